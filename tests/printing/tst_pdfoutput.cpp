@@ -1,0 +1,141 @@
+#include "PrintDialogFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <memory>
+
+// Printing without a printer: the pages go to a PDF file that never
+// replaces an earlier one, a message names the file, and a file that cannot
+// be written is a failure the user is told of.
+namespace {
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsPdf(const QString &path) { return Contents(path).startsWith("%PDF"); }
+} // namespace
+
+class TestPdfOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<PrintDialogFixture>();
+        QVERIFY(fixture->folder.isValid());
+        dir = &fixture->folder;
+        ++run;
+        UsePdfFolder(dir->path());
+        fixture->Document().Dmenu[1]->trigger();
+    }
+    void cleanup() { fixture.reset(); }
+
+    // The first free name of Norvanta.pdf, Norvanta-2.pdf, ... is written;
+    // the files already there keep their contents.
+    void neverWritesOverAFile_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("first-print") << QStringList{} << "Norvanta.pdf";
+        QTest::addRow("earlier-print-kept") << QStringList{"Norvanta.pdf"} << "Norvanta-2.pdf";
+        QTest::addRow("next-number") << QStringList{"Norvanta.pdf", "Norvanta-2.pdf"} << "Norvanta-3.pdf";
+        QTest::addRow("a-gap-is-filled") << QStringList{"Norvanta.pdf", "Norvanta-3.pdf"} << "Norvanta-2.pdf";
+    }
+    void neverWritesOverAFile()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, written);
+        for (const QString &name : earlier) {
+            QFile file(dir->filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own " + name.toUtf8());
+        }
+        QVERIFY(fixture->Print([](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); }));
+        for (const QString &name : earlier)
+            QCOMPARE(Contents(dir->filePath(name)), "the user's own " + name.toUtf8());
+        QVERIFY(IsPdf(dir->filePath(written)));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), earlier.size() + 1);
+        QCOMPARE(fixture->boxes.size(), size_t(1));
+        QCOMPARE(fixture->boxes[0].prompt,
+                 "The Document Was Written To " + QDir::toNativeSeparators(dir->filePath(written)));
+        QCOMPARE(fixture->boxes[0].style, MsgBoxStyle::Information);
+        QCOMPARE(fixture->boxes[0].title, QString("Help"));
+    }
+
+    void twoPrintsLeaveTwoFiles()
+    {
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(fixture->Print([](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); }));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), (QStringList{"Norvanta-2.pdf", "Norvanta.pdf"}));
+        QVERIFY(IsPdf(dir->filePath("Norvanta.pdf")));
+        QVERIFY(IsPdf(dir->filePath("Norvanta-2.pdf")));
+        QCOMPARE(fixture->boxes.size(), size_t(2));
+        QVERIFY(fixture->boxes[0].prompt.endsWith(QDir::toNativeSeparators(dir->filePath("Norvanta.pdf"))));
+        QVERIFY(fixture->boxes[1].prompt.endsWith(QDir::toNativeSeparators(dir->filePath("Norvanta-2.pdf"))));
+    }
+
+    // A folder the file cannot go into: one message that says the document
+    // was not printed and why, no claim of a file, and the dialog stays
+    // open with "&Print" ready for another try.
+    void unwritableFolderIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("read-only-folder") << "read-only" << "Permission denied";
+        QTest::addRow("folder-gone") << "gone" << "No such file or directory";
+        QTest::addRow("a-file-in-its-place") << "file" << "Not a directory";
+    }
+    void unwritableFolderIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString folder = dir->filePath("Documents");
+        if (kind == "read-only") {
+            if (geteuid() == 0)
+                QSKIP("The superuser writes into read-only folders.");
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (kind == "file") {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        UsePdfFolder(folder);
+        bool printEnabled = false;
+        const bool closed = fixture->Print([&](CopyForm &copy) {
+            PrintDialogFixture::Click(copy.Action[0]);
+            printEnabled = copy.Action[0]->isEnabled();
+        });
+        QVERIFY(!closed);
+        QVERIFY(printEnabled);
+        QCOMPARE(fixture->boxes.size(), size_t(1));
+        const MsgBoxCall &box = fixture->boxes[0];
+        const QString file = QDir::toNativeSeparators(QDir(folder).filePath("Norvanta.pdf"));
+        QCOMPARE(box.prompt, "The Document Could Not Be Printed\r\n" + file + " cannot be written: " + reason);
+        QCOMPARE(box.style, MsgBoxStyle::Exclamation);
+        QCOMPARE(box.title, QString("Help"));
+        QVERIFY(!QFile::exists(QDir(folder).filePath("Norvanta.pdf")));
+        QVERIFY(!PrinterInUse().JobOpen());
+    }
+
+private:
+    void UsePdfFolder(const QString &folder)
+    {
+        SetPrinters({}, PdfPrinter(QStringLiteral("PDF file %1 %2").arg(run).arg(folder),
+                                   QDir(folder).filePath("Norvanta.pdf"),
+                                   PdfPaper(QPageSize::A4, QPageLayout::Portrait)));
+    }
+
+    std::unique_ptr<PrintDialogFixture> fixture;
+    QTemporaryDir *dir = nullptr;
+    int run = 0;
+};
+
+QTEST_MAIN(TestPdfOutput)
+#include "tst_pdfoutput.moc"
