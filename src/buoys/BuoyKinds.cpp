@@ -69,7 +69,7 @@ QString BuoyLightDescription(long kind)
     return e ? QString::fromLatin1(e->light) : QString();
 }
 
-void DrawBuoyKind(PictureBox &Pic, long kind, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawBuoyKind(DrawingSurface &Pic, long kind, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     // A stored row of a foreign writer may name a kind that does not exist.
     if (const KindEntry *e = entry(kind))

@@ -4,7 +4,7 @@
 
 #include <array>
 
-class PictureBox;
+class DrawingSurface;
 
 // Whether a buoy is drawn by the editor on its element picture or by the
 // quiz on its day picture. A few kinds differ in a step between the two.
@@ -36,8 +36,8 @@ constexpr std::array<const char *, 2> BuoyTopmarkTexts{"With Topmark", "Without 
 // topmark flag (non-zero: the topmark is drawn) and whom it draws for. It
 // sets its own line width and fill colours before it draws and leaves them
 // as its last step set them. The surface should have a blue back colour.
-using BuoyRoutine = void (*)(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form);
+using BuoyRoutine = void (*)(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form);
 
 // Draws one buoy of the kind with its routine; a kind outside 0 to 23 draws
 // nothing.
-void DrawBuoyKind(PictureBox &Pic, long kind, long x, long y, double s, long topmark, BuoyDrawingFor form);
+void DrawBuoyKind(DrawingSurface &Pic, long kind, long x, long y, double s, long topmark, BuoyDrawingFor form);

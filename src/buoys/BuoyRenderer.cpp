@@ -4,7 +4,7 @@
 #include "buoys/BuoyPlacement.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,7 +52,7 @@ PlacedBuoy PlaceBuoyLine(const StoredBuoy &b, float k)
 }
 } // namespace
 
-void BuoyRenderer::Start(PictureBox &dayPicture, PictureBox &nightPicture, float k)
+void BuoyRenderer::Start(DrawingSurface &dayPicture, DrawingSurface &nightPicture, float k)
 {
     day = &dayPicture;
     night = &nightPicture;

@@ -3,7 +3,7 @@
 #include "buoys/NightLights.h"
 #include "quiz/session/QuizSession.h"
 
-class PictureBox;
+class DrawingSurface;
 
 // Draws a buoy picture twice: the buoys on the day picture, and their places
 // kept as the lights the night picture shows.
@@ -14,7 +14,7 @@ public:
 
     // The pictures the next show draws on and the factor from design twips to
     // theirs; the last picture's lights are forgotten.
-    void Start(PictureBox &dayPicture, PictureBox &nightPicture, float k);
+    void Start(DrawingSurface &dayPicture, DrawingSurface &nightPicture, float k);
 
     NightLights &Lights() { return lights; }
     const NightLights &Lights() const { return lights; }
@@ -25,8 +25,8 @@ public:
 
 private:
     QuizSession &session;
-    PictureBox *day = nullptr;
-    PictureBox *night = nullptr;
+    DrawingSurface *day = nullptr;
+    DrawingSurface *night = nullptr;
     float scale = 1;
     NightLights lights;
 };

@@ -1,11 +1,11 @@
 #include "buoys/BuoySteps.h"
 
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QPolygonF>
 
-BuoySteps::BuoySteps(PictureBox &surface, long x, long y, double s) : surface(surface), x(x), y(y), s(s) {}
+BuoySteps::BuoySteps(DrawingSurface &surface, long x, long y, double s) : surface(surface), x(x), y(y), s(s) {}
 
 float BuoySteps::X(double u) const
 {

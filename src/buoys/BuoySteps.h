@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-class PictureBox;
+class DrawingSurface;
 
 // The drawing steps of one buoy on a surface. Places are given in size units
 // s from the buoy's centre (x, y), y growing downwards: (-3, 1) is the point
@@ -22,7 +22,7 @@ class PictureBox;
 class BuoySteps
 {
 public:
-    BuoySteps(PictureBox &surface, long x, long y, double s);
+    BuoySteps(DrawingSurface &surface, long x, long y, double s);
 
     double Unit() const { return s; }
 
@@ -54,7 +54,7 @@ private:
     // Where the surface draws the place: at its pixel, in twips.
     QPointF Drawn(double u, double v) const;
 
-    PictureBox &surface;
+    DrawingSurface &surface;
     long x;
     long y;
     double s;

@@ -97,7 +97,7 @@ void threePartStick(BuoySteps &steps, long outer, long middle)
 }
 } // namespace
 
-void DrawNorthCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawNorthCardinalBuoy(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     twoBandPillar(steps, Yellow, Black);
@@ -105,7 +105,7 @@ void DrawNorthCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topma
         northTopmark(steps);
 }
 
-void DrawNorthCardinalStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawNorthCardinalStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     twoPartStick(steps, Yellow, Black);
@@ -113,7 +113,7 @@ void DrawNorthCardinalStick(PictureBox &Pic, long x, long y, double s, long topm
         northTopmark(steps);
 }
 
-void DrawEastCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawEastCardinalBuoy(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     threeBandPillar(steps, Black, Yellow);
@@ -121,7 +121,7 @@ void DrawEastCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topmar
         eastTopmark(steps);
 }
 
-void DrawEastCardinalStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawEastCardinalStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     threePartStick(steps, Black, Yellow);
@@ -129,7 +129,7 @@ void DrawEastCardinalStick(PictureBox &Pic, long x, long y, double s, long topma
         eastTopmark(steps);
 }
 
-void DrawSouthCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSouthCardinalBuoy(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     twoBandPillar(steps, Black, Yellow);
@@ -137,7 +137,7 @@ void DrawSouthCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topma
         southTopmark(steps);
 }
 
-void DrawSouthCardinalStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSouthCardinalStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     twoPartStick(steps, Black, Yellow);
@@ -145,7 +145,7 @@ void DrawSouthCardinalStick(PictureBox &Pic, long x, long y, double s, long topm
         southTopmark(steps);
 }
 
-void DrawWestCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawWestCardinalBuoy(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     threeBandPillar(steps, Yellow, Black);
@@ -153,7 +153,7 @@ void DrawWestCardinalBuoy(PictureBox &Pic, long x, long y, double s, long topmar
         westTopmark(steps);
 }
 
-void DrawWestCardinalStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawWestCardinalStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     threePartStick(steps, Yellow, Black);

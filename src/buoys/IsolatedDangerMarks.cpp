@@ -15,7 +15,7 @@ void balls(BuoySteps &steps, double v)
 }
 } // namespace
 
-void DrawIsolatedDangerBuoy(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawIsolatedDangerBuoy(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     BuoySteps steps(Pic, x, y, s);
     // A tall pillar, its top at -3, black with a red band from -1.6 to 0.
@@ -32,7 +32,7 @@ void DrawIsolatedDangerBuoy(PictureBox &Pic, long x, long y, double s, long topm
         balls(steps, -4);
 }
 
-void DrawIsolatedDangerStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawIsolatedDangerStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);

@@ -5,7 +5,7 @@
 
 using namespace Colours;
 
-void DrawPortHandCan(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawPortHandCan(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);
@@ -16,7 +16,7 @@ void DrawPortHandCan(PictureBox &Pic, long x, long y, double s, long topmark, Bu
         BuoyBody::CanTopmark(steps, -3);
 }
 
-void DrawPortHandStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawPortHandStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);
@@ -25,7 +25,7 @@ void DrawPortHandStick(PictureBox &Pic, long x, long y, double s, long topmark, 
         BuoyBody::CanTopmark(steps, -3.5);
 }
 
-void DrawStarboardCone(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawStarboardCone(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     const bool quiz = form == BuoyDrawingFor::Quiz;
     BuoySteps steps(Pic, x, y, s);
@@ -37,7 +37,7 @@ void DrawStarboardCone(PictureBox &Pic, long x, long y, double s, long topmark, 
         BuoyBody::ConeTopmark(steps, -3);
 }
 
-void DrawStarboardStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawStarboardStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);

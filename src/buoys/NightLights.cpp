@@ -2,8 +2,8 @@
 
 #include "buoys/BuoySteps.h"
 #include "buoys/LightCharacters.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/values/Rounding.h"
-#include "platform/window/PictureBox.h"
 
 NightLights::NightLights() : rows(TableRows) {}
 
@@ -26,7 +26,7 @@ void NightLights::Record(long kind, long x, long y, double s)
     ++lightCount;
 }
 
-std::optional<QString> NightLights::Tick(PictureBox &night)
+std::optional<QString> NightLights::Tick(DrawingSurface &night)
 {
     const bool restart = lastMode != lightMode;
     if (restart)
@@ -61,7 +61,7 @@ std::optional<QString> NightLights::Tick(PictureBox &night)
 
 void NightLights::ChangeLightMode() { lightMode = NextLightMode(rows.front().LightCode, lightMode); }
 
-void DrawNightLight(PictureBox &night, long x, long y, long colour)
+void DrawNightLight(DrawingSurface &night, long x, long y, long colour)
 {
     night.SetFillColor(colour);
     night.Circle(static_cast<float>(x), static_cast<float>(y), NightLights::DiscRadius, Colours::Black);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-class PictureBox;
+class DrawingSurface;
 
 // One lit buoy of the night picture: its light code (the buoy kind + 1, 0 for
 // an empty row), the centre of its light in twips of the picture, and the
@@ -42,7 +42,7 @@ public:
     // One tick: steps every row and draws the lights whose step turns them on
     // or off on the night picture. Returns the seconds display's new text, or
     // nothing when it stays as it is.
-    std::optional<QString> Tick(PictureBox &night);
+    std::optional<QString> Tick(DrawingSurface &night);
     // A press of the light-mode button; the next tick restarts every light.
     void ChangeLightMode();
 
@@ -61,4 +61,4 @@ private:
 
 // A light's disc on the night picture, lit in the colour or dark (black),
 // with a thin black rim.
-void DrawNightLight(PictureBox &night, long x, long y, long colour);
+void DrawNightLight(DrawingSurface &night, long x, long y, long colour);

@@ -8,7 +8,7 @@ using namespace Colours;
 // The band runs from 1 to 2 units above the base line, between band lines on
 // 0 and -1, and is painted over the body.
 
-void DrawPreferredToStarboard(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawPreferredToStarboard(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     const bool quiz = form == BuoyDrawingFor::Quiz;
     BuoySteps steps(Pic, x, y, s);
@@ -25,7 +25,7 @@ void DrawPreferredToStarboard(PictureBox &Pic, long x, long y, double s, long to
         BuoyBody::CanTopmark(steps, -3);
 }
 
-void DrawPreferredToPort(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawPreferredToPort(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     const bool quiz = form == BuoyDrawingFor::Quiz;
     BuoySteps steps(Pic, x, y, s);

@@ -6,5 +6,5 @@
 // broad green band and the starboard cone with a broad red band, each with
 // its lateral topmark. The quiz draws the can's band lines and the cone's
 // arcs a little longer.
-void DrawPreferredToStarboard(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form);
-void DrawPreferredToPort(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form);
+void DrawPreferredToStarboard(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form);
+void DrawPreferredToPort(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form);

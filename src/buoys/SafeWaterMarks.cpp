@@ -2,8 +2,8 @@
 
 #include "buoys/BuoyBodies.h"
 #include "buoys/BuoySteps.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QPainterPath>
 
@@ -19,7 +19,7 @@ void redBall(BuoySteps &steps, double v)
 }
 } // namespace
 
-void DrawSafeWaterRound(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawSafeWaterRound(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     BuoySteps steps(Pic, x, y, s);
     // The white body and its red parts: the inner lens, and each side, which
@@ -50,7 +50,7 @@ void DrawSafeWaterRound(PictureBox &Pic, long x, long y, double s, long topmark,
         redBall(steps, -4);
 }
 
-void DrawSafeWaterCone(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSafeWaterCone(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     // The tall pillar, white with a red stripe up the middle, on a base
@@ -72,7 +72,7 @@ void DrawSafeWaterCone(PictureBox &Pic, long x, long y, double s, long topmark, 
         redBall(steps, -4.5);
 }
 
-void DrawSafeWaterStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSafeWaterStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);

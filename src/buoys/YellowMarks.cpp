@@ -24,7 +24,7 @@ int SpecialMarkCrossWidth(double s)
     return static_cast<int>(RoundHalfEven(8 * s / 250));
 }
 
-void DrawSpecialMarkRound(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSpecialMarkRound(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);
@@ -36,7 +36,7 @@ void DrawSpecialMarkRound(PictureBox &Pic, long x, long y, double s, long topmar
         cross(steps);
 }
 
-void DrawSpecialMarkCan(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSpecialMarkCan(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);
@@ -47,7 +47,7 @@ void DrawSpecialMarkCan(PictureBox &Pic, long x, long y, double s, long topmark,
         cross(steps);
 }
 
-void DrawSpecialMarkCone(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
+void DrawSpecialMarkCone(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor form)
 {
     const bool quiz = form == BuoyDrawingFor::Quiz;
     BuoySteps steps(Pic, x, y, s);
@@ -59,7 +59,7 @@ void DrawSpecialMarkCone(PictureBox &Pic, long x, long y, double s, long topmark
         cross(steps);
 }
 
-void DrawSpecialMarkBuoy(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSpecialMarkBuoy(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);
@@ -70,7 +70,7 @@ void DrawSpecialMarkBuoy(PictureBox &Pic, long x, long y, double s, long topmark
         cross(steps);
 }
 
-void DrawSpecialMarkStick(PictureBox &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
+void DrawSpecialMarkStick(DrawingSurface &Pic, long x, long y, double s, long topmark, BuoyDrawingFor)
 {
     BuoySteps steps(Pic, x, y, s);
     steps.Width(2);

@@ -2,7 +2,7 @@
 
 #include "collisions/ColDraw.h"
 #include "collisions/ColRoutines.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
 using namespace Colours;
 

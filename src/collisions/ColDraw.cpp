@@ -2,11 +2,10 @@
 
 #include "collisions/ColKinds.h"
 #include "collisions/ColRoutines.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
+#include "platform/graphics/TwipsBox.h"
 #include "platform/values/Rounding.h"
-#include "platform/window/Controls.h"
-#include "platform/window/PictureBox.h"
-#include "quiz/MaintForm.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -16,21 +15,27 @@
 #include <cmath>
 #include <cstdint>
 
-ColDraw::ColDraw(PictureBox &picture, long centreX, long centreY, long unit)
+ColDraw::ColDraw(DrawingSurface &picture, long centreX, long centreY, long unit)
     : cx(centreX), cy(centreY), s(unit), surface(picture)
 {
 }
 
-ColDraw::ColDraw(MaintElement &element, double canvasW, double canvasH, long unit)
-    : s(unit), surface(element), box(&element), canvasWidth(canvasW), canvasHeight(canvasH)
+ColDraw::ColDraw(DrawingSurface &element, TwipsBox &elementBox, double canvasW, double canvasH, long unit)
+    : s(unit), surface(element), box(&elementBox), canvasWidth(canvasW), canvasHeight(canvasH)
 {
     // Until a routine sizes the box, the element sits in the template's box.
-    cx = RoundHalfEven(element.Width() / 2.0);
-    cy = RoundHalfEven(element.Height() / 2.0);
+    cx = RoundHalfEven(elementBox.Width() / 2.0);
+    cy = RoundHalfEven(elementBox.Height() / 2.0);
 }
 
-double ColDraw::Width() const { return box ? box->Width() : ControlWidth(surface); }
-double ColDraw::Height() const { return box ? box->Height() : ControlHeight(surface); }
+double ColDraw::Width() const
+{
+    return box ? box->Width() : surface.ScaleWidth();
+}
+double ColDraw::Height() const
+{
+    return box ? box->Height() : surface.ScaleHeight();
+}
 
 void ColDraw::SizeBox(double width, double height)
 {

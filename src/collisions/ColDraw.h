@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/TwipsBox.h"
 
 #include <QPointF>
 
 #include <initializer_list>
+#include <type_traits>
 
-class MaintElement;
-class PictureBox;
+class DrawingSurface;
 
 // One element being drawn and the surface it is drawn on.
 //
@@ -24,13 +25,21 @@ class ColDraw
 {
 public:
     // The quiz copy: the element centred at (cx, cy) with unit s.
-    ColDraw(PictureBox &picture, long cx, long cy, long s);
-    // The editor copy: the element box on a canvas of the given twips.
-    ColDraw(MaintElement &box, double canvasWidth, double canvasHeight, long s);
+    ColDraw(DrawingSurface &picture, long cx, long cy, long s);
+    // The editor copy: the element box, drawn on as the surface, on a canvas
+    // of the given twips.
+    ColDraw(DrawingSurface &element, TwipsBox &box, double canvasWidth, double canvasHeight, long s);
+    // The editor copy of an element that is both; chosen over the quiz copy
+    // for it.
+    template <class Element, std::enable_if_t<std::is_base_of_v<TwipsBox, Element>, int> = 0>
+    ColDraw(Element &element, double canvasWidth, double canvasHeight, long s)
+        : ColDraw(element, element, canvasWidth, canvasHeight, s)
+    {
+    }
 
-    PictureBox &Surface() const { return surface; }
+    DrawingSurface &Surface() const { return surface; }
     bool IsEditor() const { return box != nullptr; }
-    MaintElement *Box() const { return box; }
+    TwipsBox *Box() const { return box; }
     double CanvasWidth() const { return canvasWidth; }
     double CanvasHeight() const { return canvasHeight; }
     // The surface's size in twips: the quiz picture as laid out, or the
@@ -75,8 +84,8 @@ public:
     long StartSideView(double boxWidth, double boxHeight);
 
 private:
-    PictureBox &surface;
-    MaintElement *box = nullptr;
+    DrawingSurface &surface;
+    TwipsBox *box = nullptr;
     double canvasWidth = 0;
     double canvasHeight = 0;
 };

@@ -3,7 +3,7 @@
 
 #include "collisions/ColDraw.h"
 #include "collisions/ColRoutines.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
 using namespace Colours;
 
@@ -63,7 +63,7 @@ void DrawDiamond(ColDraw &d)
 void DrawCylinder(ColDraw &d)
 {
     d.SizeBox(2.0 * d.s, 6.0 * d.s);
-    PictureBox &p = d.Surface();
+    DrawingSurface &p = d.Surface();
     p.SetDrawWidth(2);
     p.FilledBox(d.X(-1, d.s), d.Y(-2, d.s), d.X(1, d.s), d.Y(2, d.s), Black);
     p.SetFillColor(LightGrey);

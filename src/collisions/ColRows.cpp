@@ -3,8 +3,8 @@
 #include "collisions/ColDraw.h"
 #include "collisions/ColKinds.h"
 #include "data/Database.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/values/Rounding.h"
-#include "platform/window/PictureBox.h"
 
 #include "data/Database.h"
 #include <cmath>
@@ -46,7 +46,7 @@ ColPlacement PlaceColLine(const ColLine &line, float k)
     return placement;
 }
 
-void DrawCol(PictureBox &picture, const ColLine &line, float k)
+void DrawCol(DrawingSurface &picture, const ColLine &line, float k)
 {
     picture.SetFillColor(Colours::Black);
     const ColPlacement at = PlaceColLine(line, k);

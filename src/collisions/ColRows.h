@@ -2,8 +2,7 @@
 
 #include <QString>
 
-
-class PictureBox;
+class DrawingSurface;
 class Recordset;
 
 // The hint field holds the hint and the rule that governs the situation,
@@ -44,7 +43,7 @@ ColPlacement PlaceColLine(const ColLine &line, float k);
 // fill colour to start from. A kind outside 0 to 18 draws nothing; an
 // element reaching beyond the 32-bit twips range throws DbError ColOverflow
 // and draws nothing.
-void DrawCol(PictureBox &picture, const ColLine &line, float k);
+void DrawCol(DrawingSurface &picture, const ColLine &line, float k);
 
 // The fields of a collision picture's rows as the editor writes them: the
 // texts exactly as typed; the colour always 0.

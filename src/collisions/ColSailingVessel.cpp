@@ -4,7 +4,7 @@
 
 #include "collisions/ColDraw.h"
 #include "collisions/ColRoutines.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
 using namespace Colours;
 
@@ -12,7 +12,7 @@ void DrawSailingVessel(ColDraw &d)
 {
     // Drawn in the element's own unit.
     const long s = d.s;
-    PictureBox &p = d.Surface();
+    DrawingSurface &p = d.Surface();
     p.SetFillColor(LightGrey);
     p.SetDrawWidth(2);
     d.SizeBox(22.0 * s, 24.0 * s);

@@ -3,10 +3,10 @@
 
 #include "collisions/ColDraw.h"
 #include "collisions/ColRoutines.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
+#include "platform/graphics/TwipsBox.h"
 #include "platform/values/Rounding.h"
-#include "platform/window/PictureBox.h"
-#include "quiz/MaintForm.h"
 
 using namespace Colours;
 
@@ -17,25 +17,25 @@ double part(double fraction, double size) { return static_cast<float>(fraction *
 
 void DrawFog(ColDraw &d)
 {
-    if (MaintElement *box = d.Box()) {
+    if (TwipsBox *box = d.Box()) {
         // The editor's fog is its grey box over the upper four fifths of the canvas.
-        box->SetBackColor(LightGrey);
+        d.Surface().SetBackColor(LightGrey);
         box->SetSize(static_cast<float>(d.CanvasWidth()), static_cast<float>(part(0.8, d.CanvasHeight())));
         box->SetTop(0);
         box->SetLeft(0);
         return;
     }
-    PictureBox &p = d.Surface();
+    DrawingSurface &p = d.Surface();
     p.SetFillColor(LightGrey);
     p.FilledBox(1, 1, d.Width(), part(0.8, d.Height()), LightGrey);
 }
 
 void DrawChannel(ColDraw &d)
 {
-    PictureBox &p = d.Surface();
+    DrawingSurface &p = d.Surface();
     p.SetFillColor(LightGrey);
     p.SetDrawWidth(2);
-    if (MaintElement *box = d.Box()) {
+    if (TwipsBox *box = d.Box()) {
         box->SetSize(static_cast<float>(d.CanvasWidth()), static_cast<float>(d.CanvasHeight()));
         box->SetTop(0);
         box->SetLeft(0);

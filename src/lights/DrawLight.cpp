@@ -1,7 +1,7 @@
 #include "lights/DrawLight.h"
 
 #include "data/Database.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "quiz/session/PictureScale.h"
 
 LightLine ReadLightLine(const Recordset &row)
@@ -16,7 +16,7 @@ LightLine ReadLightLine(const Recordset &row)
     return light;
 }
 
-void DrawLight(PictureBox &picture, const LightLine &light, double k, std::vector<DrawnLight> &flashLights)
+void DrawLight(DrawingSurface &picture, const LightLine &light, double k, std::vector<DrawnLight> &flashLights)
 {
     const long colour = light.flash ? FlashMarker : light.colour;
     const DrawnLight drawn{colour, ScaleToPicture(light.x, k), ScaleToPicture(light.y, k),
@@ -26,7 +26,7 @@ void DrawLight(PictureBox &picture, const LightLine &light, double k, std::vecto
     flashLights.push_back(drawn);
 }
 
-void FlashTick(PictureBox &picture, const std::vector<DrawnLight> &flashLights, bool &flashOn)
+void FlashTick(DrawingSurface &picture, const std::vector<DrawnLight> &flashLights, bool &flashOn)
 {
     flashOn = !flashOn;
     const long colour = flashOn ? FlashBlack : FlashYellow;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class PictureBox;
+class DrawingSurface;
 class Recordset;
 
 // One light of a lights picture as stored: a disc of one colour at a place of
@@ -38,11 +38,11 @@ constexpr long FlashBlack = Colours::Black;
 
 // Draws the light as a disc filled and outlined in its colour at factor k and
 // records it in flashLights, which holds every light of the picture.
-void DrawLight(PictureBox &picture, const LightLine &light, double k, std::vector<DrawnLight> &flashLights);
+void DrawLight(DrawingSurface &picture, const LightLine &light, double k, std::vector<DrawnLight> &flashLights);
 
 // One flash tick: inverts the phase and redraws every light of the marker
 // colour black (phase on) or yellow (phase off). Other lights are untouched.
-void FlashTick(PictureBox &picture, const std::vector<DrawnLight> &flashLights, bool &flashOn);
+void FlashTick(DrawingSurface &picture, const std::vector<DrawnLight> &flashLights, bool &flashOn);
 
 // Where the lights quiz slides its picture: 0 "Still", 1 "Up", 2 "Right",
 // 3 "Down", 4 "Left".

@@ -1,9 +1,9 @@
 #include "lights/LightRenderer.h"
 
 #include "data/Database.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
-void LightRenderer::Start(PictureBox &shown, double k)
+void LightRenderer::Start(DrawingSurface &shown, double k)
 {
     display = &shown;
     scale = k;

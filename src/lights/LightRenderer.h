@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class PictureBox;
+class DrawingSurface;
 
 // Draws a lights picture on the display picture, keeps its flashing lights
 // for the flash timer and reads the direction the picture slides in.
@@ -16,7 +16,7 @@ public:
 
     // The display the next show draws on, and its scale; the last picture's
     // flashing lights and direction are forgotten.
-    void Start(PictureBox &shown, double k);
+    void Start(DrawingSurface &shown, double k);
 
     const std::vector<DrawnLight> &FlashLights() const { return flashLights; }
     int Direction() const { return direction; }
@@ -27,7 +27,7 @@ public:
 
 private:
     QuizSession &session;
-    PictureBox *display = nullptr;
+    DrawingSurface *display = nullptr;
     double scale = 1;
     std::vector<DrawnLight> flashLights;
     int direction = Still;

@@ -16,7 +16,7 @@ QString VesselName(long kind)
     return isVessel(kind) ? QString::fromLatin1(ShapeKindTexts[static_cast<size_t>(shapeKind(kind))]) : QString();
 }
 
-void DrawVessel(PictureBox &picture, const SoundRow &row)
+void DrawVessel(DrawingSurface &picture, const SoundRow &row)
 {
     if (!isVessel(row.kind))
         return;
