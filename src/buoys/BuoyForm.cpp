@@ -1,7 +1,7 @@
 #include "buoys/BuoyForm.h"
 
-#include "buoys/BuoyPlacement.h"
-#include "buoys/LightCharacters.h"
+#include "buoys/draw/BuoyPlacement.h"
+#include "buoys/draw/LightCharacters.h"
 #include "core/state/ReportError.h"
 #include "platform/graphics/Colour.h"
 #include "platform/window/Controls.h"

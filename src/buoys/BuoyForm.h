@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buoys/BuoyRenderer.h"
+#include "buoys/draw/BuoyRenderer.h"
 #include "platform/window/ControlArray.h"
 #include "quiz/QuizForm.h"
 

@@ -1,7 +1,7 @@
 #include "collisions/ColForm.h"
 
-#include "collisions/ColDraw.h"
-#include "collisions/ColRows.h"
+#include "collisions/draw/ColDraw.h"
+#include "collisions/draw/ColRows.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"

@@ -10,7 +10,7 @@
 #include "platform/values/Val.h"
 #include "platform/window/Controls.h"
 #include "platform/window/GridModel.h"
-#include "printing/FormatDate.h"
+#include "printing/format/FormatDate.h"
 
 #include <QDir>
 #include <QEvent>

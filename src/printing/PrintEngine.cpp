@@ -10,7 +10,7 @@
 #include "platform/values/Rounding.h"
 #include "platform/window/GridModel.h"
 #include "printing/GridPages.h"
-#include "printing/PrintFormat.h"
+#include "printing/format/PrintFormat.h"
 
 #include <QCoreApplication>
 

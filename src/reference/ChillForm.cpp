@@ -6,7 +6,7 @@
 #include "platform/values/Val.h"
 #include "platform/window/Controls.h"
 #include "reference/FitCaption.h"
-#include "reference/WindChill.h"
+#include "reference/tables/WindChill.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/session/PictureScale.h"
-#include "shapes/ShapeRows.h"
+#include "shapes/draw/ShapeRows.h"
 #include "silhouettes/DrawShape.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "quiz/session/PictureRecords.h"
 #include "quiz/session/PictureScale.h"
 #include "sounds/SignalWait.h"
-#include "sounds/VesselDrawing.h"
+#include "sounds/draw/VesselDrawing.h"
 
 #include <QAction>
 #include <QApplication>

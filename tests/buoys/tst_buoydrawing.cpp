@@ -6,9 +6,9 @@
 #include "BuoyFacts.h"
 #include "ProgramState.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoySteps.h"
-#include "buoys/YellowMarks.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoySteps.h"
+#include "buoys/draw/YellowMarks.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/PictureBox.h"
 

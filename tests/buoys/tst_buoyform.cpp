@@ -6,7 +6,7 @@
 #include "quiz/WindowControls.h"
 
 #include "buoys/BuoyForm.h"
-#include "buoys/BuoySteps.h"
+#include "buoys/draw/BuoySteps.h"
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"

@@ -7,9 +7,9 @@
 #include "LightChart.h"
 
 #include "buoys/BuoyForm.h"
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoySteps.h"
-#include "buoys/NightLights.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoySteps.h"
+#include "buoys/draw/NightLights.h"
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"

@@ -10,14 +10,14 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/LightCharacters.h"
-#include "buoys/StarterBuoys.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/LightCharacters.h"
+#include "buoys/draw/StarterBuoys.h"
 #include "data/CreateDatabase.h"
 #include "data/Database.h"
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -198,8 +198,7 @@ int bandsDrawn(long kind, long colour)
 {
     const double s = 300;
     const long x = std::lround(4 * s), y = std::lround(7 * s);
-    PictureBox pic;
-    pic.resize(Twips::ToPixelsX(8 * s), Twips::ToPixelsY(11 * s));
+    DrawingSurface pic(QSize(Twips::ToPixelsX(8 * s), Twips::ToPixelsY(11 * s)));
     pic.SetBackColor(Colours::Blue);
     DrawBuoyKind(pic, kind, x, y, s, 0, BuoyDrawingFor::Quiz);
     const int column = Twips::ToPixelsX(x);

@@ -6,7 +6,7 @@
 #include "quiz/WindowControls.h"
 
 #include "collisions/ColForm.h"
-#include "collisions/ColKinds.h"
+#include "collisions/draw/ColKinds.h"
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"

@@ -10,9 +10,9 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "collisions/ColKinds.h"
-#include "collisions/ColRows.h"
-#include "collisions/StarterCollisions.h"
+#include "collisions/draw/ColKinds.h"
+#include "collisions/draw/ColRows.h"
+#include "collisions/draw/StarterCollisions.h"
 #include "data/Database.h"
 
 #include <QRegularExpression>

@@ -9,8 +9,8 @@
 
 #include "data/CreateDatabase.h"
 #include "data/Database.h"
-#include "lights/LightChoices.h"
-#include "lights/StarterLights.h"
+#include "lights/draw/LightChoices.h"
+#include "lights/draw/StarterLights.h"
 
 #include <QFile>
 #include <QProcess>

@@ -8,7 +8,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
 #include "printing/CopyForm.h"
-#include "printing/FormatDate.h"
+#include "printing/format/FormatDate.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
-#include "platform/print/Printer.h"
-#include "printing/FormatDate.h"
-#include "printing/PrintFormat.h"
+#include "platform/values/NumberedError.h"
+#include "printing/format/FormatDate.h"
+#include "printing/format/PrintFormat.h"
 
 #include <QTest>
 
@@ -176,7 +176,7 @@ private slots:
     // count it has.
     void measureFailureReported()
     {
-        const auto failing = [](const QString &) -> double { throw PrinterError(482, "Printer error"); };
+        const auto failing = [](const QString &) -> double { throw NumberedError(482, "Printer error"); };
         const short n = PrintFormat(5, QStringLiteral("abcdefgh"), 10, failing);
         QCOMPARE(PrintLines.mid(0, n), (QStringList{"abcde", "fgh"}));
         QCOMPARE(boxes.size(), 2);

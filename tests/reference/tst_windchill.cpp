@@ -1,6 +1,6 @@
 #include "ProgramState.h"
 
-#include "reference/WindChill.h"
+#include "reference/tables/WindChill.h"
 
 #include <QTest>
 

@@ -10,10 +10,10 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "lights/StarterLights.h"
+#include "lights/draw/StarterLights.h"
 #include "silhouettes/ShapeKinds.h"
-#include "sounds/StarterSounds.h"
-#include "sounds/VesselDrawing.h"
+#include "sounds/draw/StarterSounds.h"
+#include "sounds/draw/VesselDrawing.h"
 #include "sounds/plan/SignalPlan.h"
 #include "sounds/plan/SoundRows.h"
 
