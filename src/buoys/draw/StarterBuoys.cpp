@@ -37,56 +37,44 @@ long topmarkOf(const QString &text, const StarterField &field)
 
 StarterBuoy readBuoy(const StarterField &field)
 {
-    const QStringList parts = field.value.split(QLatin1Char(','));
-    if (parts.size() != 5)
-        StarterFault(Topic, field.line, QStringLiteral("a buoy is kind, size, topmark, x, y"));
+    const QStringList parts = StarterParts(Topic, field, 5, QStringLiteral("a buoy is kind, size, topmark, x, y"));
     StarterBuoy buoy;
-    buoy.kind = kindOf(parts[0].trimmed(), field);
-    buoy.size = sizeOf(parts[1].trimmed(), field);
-    buoy.topmark = topmarkOf(parts[2].trimmed(), field);
+    buoy.kind = kindOf(parts[0], field);
+    buoy.size = sizeOf(parts[1], field);
+    buoy.topmark = topmarkOf(parts[2], field);
     buoy.x = static_cast<float>(StarterNumber(Topic, parts[3], field.line));
     buoy.y = static_cast<float>(StarterNumber(Topic, parts[4], field.line));
     return buoy;
 }
 
-StarterBuoyPicture readPicture(const StarterBlock &block)
+bool readField(StarterBuoyPicture &picture, const StarterField &field)
 {
-    StarterBuoyPicture picture;
-    picture.line = block.line;
-    for (const StarterField &field : block.fields) {
-        if (field.name == QLatin1String("Record")) {
-            picture.record = static_cast<long>(StarterNumber(Topic, field.value, field.line));
-        } else if (field.name == QLatin1String("Hint")) {
-            picture.hint = field.value;
-        } else if (field.name == QLatin1String("Text")) {
-            picture.text = field.value;
-        } else if (field.name == QLatin1String("Light")) {
-            picture.light = field.value;
-        } else if (field.name == QLatin1String("Buoy")) {
-            picture.buoys.push_back(readBuoy(field));
-        } else if (field.name == QLatin1String("Alternatives")) {
-            picture.alternatives = StarterNumbers(Topic, field.value, field.line);
-        } else {
-            StarterFault(Topic, field.line, QStringLiteral("unknown name \"%1\"").arg(field.name));
-        }
-    }
-    if (picture.record <= 0)
-        StarterFault(Topic, block.line, QStringLiteral("the block has no record number"));
+    if (field.name == QLatin1String("Hint"))
+        picture.hint = field.value;
+    else if (field.name == QLatin1String("Text"))
+        picture.text = field.value;
+    else if (field.name == QLatin1String("Light"))
+        picture.light = field.value;
+    else if (field.name == QLatin1String("Buoy"))
+        picture.buoys.push_back(readBuoy(field));
+    else
+        return false;
+    return true;
+}
+
+void checkPicture(const StarterBuoyPicture &picture)
+{
     // The editor saves no picture without a buoy, a hint and an answer.
     if (picture.hint.isEmpty() || picture.text.isEmpty())
-        StarterFault(Topic, block.line, QStringLiteral("picture %1 needs a hint and a text").arg(picture.record));
+        StarterFault(Topic, picture.line, QStringLiteral("picture %1 needs a hint and a text").arg(picture.record));
     if (picture.buoys.empty())
-        StarterFault(Topic, block.line, QStringLiteral("picture %1 has no buoy").arg(picture.record));
-    return picture;
+        StarterFault(Topic, picture.line, QStringLiteral("picture %1 has no buoy").arg(picture.record));
 }
 } // namespace
 
 std::vector<StarterBuoyPicture> ReadStarterBuoys(const QString &text)
 {
-    std::vector<StarterBuoyPicture> pictures;
-    for (const StarterBlock &block : ReadStarterBlocks(text, Topic))
-        pictures.push_back(readPicture(block));
-    return pictures;
+    return ReadStarterPictures<StarterBuoyPicture>(text, Topic, readField, checkPicture);
 }
 
 void LoadStarterBuoys(Database &db, const QString &file)

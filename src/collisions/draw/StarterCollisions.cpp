@@ -29,61 +29,49 @@ long sizeOf(const QString &text, const StarterField &field)
 
 StarterColElement readElement(const StarterField &field)
 {
-    const QStringList parts = field.value.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        StarterFault(Topic, field.line, QStringLiteral("an element is kind, size, x, y"));
+    const QStringList parts = StarterParts(Topic, field, 4, QStringLiteral("an element is kind, size, x, y"));
     StarterColElement element;
-    element.kind = kindOf(parts[0].trimmed(), field);
-    element.size = sizeOf(parts[1].trimmed(), field);
+    element.kind = kindOf(parts[0], field);
+    element.size = sizeOf(parts[1], field);
     element.x = static_cast<float>(StarterNumber(Topic, parts[2], field.line));
     element.y = static_cast<float>(StarterNumber(Topic, parts[3], field.line));
     return element;
 }
 
-StarterColPicture readPicture(const StarterBlock &block)
+bool readField(StarterColPicture &picture, const StarterField &field)
 {
-    StarterColPicture picture;
-    picture.line = block.line;
-    for (const StarterField &field : block.fields) {
-        if (field.name == QLatin1String("Record")) {
-            picture.record = static_cast<long>(StarterNumber(Topic, field.value, field.line));
-        } else if (field.name == QLatin1String("Hint")) {
-            picture.hint = field.value;
-        } else if (field.name == QLatin1String("Rule")) {
-            picture.rule = field.value;
-        } else if (field.name == QLatin1String("Text")) {
-            picture.text = field.value;
-        } else if (field.name == QLatin1String("Caption")) {
-            picture.caption = field.value;
-        } else if (field.name == QLatin1String("Element")) {
-            picture.elements.push_back(readElement(field));
-        } else if (field.name == QLatin1String("Alternatives")) {
-            picture.alternatives = StarterNumbers(Topic, field.value, field.line);
-        } else {
-            StarterFault(Topic, field.line, QStringLiteral("unknown name \"%1\"").arg(field.name));
-        }
-    }
-    if (picture.record <= 0)
-        StarterFault(Topic, block.line, QStringLiteral("the block has no record number"));
+    if (field.name == QLatin1String("Hint"))
+        picture.hint = field.value;
+    else if (field.name == QLatin1String("Rule"))
+        picture.rule = field.value;
+    else if (field.name == QLatin1String("Text"))
+        picture.text = field.value;
+    else if (field.name == QLatin1String("Caption"))
+        picture.caption = field.value;
+    else if (field.name == QLatin1String("Element"))
+        picture.elements.push_back(readElement(field));
+    else
+        return false;
+    return true;
+}
+
+void checkPicture(const StarterColPicture &picture)
+{
     // The quiz splits the stored hint at its first "~": a hint holding one
     // would cut the rule short.
     if (picture.hint.isEmpty() || picture.rule.isEmpty() || picture.text.isEmpty())
-        StarterFault(Topic, block.line,
+        StarterFault(Topic, picture.line,
                      QStringLiteral("picture %1 needs a hint, a rule and a text").arg(picture.record));
     if (picture.hint.contains(QLatin1Char('~')))
-        StarterFault(Topic, block.line, QStringLiteral("picture %1 has a \"~\" in its hint").arg(picture.record));
+        StarterFault(Topic, picture.line, QStringLiteral("picture %1 has a \"~\" in its hint").arg(picture.record));
     if (picture.elements.empty())
-        StarterFault(Topic, block.line, QStringLiteral("picture %1 has no element").arg(picture.record));
-    return picture;
+        StarterFault(Topic, picture.line, QStringLiteral("picture %1 has no element").arg(picture.record));
 }
 } // namespace
 
 std::vector<StarterColPicture> ReadStarterCollisions(const QString &text)
 {
-    std::vector<StarterColPicture> pictures;
-    for (const StarterBlock &block : ReadStarterBlocks(text, Topic))
-        pictures.push_back(readPicture(block));
-    return pictures;
+    return ReadStarterPictures<StarterColPicture>(text, Topic, readField, checkPicture);
 }
 
 void LoadStarterCollisions(Database &db, const QString &file)

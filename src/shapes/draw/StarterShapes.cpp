@@ -24,20 +24,19 @@ int position(const char *const *texts, size_t count, const QString &text)
     return -1;
 }
 
-ShapeLine readShape(const QString &value, int line)
+ShapeLine readShape(const StarterField &field)
 {
-    const QStringList parts = value.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        fault(line, QStringLiteral("a shape is kind, size, x, y"));
-    const int kind = position(ShapeKindTexts.data(), ShapeKindTexts.size(), parts[0].trimmed());
+    const int line = field.line;
+    const QStringList parts = StarterParts(Topic, field, 4, QStringLiteral("a shape is kind, size, x, y"));
+    const int kind = position(ShapeKindTexts.data(), ShapeKindTexts.size(), parts[0]);
     if (kind < 0)
-        fault(line, QStringLiteral("no kind \"%1\" in the editor").arg(parts[0].trimmed()));
+        fault(line, QStringLiteral("no kind \"%1\" in the editor").arg(parts[0]));
     int unit = 0;
     for (const ShapeSizeChoice &choice : ShapeSizeChoices)
-        if (parts[1].trimmed() == QLatin1String(choice.text))
+        if (parts[1] == QLatin1String(choice.text))
             unit = choice.unit;
     if (unit == 0)
-        fault(line, QStringLiteral("no size \"%1\" in the editor").arg(parts[1].trimmed()));
+        fault(line, QStringLiteral("no size \"%1\" in the editor").arg(parts[1]));
     ShapeLine shape;
     shape.kind = kind;
     shape.size = unit;
@@ -46,45 +45,36 @@ ShapeLine readShape(const QString &value, int line)
     return shape;
 }
 
-StarterShapePicture readPicture(const StarterBlock &block)
+bool readField(StarterShapePicture &picture, const StarterField &field)
 {
-    StarterShapePicture picture;
-    picture.line = block.line;
-    for (const StarterField &field : block.fields) {
-        const QString &key = field.name;
-        if (key == QLatin1String("Record"))
-            picture.record = static_cast<long>(StarterNumber(Topic, field.value, field.line));
-        else if (key == QLatin1String("Hint"))
-            picture.hint = field.value;
-        else if (key == QLatin1String("Text"))
-            picture.text = field.value;
-        else if (key == QLatin1String("Fog Signal"))
-            picture.fogSignal = field.value;
-        else if (key == QLatin1String("Shape"))
-            picture.shapes.push_back(readShape(field.value, field.line));
-        else if (key == QLatin1String("Alternatives"))
-            picture.alternatives = StarterNumbers(Topic, field.value, field.line);
-        else if (key == QLatin1String("Lights"))
-            picture.lights = StarterNumbers(Topic, field.value, field.line);
-        else
-            fault(field.line, QStringLiteral("unknown name \"%1\"").arg(key));
-    }
-    if (picture.record <= 0)
-        fault(picture.line, QStringLiteral("the block has no record number"));
+    const QString &key = field.name;
+    if (key == QLatin1String("Hint"))
+        picture.hint = field.value;
+    else if (key == QLatin1String("Text"))
+        picture.text = field.value;
+    else if (key == QLatin1String("Fog Signal"))
+        picture.fogSignal = field.value;
+    else if (key == QLatin1String("Shape"))
+        picture.shapes.push_back(readShape(field));
+    else if (key == QLatin1String("Lights"))
+        picture.lights = StarterNumbers(Topic, field.value, field.line);
+    else
+        return false;
+    return true;
+}
+
+void checkPicture(const StarterShapePicture &picture)
+{
     if (picture.hint.isEmpty() || picture.text.isEmpty() || picture.fogSignal.isEmpty())
         fault(picture.line, QStringLiteral("picture %1 needs a hint, a text and a fog signal").arg(picture.record));
     if (picture.shapes.empty())
         fault(picture.line, QStringLiteral("picture %1 has no shape").arg(picture.record));
-    return picture;
 }
 } // namespace
 
 std::vector<StarterShapePicture> ReadStarterShapes(const QString &text)
 {
-    std::vector<StarterShapePicture> pictures;
-    for (const StarterBlock &block : ReadStarterBlocks(text, Topic))
-        pictures.push_back(readPicture(block));
-    return pictures;
+    return ReadStarterPictures<StarterShapePicture>(text, Topic, readField, checkPicture);
 }
 
 void LoadStarterShapes(Database &db, const QString &file)

@@ -17,19 +17,10 @@ const QString Topic = QStringLiteral("sounds");
     StarterFault(Topic, line, what);
 }
 
-QStringList parts(const QString &value, int count, const QString &form, int line)
+StarterVessel readVessel(const StarterField &field)
 {
-    QStringList list = value.split(QLatin1Char(','));
-    if (list.size() != count)
-        fault(line, form);
-    for (QString &part : list)
-        part = part.trimmed();
-    return list;
-}
-
-StarterVessel readVessel(const QString &value, int line)
-{
-    const QStringList p = parts(value, 4, QStringLiteral("a vessel is kind, size, x, y"), line);
+    const int line = field.line;
+    const QStringList p = StarterParts(Topic, field, 4, QStringLiteral("a vessel is kind, size, x, y"));
     StarterVessel vessel;
     for (long kind = 1; kind <= VesselKindCount; ++kind)
         if (p[0] == VesselName(kind))
@@ -46,9 +37,10 @@ StarterVessel readVessel(const QString &value, int line)
     return vessel;
 }
 
-StarterSound readSound(const QString &value, int line)
+StarterSound readSound(const StarterField &field)
 {
-    const QStringList p = parts(value, 3, QStringLiteral("a sound is kind, duration, repetitions"), line);
+    const int line = field.line;
+    const QStringList p = StarterParts(Topic, field, 3, QStringLiteral("a sound is kind, duration, repetitions"));
     StarterSound sound;
     // Entry 0, "No Sound", adds nothing in the editor.
     for (size_t kind = 1; kind < SoundChoiceTexts.size(); ++kind)
@@ -67,38 +59,32 @@ StarterSound readSound(const QString &value, int line)
     return sound;
 }
 
-StarterSignal readSignal(const StarterBlock &block)
+bool readField(StarterSignal &entry, const StarterField &field)
 {
-    StarterSignal entry;
-    entry.line = block.line;
-    for (const StarterField &field : block.fields) {
-        const QString &key = field.name;
-        if (key == QLatin1String("Record"))
-            entry.record = static_cast<long>(StarterNumber(Topic, field.value, field.line));
-        else if (key == QLatin1String("Hint"))
-            entry.hint = field.value;
-        else if (key == QLatin1String("Text"))
-            entry.text = field.value;
-        else if (key == QLatin1String("Extra"))
-            entry.extra = field.value;
-        else if (key == QLatin1String("Vessel"))
-            entry.vessels.push_back(readVessel(field.value, field.line));
-        else if (key == QLatin1String("Sound"))
-            entry.sounds.push_back(readSound(field.value, field.line));
-        else if (key == QLatin1String("Alternatives"))
-            entry.alternatives = StarterNumbers(Topic, field.value, field.line);
-        else if (key == QLatin1String("Lights"))
-            entry.lights = StarterNumbers(Topic, field.value, field.line);
-        else
-            fault(field.line, QStringLiteral("unknown name \"%1\"").arg(key));
-    }
-    if (entry.record <= 0)
-        fault(entry.line, QStringLiteral("the block has no record number"));
+    const QString &key = field.name;
+    if (key == QLatin1String("Hint"))
+        entry.hint = field.value;
+    else if (key == QLatin1String("Text"))
+        entry.text = field.value;
+    else if (key == QLatin1String("Extra"))
+        entry.extra = field.value;
+    else if (key == QLatin1String("Vessel"))
+        entry.vessels.push_back(readVessel(field));
+    else if (key == QLatin1String("Sound"))
+        entry.sounds.push_back(readSound(field));
+    else if (key == QLatin1String("Lights"))
+        entry.lights = StarterNumbers(Topic, field.value, field.line);
+    else
+        return false;
+    return true;
+}
+
+void checkSignal(const StarterSignal &entry)
+{
     if (entry.hint.isEmpty() || entry.text.isEmpty())
         fault(entry.line, QStringLiteral("signal %1 needs a hint and a text").arg(entry.record));
     if (entry.sounds.empty())
         fault(entry.line, QStringLiteral("signal %1 has no sound").arg(entry.record));
-    return entry;
 }
 
 void appendVessel(Recordset &lines, long record, const StarterVessel &vessel)
@@ -130,10 +116,7 @@ void appendSound(Recordset &lines, long record, const StarterSound &sound)
 
 std::vector<StarterSignal> ReadStarterSounds(const QString &text)
 {
-    std::vector<StarterSignal> starterSignals;
-    for (const StarterBlock &block : ReadStarterBlocks(text, Topic))
-        starterSignals.push_back(readSignal(block));
-    return starterSignals;
+    return ReadStarterPictures<StarterSignal>(text, Topic, readField, checkSignal);
 }
 
 void LoadStarterSounds(Database &db, const QString &file)
