@@ -252,7 +252,7 @@ void PrintEngine::PrintHeader(Page &p)
         Handle(PrintFailure, [&] { printer.SetFontBold(p.headerBold); });
     Handle(PrintFailure, [&] {
         const float width = static_cast<float>(printer.ScaleWidth());
-        PrintRight(0, width, QStringLiteral("Page %1").arg(printer.Page()), p.h, width);
+        PrintRight(0, width, QStringLiteral("Page %1").arg(printer.Page() - CopyFirstPage + 1), p.h, width);
         PrintXy(0, 0, p.title, p.h, width);
     });
     headedJob = printer.JobNumber();

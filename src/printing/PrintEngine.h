@@ -46,6 +46,9 @@ public:
     // Where the columns the last PrintGrid printed end, in millimetres from
     // the left of the printable area.
     float RightEdge = 0;
+    // The job's page on which the copy being printed began: every copy of a
+    // document numbers its pages from 1.
+    int CopyFirstPage = 1;
 
     // Whether the grid is to be scaled to the page width (the dialog's
     // choice); lets the window's events run before every row.

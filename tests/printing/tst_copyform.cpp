@@ -63,6 +63,25 @@ std::vector<double> ScaleLines(const PrintJob &job)
     return lines;
 }
 
+// Every page's drawings, each as its kind, place and text.
+std::vector<QStringList> Drawn(const PrintJob &job)
+{
+    std::vector<QStringList> pages;
+    for (const auto &page : job.pages) {
+        QStringList items;
+        for (const PrintItem &item : page)
+            items << QStringLiteral("%1 %2,%3 %4,%5 %6")
+                         .arg(item.kind)
+                         .arg(item.from.x())
+                         .arg(item.from.y())
+                         .arg(item.to.x())
+                         .arg(item.to.y())
+                         .arg(item.text);
+        pages.push_back(items);
+    }
+    return pages;
+}
+
 bool OneLineAt(const PrintJob &job, double x)
 {
     const std::vector<double> lines = ScaleLines(job);
@@ -267,6 +286,43 @@ private slots:
         // copies with its headings.
         QCOMPARE(Count(jobs[0], "ETD UTC"), copies);
         QCOMPARE(Count(jobs[0], "Method"), copies);
+    }
+
+    // Copies are whole documents one after the other: each copy's pages
+    // draw exactly what the pages of one copy draw, frame, grids, page
+    // numbers from 1 and scale line alike. Passage planning with one cell
+    // filled, on A4 (one page a copy) and A5 (more).
+    void copiesAreWholeDocuments_data()
+    {
+        QTest::addColumn<int>("printer");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("pagesOfOne");
+        for (int copies : {2, 3}) {
+            QTest::addRow("a4-%d", copies) << 0 << copies << 1;
+            QTest::addRow("a5-%d", copies) << 2 << copies << 2;
+        }
+    }
+    void copiesAreWholeDocuments()
+    {
+        QFETCH(int, printer);
+        QFETCH(int, copies);
+        QFETCH(int, pagesOfOne);
+        DocumentForm &document = FormInstance<DocumentForm>();
+        document.Dmenu[0]->trigger();
+        document.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0800"));
+        for (const int n : {1, copies})
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, printer);
+                PrintDialogFixture::TypeCopies(copy, QString::number(n));
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+        QCOMPARE(jobs.size(), size_t(2));
+        const std::vector<QStringList> one = Drawn(jobs[0]);
+        const std::vector<QStringList> all = Drawn(jobs[1]);
+        QCOMPARE(one.size(), size_t(pagesOfOne));
+        QCOMPARE(all.size(), copies * one.size());
+        for (size_t p = 0; p < all.size(); ++p)
+            QCOMPARE(all[p], one[p % one.size()]);
     }
 
     // The whole navigation sheet on one page of A4: the frame from (1, 10),
