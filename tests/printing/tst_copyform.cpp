@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -323,6 +324,53 @@ private slots:
         QCOMPARE(all.size(), copies * one.size());
         for (size_t p = 0; p < all.size(); ++p)
             QCOMPARE(all[p], one[p % one.size()]);
+    }
+
+    // A note taller than a page, on upright A5 scaled to the paper: its row
+    // goes on over the next pages, every word printed once, whole and in
+    // order, and nothing drawn below the printable area (197.3 mm).
+    void tallNoteGoesOnOverPages_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("characters");
+        QTest::addRow("log-weather-1000") << 1 << 0 << 6 << 1000;
+        QTest::addRow("log-notes-10000") << 1 << 1 << 1 << 10000;
+    }
+    void tallNoteGoesOnOverPages()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, grid);
+        QFETCH(int, column);
+        QFETCH(int, characters);
+        QStringList words;
+        while (words.join(' ').size() < characters)
+            words << QStringLiteral("w%1").arg(words.size(), 4, 10, QLatin1Char('0'));
+        DocumentForm &document = FormInstance<DocumentForm>();
+        document.Dmenu[mode]->trigger();
+        document.Dgrid[grid]->SetTextMatrix(1, column, words.join(' '));
+        Show(document, [&](CopyForm &copy) {
+            PrintDialogFixture::ChoosePrinter(copy, 2);
+            QVERIFY(copy.Coption[1]->isChecked());
+            PrintDialogFixture::Click(copy.Action[0]);
+        });
+        QCOMPARE(jobs.size(), size_t(1));
+        const double bottom = 210 - 2 * Margin;
+        // The printer keeps the scaled font the rows printed in.
+        PrinterInUse().SetScaleMode(Printer::UnitMillimetres);
+        const double lineHeight = PrinterInUse().TextHeight("A");
+        static const QRegularExpression noteLine("^w\\d{4}( w\\d{4})*$");
+        QStringList printed;
+        for (const auto &page : jobs[0].pages)
+            for (const PrintItem &item : page) {
+                const double reach = item.kind == PrintItem::Text ? item.from.y() + lineHeight
+                                                                   : std::max(item.from.y(), item.to.y());
+                QVERIFY2(reach <= bottom + 1e-3, qPrintable(QStringLiteral("\"%1\" reaches %2 mm").arg(item.text).arg(reach)));
+                if (item.kind == PrintItem::Text && noteLine.match(item.text).hasMatch())
+                    printed << item.text;
+            }
+        QCOMPARE(printed.join(' '), words.join(' '));
     }
 
     // The whole navigation sheet on one page of A4: the frame from (1, 10),
