@@ -7,6 +7,7 @@
 #include <vector>
 
 class GridModel;
+class Printer;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,9 @@ protected:
 
 private:
     std::vector<GridModel *> documentGrids;
+    // One copy of the document from the top of a page: the frame, every grid
+    // and the scale line. True when "&Cancel" stopped it.
+    bool PrintCopy(Printer &printer);
     // The printer of the list's selected entry becomes the printer in use;
     // an entry whose printer is gone leaves it as it is.
     void UseSelectedPrinter();

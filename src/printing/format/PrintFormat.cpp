@@ -91,16 +91,27 @@ short PrintFormat(short MaxChars, const QString &WrapText, float MaxWidth, const
 
 QStringList FittedLines(const QString &text, float width, const TextMeasure &measure)
 {
-    if (text.isEmpty())
-        return {};
-    const QStringList lines = PrintLines.mid(0, PrintFormat(1, text, width, measure));
-    // The first line takes only what fits.
-    QStringList fitted{lines.value(0)};
-    for (int i = 1; i < lines.size(); ++i) {
-        if (measure(lines[i]) < width)
-            fitted << lines[i];
-        else
-            fitted << FittedLines(lines[i], width, measure);
+    // Each line is PrintFormat's first line of what is left, so its count
+    // starts again from what fits there: a count reached on narrow letters
+    // never makes a later line overrun, and no line is cut short only to
+    // leave a fragment before the text that follows it.
+    QStringList fitted;
+    const int length = static_cast<int>(text.size());
+    int from = 0;
+    while (from < length) {
+        const int count = std::max(1, CharactersThatFit(text, from, width, measure));
+        // The first line reads no further than the character after its count.
+        PrintFormat(1, text.mid(from, count + 1), width, measure);
+        const QString line = PrintLines.value(0);
+        fitted << line;
+        from += static_cast<int>(line.size());
+        if (from < length && text.at(from) == CarriageReturn) {
+            ++from;
+            if (from < length && text.at(from) == LineFeed)
+                ++from;
+        } else if (from < length && text.at(from) == Blank) {
+            ++from;
+        }
     }
     return fitted;
 }

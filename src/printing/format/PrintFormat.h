@@ -17,8 +17,8 @@ using TextMeasure = std::function<double(const QString &text)>;
 // than the line. PrintLines holds at least 21 elements, the unused ones empty.
 short PrintFormat(short MaxChars, const QString &WrapText, float MaxWidth, const TextMeasure &measure);
 
-// The lines of a text within a width, none of them wider: PrintFormat's
-// lines from a count of one, and a line that still comes out wider (the
-// count a line takes never falls, so wide letters after narrow ones overrun)
-// wrapped again on its own. A character wider than the width stands alone.
+// The lines of a text within a width, none of them wider, broken as
+// PrintFormat breaks them: every line is the first line of the rest of the
+// text from a count of one, so each holds as much as fits. A character
+// wider than the width stands alone.
 QStringList FittedLines(const QString &text, float width, const TextMeasure &measure);
