@@ -2,6 +2,8 @@
 
 #include "platform/values/Val.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -10,20 +12,24 @@ constexpr double KilometresPerHourPerKnot = 1.852;
 // and colder.
 constexpr double SlowestWind = 4.8;
 constexpr double WarmestAir = 10;
+
+// One number and nothing else: a text that only begins with one ("20abc",
+// "0x10") or has a comma in it ("12,5") is refused, never cut short.
+bool WhollyANumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return number.match(text).hasMatch();
+}
 } // namespace
 
-std::optional<double> WindChill(double temperature, double windKnots)
+double WindChill(double temperature, double windKnots)
 {
-    if (windKnots < 0 || !std::isfinite(temperature) || !std::isfinite(windKnots))
-        return std::nullopt;
     const double wind = windKnots * KilometresPerHourPerKnot;
     if (temperature > WarmestAir || wind < SlowestWind)
         return temperature;
     const double w = std::pow(wind, 0.16);
-    const double chill = 13.12 + 0.6215 * temperature - 11.37 * w + 0.3965 * temperature * w;
-    if (!std::isfinite(chill))
-        return std::nullopt;
-    return chill;
+    return 13.12 + 0.6215 * temperature - 11.37 * w + 0.3965 * temperature * w;
 }
 
 QString ChillText(double value)
@@ -32,27 +38,21 @@ QString ChillText(double value)
     return QString::number(value == 0 ? 0.0 : value, 'f', 1);
 }
 
-bool GivesValue(const QString &text)
+ChillReading ReadChillBox(int box, const QString &text)
 {
-    return BeginsWithNumber(text) || text.trimmed().isEmpty();
-}
-
-QString LimitedInput(int box, const QString &text)
-{
-    if (!GivesValue(text))
-        return text;
-    // A number beyond range reads as an infinity, which the limits catch.
+    const bool temperature = box == 0;
+    if (text.trimmed().isEmpty())
+        return {0.0, QString()};
+    if (!WhollyANumber(text))
+        return {std::nullopt, temperature ? QStringLiteral("The Temperature Must Be A Number, Such As -12.5")
+                                          : QStringLiteral("The Wind Speed Must Be A Number, Such As 12.5")};
+    // A number beyond a double's range reads as an infinity, outside the limits.
     const double value = Val(text);
-    if (box == 0) {
-        if (value < -50)
-            return QStringLiteral("-50");
-        if (value > 33)
-            return QStringLiteral("33");
-    } else if (box == 1) {
-        if (value < 5)
-            return QStringLiteral("5");
-        if (value > 80)
-            return QStringLiteral("80");
-    }
-    return text;
+    if (temperature && !(value >= LowestTemperature && value <= HighestTemperature))
+        return {std::nullopt, QStringLiteral("The Temperature Must Be From %1 To %2 \u00B0C")
+                                  .arg(LowestTemperature)
+                                  .arg(HighestTemperature)};
+    if (!temperature && !(value >= 0 && value <= HighestWind))
+        return {std::nullopt, QStringLiteral("The Wind Speed Must Be From 0 To %1 Knots").arg(HighestWind)};
+    return {value, QString()};
 }
