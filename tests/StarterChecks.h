@@ -128,11 +128,10 @@ inline QStringList LinkFaults(Database &db, int topic)
 inline QStringList StarterLinkFaults(int topic)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("CALVOREN.MDB"));
-    const QString failure = MakeStarterDatabase(path);
-    if (!failure.isEmpty())
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    if (!db)
         return {failure};
-    auto db = Database::OpenDatabase(path);
     const QStringList faults = LinkFaults(*db, topic);
     db->Close();
     return faults;
@@ -208,10 +207,10 @@ template <class Picture> QStringList WrongChoiceFaults(const std::vector<Picture
 inline long PicturesTheToolStores(const QString &headTable)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("CALVOREN.MDB"));
-    if (!MakeStarterDatabase(path).isEmpty())
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    if (!db)
         return -1;
-    auto db = Database::OpenDatabase(path);
     const long count = CountRows(*db, QStringLiteral("Select Count(*) As N From %1").arg(headTable));
     db->Close();
     return count;

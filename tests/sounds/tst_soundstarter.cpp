@@ -441,10 +441,9 @@ void TestSoundStarter::loadedWholeIntoANewDatabase()
 void TestSoundStarter::everyLinkPointsBothWays()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("CALVOREN.MDB");
-    const QString failure = MakeStarterDatabase(path);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    auto db = Database::OpenDatabase(path);
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    QVERIFY2(db, qPrintable(failure));
     const QStringList faults = LinkFaults(*db, 4);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
@@ -496,10 +495,9 @@ void TestSoundStarter::everyLightsPictureLeadsToItsFogSignal()
                 fogOfSignal[s.record] = fogParagraphs(row[1]);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("CALVOREN.MDB");
-    const QString failure = MakeStarterDatabase(path);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    auto db = Database::OpenDatabase(path);
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    QVERIFY2(db, qPrintable(failure));
     Recordset lights = db->OpenQuery("Select RECORD, TEXT From LIGHTHEAD Order By RECORD");
     for (; !lights.Eof(); lights.MoveNext()) {
         const long record = lights.LongValue("RECORD");
@@ -527,10 +525,9 @@ void TestSoundStarter::everyLightsPictureLeadsToItsFogSignal()
 void TestSoundStarter::signalAndDayShapesLinkedShareAState()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("CALVOREN.MDB");
-    const QString failure = MakeStarterDatabase(path);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    auto db = Database::OpenDatabase(path);
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    QVERIFY2(db, qPrintable(failure));
     QStringList faults;
     int links = 0;
     Recordset rows = db->OpenQuery("Select SOUNDHEAD.TEXT As SIGNAL, SHAPEHEAD.TEXT As SHAPES, RECORDONE, RECORDTWO "
