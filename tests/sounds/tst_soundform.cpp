@@ -334,6 +334,50 @@ private slots:
         QCOMPARE(form.Llabel[0]->text(), Answer);
     }
 
+    // A resize draws the signal again without a sound and leaves the text
+    // line and the choice list as they were: the hint stays, the choices
+    // keep their order and are not shuffled again.
+    void resizeKeepsWhatIsShown_data()
+    {
+        QTest::addColumn<bool>("hint");
+        QTest::addRow("choices") << false;
+        QTest::addRow("hint-over-the-choices") << true;
+    }
+    void resizeKeepsWhatIsShown()
+    {
+        QFETCH(bool, hint);
+        SoundMode = 1;
+        MultiChoice = true;
+        const long shown = AddSignal(*fixture, "A hint", Answer, "e", HornsAndWhistle);
+        fixture->AddAlternative(4, shown, shown, true);
+        for (const char *other : {"first other", "second other"})
+            fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", other, "e", {Sound(4, 5, 1)}), false);
+        SoundForm &form = Open();
+        if (hint)
+            QTest::mouseClick(form.Action[4], Qt::LeftButton);
+        QStringList entries;
+        for (int row = 0; row < form.Clist->count(); ++row)
+            entries << form.Clist->item(row)->text();
+        QCOMPARE(entries.size(), 3);
+        const QString line = form.Llabel[0]->text();
+        QCOMPARE(line, hint ? QString("A hint") : Answer);
+        int draws = 0;
+        SetShuffleRandom([&](long) {
+            ++draws;
+            return 0L;
+        });
+        timeline.clear();
+        form.SetOuterSize(10710, 8175);
+        QCOMPARE(timeline, QStringList());
+        QCOMPARE(draws, 0);
+        QCOMPARE(form.Llabel[0]->text(), line);
+        QCOMPARE(form.Clist->isHidden(), hint);
+        for (int row = 0; row < form.Clist->count(); ++row)
+            QCOMPARE(form.Clist->item(row)->text(), entries[row]);
+        QCOMPARE(form.Clist->count(), 3);
+        QCOMPARE(boxes, QStringList());
+    }
+
     // While a signal plays, navigation and the File menu are off and every
     // further request to present is ignored; afterwards all is back.
     void busyIgnoresRequests()
