@@ -31,7 +31,7 @@ public:
 
     // One tick of the light timer.
     void Ltimer_Timer();
-    // "&Light Mode": the next of the first buoy's light characters.
+    // "Light &Mode": the next of the first buoy's light characters.
     void ChangeLightMode();
 
     const NightLights &Lights() const { return renderer.Lights(); }

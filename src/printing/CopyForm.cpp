@@ -86,7 +86,7 @@ void CopyForm::CreateControls()
 
     Action[1] = new QPushButton(QStringLiteral("&Cancel"), this);
     PlaceControl(*Action[1], 120, 1560, 1815, 375);
-    Action[2] = new QPushButton(QStringLiteral("&Setup"), this);
+    Action[2] = new QPushButton(QStringLiteral("Set&up"), this);
     PlaceControl(*Action[2], 2040, 1560, 1815, 375);
     Action[0] = new QPushButton(QStringLiteral("&Print"), this);
     PlaceControl(*Action[0], 3960, 1560, 1815, 375);

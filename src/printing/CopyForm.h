@@ -39,7 +39,7 @@ public:
     QLabel *CopyLabel = nullptr;
     QLineEdit *CopyText = nullptr;
     std::array<QRadioButton *, 2> Coption{}; // "&Truncate", "&Scale"
-    std::array<QPushButton *, 3> Action{};   // "&Print", "&Cancel", "&Setup"
+    std::array<QPushButton *, 3> Action{};   // "&Print", "&Cancel", "Set&up"
 
     // Shows the dialog modally for a document's grids, which must outlive
     // the call; returns once it is hidden.

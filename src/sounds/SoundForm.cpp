@@ -45,16 +45,13 @@ QuizForm::Design SoundDesign()
     d.tables.headTable = QStringLiteral("SoundHEAD");
     d.tables.lineTable = QStringLiteral("SoundLINE");
     d.tables.furtherField = QStringLiteral("EXTRA");
-    d.actions = {
-        {0, QStringLiteral("<< &First"), {120, 3960, 1215, 375}, Role::First, Column::BottomRow},
-        {1, QStringLiteral("< &Previous"), {1560, 3960, 1215, 375}, Role::Previous, Column::BottomRow},
-        {2, QStringLiteral("&Next >"), {3480, 3960, 1215, 375}, Role::Next, Column::BottomRow},
-        {3, QStringLiteral("&Last >>"), {4920, 3960, 1215, 375}, Role::Last, Column::BottomRow},
-        {4, QStringLiteral("&Hint"), {6240, 120, 1215, 375}, Role::Hint, Column::RightColumn},
+    const QuizForm::CommonRow row;
+    d.actions = QuizForm::CommonActions(row);
+    d.actions += {
         {5, QStringLiteral("&Reveal"), {6240, 1320, 1215, 375}, Role::Text, Column::RightColumn, true},
         {6, QStringLiteral("&Info"), {6240, 1920, 1215, 375}, Role::Further, Column::RightColumn, true},
-        {PlayButton, QStringLiteral("&Play"), {6240, 720, 1215, 375}, Role::Own, Column::RightColumn},
-        {8, QStringLiteral("?"), {2880, 3960, 495, 375}, Role::Text, Column::BottomRow},
+        {PlayButton, QStringLiteral("Pla&y"), {6240, 720, 1215, 375}, Role::Own, Column::RightColumn},
+        QuizForm::TextAction(row, 8),
     };
     d.cheat = {6240, 2520, 1215, 255};
     d.list = {6240, 2880, 1215, 645};
@@ -94,7 +91,7 @@ QRect SoundForm::LayoutPictures(int scaleWidth, int scaleHeight)
 
 void SoundForm::Action_Own(int Index)
 {
-    // "&Play": the signal again from the start.
+    // "Pla&y": the signal again from the start.
     if (Index == PlayButton)
         ShowData(ShowCause::Refresh);
 }
@@ -286,12 +283,30 @@ void SoundForm::ShowData(ShowCause cause)
     case Then::ShowMoved:
         ShowData(ShowCause::Navigation);
         break;
-    case Then::ShowResized:
-        ShowData(ShowCause::Refresh);
+    case Then::Resized:
+        DrawPicture();
         break;
     case Then::Nothing:
         break;
     }
+}
+
+void SoundForm::DrawPicture()
+{
+    if (Loading || !IsLoaded() || !Lpicture[0] || Busy)
+        return;
+    PictureBox &picture = *Lpicture[0];
+    picture.SetBackColor(Colours::LightGrey);
+    const double scale = PictureScale(ControlWidth(picture), ControlHeight(picture));
+    const double unit = picture.ScaleWidth() / 50.0;
+    const std::vector<SoundRow> rows = ReadSignal(scale);
+    picture.Cls();
+    SignalPlan drawing = PlanSignal(rows, SoundMode, scale, unit, AppPath);
+    const auto heard = [](const SignalStep &step) {
+        return step.kind != SignalStep::Kind::Vessel && step.kind != SignalStep::Kind::Bar;
+    };
+    drawing.steps.erase(std::remove_if(drawing.steps.begin(), drawing.steps.end(), heard), drawing.steps.end());
+    Present(drawing);
 }
 
 SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
@@ -351,10 +366,10 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
         return Then::ShowMoved;
     session.MarkShown();
     WhatLink(QList<QAction *>(Lmenu.begin(), Lmenu.end()), session.LinkedTopics());
-    // A resize while the signal played was ignored; it is shown again as a
-    // resize shows it, so the drawing fits the picture it is in.
+    // A resize while the signal played was ignored; it is drawn again as a
+    // resize draws it, so the drawing fits the picture it is in.
     if (QSize(ControlWidth(picture), ControlHeight(picture)) != drawnAt)
-        return Then::ShowResized;
+        return Then::Resized;
     // A signal longer than its cycle starts again as soon as it has ended.
     if (TickCount >= TicksPerCycle)
         Stimer->start(0);

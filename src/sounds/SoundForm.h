@@ -55,10 +55,14 @@ protected:
 
     // The show step: draws the signal, plays it and arms its cycle.
     void ShowData(ShowCause cause = ShowCause::Refresh) override;
+    // The vessel and the bars of the signal on show, drawn again at the
+    // picture's size without a sound; a signal being given is drawn again
+    // when it ends.
+    void DrawPicture() override;
 
 private:
     // What follows a presentation once the window is no longer busy.
-    enum class Then { Nothing, Restart, ShowMoved, ShowResized };
+    enum class Then { Nothing, Restart, ShowMoved, Resized };
     // Draws, plays and arms the signal on show, busy throughout.
     Then PresentSignal(ShowCause cause);
     // Reads the signal's texts and rows.

@@ -303,7 +303,7 @@ void TestLightCharacter::nextLightMode()
     QFETCH(long, from);
     QFETCH(long, to);
     QCOMPARE(NextLightMode(first, from), to);
-    QCOMPARE(LightModeCaption(to), QStringLiteral("&Light Mode %1").arg(to + 1));
+    QCOMPARE(LightModeCaption(to), QStringLiteral("Light &Mode %1").arg(to + 1));
 }
 
 // One buoy, ticked before a press and after it. A press that changes the

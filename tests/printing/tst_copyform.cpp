@@ -100,7 +100,7 @@ private slots:
         ResetProgramState();
         Twips::SetTwipsPerPixel(15, 15);
         Twips::SetScreenSize(19200, 14400);
-        // Names new to every case: what "&Setup" chose stays with a printer.
+        // Names new to every case: what "Set&up" chose stays with a printer.
         ++run;
         defaultPrinter = PrinterInfo{"PDF", QStringLiteral("Default %1").arg(run),
                                      "FILE:", PdfPaper(QPageSize::A4, QPageLayout::Portrait), true};
@@ -149,7 +149,7 @@ private slots:
         QTest::addRow("truncate") << "Coption0" << "&Truncate" << QRect(120, 600, 1455, 255);
         QTest::addRow("scale") << "Coption1" << "&Scale" << QRect(120, 960, 1455, 255);
         QTest::addRow("cancel") << "Action1" << "&Cancel" << QRect(120, 1560, 1815, 375);
-        QTest::addRow("setup") << "Action2" << "&Setup" << QRect(2040, 1560, 1815, 375);
+        QTest::addRow("setup") << "Action2" << "Set&up" << QRect(2040, 1560, 1815, 375);
         QTest::addRow("print") << "Action0" << "&Print" << QRect(3960, 1560, 1815, 375);
     }
     void layout()
@@ -582,7 +582,7 @@ private slots:
         QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
-    // "&Setup" turning the paper on its side measures again: the planning
+    // "Set&up" turning the paper on its side measures again: the planning
     // sheet fits then; cancelled, nothing changes.
     void setupMeasuresAgain_data()
     {
@@ -614,7 +614,7 @@ private slots:
         QCOMPARE(jobs[0].printer.Layout.orientation(), accepted ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
-    // A print-setup dialog that fails ends "&Setup" with no message: the
+    // A print-setup dialog that fails ends "Set&up" with no message: the
     // choice of "&Truncate" stands, unmeasured, and printing goes on.
     void failingSetupIsQuiet()
     {

@@ -116,8 +116,8 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
         SoundForm &form = Open();
         QCOMPARE(form.windowTitle(), QString("Sounds"));
-        const QStringList captions{"<< &First", "< &Previous", "&Next >", "&Last >>", "&Hint",
-                                   "&Reveal",   "&Info",       "&Play",   "?"};
+        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>", "&Hint",
+                                   "&Reveal",   "&Info",       "Pla&y",   "?"};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(form.Action[i]->text(), captions[i]);
         QVERIFY(form.Action[2]->isDefault());
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(form.SoundMenu->text(), QString());
         QVERIFY(!form.Stimer->isActive());
         QCOMPARE(form.Stimer->interval(), 60000);
-        QCOMPARE(form.Lmenu[3]->text(), QString("&Sound"));
+        QCOMPARE(form.Lmenu[3]->text(), QString("S&ound"));
     }
 
     // The navigation is off while a signal plays, which passes the focus on;
@@ -334,6 +334,50 @@ private slots:
         QCOMPARE(form.Llabel[0]->text(), Answer);
     }
 
+    // A resize draws the signal again without a sound and leaves the text
+    // line and the choice list as they were: the hint stays, the choices
+    // keep their order and are not shuffled again.
+    void resizeKeepsWhatIsShown_data()
+    {
+        QTest::addColumn<bool>("hint");
+        QTest::addRow("choices") << false;
+        QTest::addRow("hint-over-the-choices") << true;
+    }
+    void resizeKeepsWhatIsShown()
+    {
+        QFETCH(bool, hint);
+        SoundMode = 1;
+        MultiChoice = true;
+        const long shown = AddSignal(*fixture, "A hint", Answer, "e", HornsAndWhistle);
+        fixture->AddAlternative(4, shown, shown, true);
+        for (const char *other : {"first other", "second other"})
+            fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", other, "e", {Sound(4, 5, 1)}), false);
+        SoundForm &form = Open();
+        if (hint)
+            QTest::mouseClick(form.Action[4], Qt::LeftButton);
+        QStringList entries;
+        for (int row = 0; row < form.Clist->count(); ++row)
+            entries << form.Clist->item(row)->text();
+        QCOMPARE(entries.size(), 3);
+        const QString line = form.Llabel[0]->text();
+        QCOMPARE(line, hint ? QString("A hint") : Answer);
+        int draws = 0;
+        SetShuffleRandom([&](long) {
+            ++draws;
+            return 0L;
+        });
+        timeline.clear();
+        form.SetOuterSize(10710, 8175);
+        QCOMPARE(timeline, QStringList());
+        QCOMPARE(draws, 0);
+        QCOMPARE(form.Llabel[0]->text(), line);
+        QCOMPARE(form.Clist->isHidden(), hint);
+        for (int row = 0; row < form.Clist->count(); ++row)
+            QCOMPARE(form.Clist->item(row)->text(), entries[row]);
+        QCOMPARE(form.Clist->count(), 3);
+        QCOMPARE(boxes, QStringList());
+    }
+
     // While a signal plays, navigation and the File menu are off and every
     // further request to present is ignored; afterwards all is back.
     void busyIgnoresRequests()
@@ -475,10 +519,10 @@ private slots:
         QCOMPARE(timeline, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
     }
 
-    // A window resized while its signal plays shows the signal again once it
-    // has sounded, at the picture's new size: the drawing is never left at a
-    // size the picture no longer has.
-    void resizedWhilePlayingIsShownAgain()
+    // A window resized while its signal plays draws the signal again once it
+    // has sounded, at the picture's new size and without a sound: the drawing
+    // is never left at a size the picture no longer has.
+    void resizedWhilePlayingIsDrawnAgain()
     {
         SoundMode = 3;
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
@@ -487,7 +531,7 @@ private slots:
         duringWait = [&] { form.resize(opening * 3 / 2); };
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QVERIFY(!form.Busy);
-        QCOMPARE(timeline.count("card Play HORN1.WAV"), 4);
+        QCOMPARE(timeline.count("card Play HORN1.WAV"), 2);
         const QImage afterResize = form.Lpicture[0]->Image().copy();
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QCOMPARE(form.Lpicture[0]->Image(), afterResize);
@@ -570,7 +614,7 @@ private slots:
         QCOMPARE(form.Llabel[0]->text(), QString("second"));
     }
 
-    // "&Play" stops the cycle and presents from the start; a signal without
+    // "Pla&y" stops the cycle and presents from the start; a signal without
     // a cycle leaves the timer stopped.
     void playStopsCycle()
     {
@@ -674,7 +718,7 @@ private slots:
     }
 
     // The end-of-series question comes from navigation alone: replaying the
-    // last signal by "&Play", a tick or a resize does not ask.
+    // last signal by "Pla&y", a tick or a resize does not ask.
     void endOfSeriesOnlyFromNavigation()
     {
         AddSignal(*fixture, "h", "a", "e", {Sound(7, 10, 1)});
@@ -803,14 +847,19 @@ private slots:
         QCOMPARE(form.HintText(), QString("No Hint"));
     }
 
-    // A resize lays the window out, then shows and plays the signal again;
-    // below its smallest size it snaps back, width first.
-    void resizeShowsAgain()
+    // A resize lays the window out, then draws the signal again at the new
+    // size, as "Play" draws it, without a sound; below its smallest size it
+    // snaps back, width first.
+    void resizeDrawsAgain()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(4, 5, 1)});
         SoundForm &form = Open();
         form.SetOuterSize(10710, 8175);
+        QCOMPARE(timeline, QStringList());
+        const QImage drawn = form.Lpicture[0]->Image().copy();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+        QCOMPARE(form.Lpicture[0]->Image(), drawn);
         QCOMPARE(ControlWidth(*form.Lpicture[0]), 9000);
         QCOMPARE(ControlHeight(*form.Lpicture[0]), 6000);
         QCOMPARE(ControlLeft(*form.Action[7]), 9240);
@@ -821,7 +870,7 @@ private slots:
 
     // A row with a Null or non-numeric value where a number is needed is left
     // out and reported once while its signal is on show; the other rows
-    // still sound, and showing it again for a resize asks nothing.
+    // still sound, and neither "Play" nor a resize asks again.
     void unreadableRowLeftOut_data()
     {
         const QString null = "Unexpected Error In - SoundForm:ShowData, Error Number 94, Invalid use of Null";
@@ -855,7 +904,7 @@ private slots:
         if (text)
             fixture->OverwriteLines("SOUNDLINE", field, 7777, value);
         SoundForm &form = Open();
-        form.SetOuterSize(10710, 8175);
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
         form.SetOuterSize(9000, 7000);
         QCOMPARE(boxes, QStringList{report});

@@ -161,7 +161,7 @@ private slots:
         QVERIFY2(worst <= OnTime, qPrintable("starts late by (ms): " + each.join(' ')));
     }
 
-    // Signals played by the quiz window's "&Play", in the sound-card and the
+    // Signals played by the quiz window's "Pla&y", in the sound-card and the
     // multimedia modes; each sound's start is given in seconds after the
     // click, from the signal's durations.
     void signalsHeard_data()
@@ -472,7 +472,7 @@ private:
                 seconds(span.length), stalled};
     }
 
-    // Plays the signal of the fixture with the quiz window's "&Play" and
+    // Plays the signal of the fixture with the quiz window's "Pla&y" and
     // measures every sound of schedule: each "file seconds" entry is due
     // that long after the program's first request to play. A fault is
     // excused where the machine stood still from that request to the

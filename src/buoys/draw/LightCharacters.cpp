@@ -151,5 +151,5 @@ long NextLightMode(long firstLightCode, long lightMode)
 
 QString LightModeCaption(long lightMode)
 {
-    return QStringLiteral("&Light Mode ") + QString::number(lightMode + 1);
+    return QStringLiteral("Light &Mode ") + QString::number(lightMode + 1);
 }

@@ -30,5 +30,5 @@ const LightCharacter *FindLightCharacter(long lightCode, long lightMode);
 // between two.
 long NextLightMode(long firstLightCode, long lightMode);
 
-// The button's caption for a light mode: "&Light Mode 1" for mode 0.
+// The button's caption for a light mode: "Light &Mode 1" for mode 0.
 QString LightModeCaption(long lightMode);
