@@ -156,6 +156,17 @@ void SoundForm::StopPresenting()
         Smm->Command(QStringLiteral("Close"));
 }
 
+void SoundForm::Lmenu_Click(int Index)
+{
+    // The linked window waits inside this signal's wait: nothing of the
+    // signal, nor its cycle, may sound behind it or once it closes.
+    linkOpened = Busy;
+    if (Stimer)
+        Stimer->stop();
+    Silence();
+    QuizForm::Lmenu_Click(Index);
+}
+
 void SoundForm::done(int result)
 {
     // A modal window closes here before its unload step runs.
@@ -211,7 +222,7 @@ void SoundForm::SetCommandsEnabled(bool on)
 
 bool SoundForm::Wait(double seconds)
 {
-    return SignalWait(seconds, [this] { return closing || !IsLoaded(); });
+    return SignalWait(seconds, [this] { return closing || linkOpened || !IsLoaded(); });
 }
 
 namespace {
@@ -294,6 +305,14 @@ void SoundForm::ShowData(ShowCause cause)
     }
 }
 
+SoundForm::Then SoundForm::Ended()
+{
+    // The learner can ask for the signal again.
+    if (!closing && IsLoaded())
+        SetCommandsEnabled(true);
+    return Then::Nothing;
+}
+
 SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
 {
     const BusyGuard busy(Busy);
@@ -310,6 +329,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     Stimer->stop();
     TickCount = 0;
 
+    linkOpened = false;
     PictureBox &picture = *Lpicture[0];
     picture.SetBackColor(Colours::LightGrey);
     const QSize drawnAt(ControlWidth(picture), ControlHeight(picture));
@@ -330,7 +350,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     const SignalPlan plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
     signalText = plan.signalText;
     if (!Present(plan))
-        return Then::Nothing;
+        return Ended();
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);
     if (MultiChoice)
@@ -338,7 +358,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
 
     if (SoundMode != SoundModes::Graphics) {
         if (!Wait(plan.endPause))
-            return Then::Nothing;
+            return Ended();
         QApplication::processEvents();
         if (closing || !IsLoaded())
             return Then::Nothing;

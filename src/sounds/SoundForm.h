@@ -43,6 +43,7 @@ public:
     // One tick of the cycle timer.
     void Stimer_Timer();
     void done(int result) override;
+    void Lmenu_Click(int Index) override;
 
 protected:
     void CreateTopicControls(QWidget &client) override;
@@ -73,6 +74,9 @@ private:
     void Silence();
     // Closing the window ends the presentation, its waits and its sounds.
     void StopPresenting();
+    // A presentation ended before its time gives the commands back, unless
+    // the window is closing.
+    Then Ended();
 
     SignalRows signalRows{session};
     QString signalText;
@@ -80,4 +84,6 @@ private:
     QPointer<QWidget> focusBefore;
     QPointer<QWidget> focusMoved;
     bool closing = false;
+    // A linked window opened during the signal: the rest of it is not heard.
+    bool linkOpened = false;
 };

@@ -4,6 +4,7 @@
 // once, and closing the window in the middle of a signal.
 
 #include "SoundPictures.h"
+#include "SoundServer.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_listform_driver.h"
 
@@ -18,6 +19,7 @@
 #include "quiz/ListBox.h"
 #include "quiz/ListForm.h"
 #include "quiz/StatForm.h"
+#include "quiz/session/TopicRegistry.h"
 #include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 #include "sounds/plan/SignalPlan.h"
@@ -47,6 +49,30 @@ const QString HornsAndWhistleText = " Horn Horn,  Whistle";
 // Every presentation begins by ending the sounds of the one before.
 const QStringList Silenced{"card Stop", "multimedia Stop"};
 } // namespace
+
+// Points this process's sound clients at server while it lives; an empty
+// one leaves them where they were.
+class ServerAt
+{
+public:
+    explicit ServerAt(const QByteArray &server)
+        : before(qgetenv("PULSE_SERVER")), was(qEnvironmentVariableIsSet("PULSE_SERVER"))
+    {
+        if (!server.isEmpty())
+            qputenv("PULSE_SERVER", server);
+    }
+    ~ServerAt()
+    {
+        if (was)
+            qputenv("PULSE_SERVER", before);
+        else
+            qunsetenv("PULSE_SERVER");
+    }
+
+private:
+    const QByteArray before;
+    const bool was;
+};
 
 class TestSoundForm : public QObject
 {
@@ -434,6 +460,9 @@ private slots:
         QTest::addRow("no-sound-output")
             << "output"
             << "No sound can be heard: the sound output %1norvanta_speakers.so is missing.";
+        // The output is there, but no sound server answers it.
+        QTest::addRow("no-sound-server") << "server"
+                                         << "No sound can be heard: no sound server answers.";
         QTest::addRow("missing-file") << "missing"
                                       << "The sound file %1HORN1.WAV is missing, so it cannot be heard.";
         QTest::addRow("empty-file") << "empty"
@@ -448,6 +477,14 @@ private slots:
         QTemporaryDir noOutput;
         const QString appDir = qEnvironmentVariable("NORVANTA_APP_DIR") + '/';
         SetSpeakerFolder(fault == "output" ? noOutput.path() : appDir);
+        // A file's fault is told alone only where a sound server answers.
+        SoundServer server;
+        if (fault != "output" && fault != "server") {
+            const QString problem = server.Start();
+            QVERIFY2(problem.isEmpty(), qPrintable("No sound server for the test: " + problem));
+        }
+        const ServerAt nowhere(fault == "server" ? ("unix:" + noOutput.filePath("no-server")).toLocal8Bit()
+                                                 : QByteArray());
         for (const QString &name : SoundFileNames())
             QVERIFY(QFile::copy(appDir + name, AppPath + name));
         QFile horn(AppPath + "HORN1.WAV");
@@ -471,7 +508,7 @@ private slots:
         form.Fmenu[3]->trigger();
         form.Load();
         const QString folder = QDir::toNativeSeparators(fault == "output" ? noOutput.path() + '/' : AppPath);
-        QCOMPARE(boxes, QStringList{message.arg(folder)});
+        QCOMPARE(boxes, QStringList{message.contains("%1") ? message.arg(folder) : message});
         QCOMPARE(timeline, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
     }
 
@@ -747,6 +784,52 @@ private slots:
         QVERIFY(form.Lmenu[0]->isEnabled());
         QVERIFY(!form.Lmenu[3]->isEnabled());
         QVERIFY(!form.Lmenu[2]->isEnabled());
+    }
+
+    // A linked window opened during the signal, or while its cycle runs,
+    // silences it at once: no later sound of it, no cycle, neither while the
+    // linked window is open nor after; back in this window the learner can
+    // play it again.
+    void linkSilencesTheSignal_data()
+    {
+        QTest::addColumn<bool>("duringSignal");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addRow("during-the-signal") << true << QStringList{"card Play BELLRAP.WAV", "wait 5"};
+        QTest::addRow("between-cycles") << false
+                                        << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
+                                                       "wait 5", "wait 2"};
+    }
+    void linkSilencesTheSignal()
+    {
+        QFETCH(bool, duringSignal);
+        QFETCH(QStringList, heard);
+        const long a = AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
+        fixture->AddLink(4, a, 1, 3);
+        SoundForm &form = Open();
+        QVERIFY(form.Lmenu[0]->isEnabled());
+        bool cycling = true;
+        TopicRegistry::RegisterQuiz(1, [&] {
+            timeline << "link opened";
+            cycling = form.Stimer->isActive();
+        });
+        if (duringSignal)
+            duringWait = [&] { form.Lmenu[0]->trigger(); };
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        if (!duringSignal)
+            form.Lmenu[0]->trigger();
+        QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
+        QVERIFY(!cycling);
+        QVERIFY(!form.Stimer->isActive());
+        QVERIFY(!form.Busy);
+        for (int button : {0, 1, 2, 3, 7})
+            QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
+        QVERIFY(form.FileMenu->isEnabled());
+
+        timeline.clear();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(timeline,
+                 Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2"}));
+        QVERIFY(form.Stimer->isActive());
     }
 
     // The texts of the signal on show; a Null further text reads "Unknown",

@@ -114,8 +114,8 @@ QStringList Prepare(const QStringList &files)
             problems << faultText(fault, file);
     }
     // Nothing to play, nothing to open.
-    if (any && s.output)
-        s.output->Open();
+    if (any && s.output && !s.output->Open())
+        problems.prepend(QStringLiteral("No sound can be heard: no sound server answers."));
     QStringList untold;
     for (const QString &problem : problems)
         if (s.told.insert(problem).second)

@@ -8,8 +8,8 @@
 // The speakers: each sound is handed to the sound server whole as it is
 // asked for, and the server mixes the sounds. The sound system's libraries
 // take a start-up several milliseconds to load; so the output is made by a
-// module of its own, loaded at the first sound. Nothing here waits on the
-// sound server.
+// module of its own, loaded at the first sound. Nothing but Open waits on
+// the sound server.
 class SpeakerOutput
 {
 public:
@@ -18,8 +18,9 @@ public:
     // Stops every sound and lets the output go.
     virtual ~SpeakerOutput() = default;
     // Connects to the sound server, or connects anew when it went away, so
-    // that the next sound starts on time.
-    virtual void Open() = 0;
+    // that the next sound starts on time. False when no server answers
+    // within a few seconds: then nothing can be heard.
+    virtual bool Open() = 0;
     // Plays samples from their beginning as a voice of owner; the voices
     // already playing go on. A sound asked for while the server cannot be
     // reached is never heard.

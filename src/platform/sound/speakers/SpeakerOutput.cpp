@@ -2,8 +2,9 @@
 // a playback stream of its own, the moment it is asked for, and the server
 // mixes the streams. A sound the server already holds cannot break up while
 // the machine is busy, and a stream kept ready beforehand lets it start at
-// once. Nothing here waits on the server, so a server that goes away can
-// neither hang the program nor keep it from closing; the next sound
+// once. Only opening the output waits on the server, a moment, to learn
+// whether one answers at all; nothing else does, so a server that goes away
+// can neither hang the program nor keep it from closing; the next sound
 // connects anew.
 
 #include "platform/sound/SpeakerOutput.h"
@@ -14,6 +15,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 // Streams made and corked ahead of the sounds, so that a sound never waits
@@ -22,6 +25,8 @@ constexpr std::size_t ReadyStreams = 2;
 // What the server holds before the speakers: a sound is heard this soon
 // after it is handed over, and ends this soon after it is stopped.
 constexpr int LatencyMs = 40;
+// How long the sound server may take to answer before it counts as absent.
+constexpr std::chrono::seconds AnswerWait{3};
 
 // The thread that talks to the server runs before ordinary work where the
 // system allows it, so that a busy machine does not hold a sound back;
@@ -48,13 +53,24 @@ public:
         pa_threaded_mainloop_free(loop);
     }
 
-    void Open() override
+    bool Open() override
     {
         if (!loop && !StartLoop())
-            return;
+            return false;
         pa_threaded_mainloop_lock(loop);
         Connect();
+        // A server answers within milliseconds; one that is not there is
+        // known as soon as the connection fails.
+        const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
+        while (context && pa_context_get_state(context) != PA_CONTEXT_READY &&
+               PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::chrono::steady_clock::now() < deadline) {
+            pa_threaded_mainloop_unlock(loop);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            pa_threaded_mainloop_lock(loop);
+        }
+        const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY;
         pa_threaded_mainloop_unlock(loop);
+        return answered;
     }
 
     void Start(std::shared_ptr<const Samples> samples, const void *owner) override
@@ -116,7 +132,9 @@ private:
         if (!context)
             return;
         pa_context_set_state_callback(context, &Output::ContextChanged, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        // A server is never started from here: starting one can take
+        // seconds and fail, all of them with the window waiting.
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             Drop();
     }
 
