@@ -31,6 +31,14 @@
 
 namespace {
 constexpr int PlayButton = 7;
+// A sound inside a signal is handed to the speakers this long before it is
+// due, and the tick that brings a signal again comes this long before its
+// cycle: the speakers start it on time though the window be held up.
+constexpr double HandOver = 0.25;
+constexpr double ReplayLead = 0.5;
+// A cycle is the longest interval the rules allow: the signal comes again
+// a little before it, never after.
+constexpr double BeforeCycle = 0.004;
 
 QuizForm::Design SoundDesign()
 {
@@ -189,7 +197,20 @@ void SoundForm::Stimer_Timer()
         ++TickCount;
         if (TickCount >= TicksPerCycle)
             ShowData(ShowCause::Refresh);
+        else if (TickCount == TicksPerCycle - 1 && !Busy)
+            ArmLastTick();
     });
+}
+
+void SoundForm::ArmLastTick()
+{
+    const double due = CycleDue();
+    if (due <= 0)
+        return;
+    // Early enough for the signal to be read and drawn before its first
+    // sound is due.
+    const double left = due - ReplayLead - MonotonicSeconds();
+    Stimer->start(static_cast<int>(std::clamp(left * 1000, 0.0, double(std::numeric_limits<int>::max()))));
 }
 
 void SoundForm::StartCycle(long interval)
@@ -197,8 +218,18 @@ void SoundForm::StartCycle(long interval)
     // An interval of 0 never ticks.
     if (interval <= 0)
         return;
+    cycleSeconds = double(interval) * TicksPerCycle / 1000;
     Stimer->setInterval(static_cast<int>(std::min<long>(interval, std::numeric_limits<int>::max())));
     Stimer->start();
+}
+
+double SoundForm::CycleDue() const
+{
+    if (!firstSound || cycleSeconds <= 0)
+        return 0;
+    // A sound the speakers never set going counts from when it was due.
+    const double started = firstSound->started > 0 ? firstSound->started.load() : firstSound->at;
+    return started + cycleSeconds - BeforeCycle;
 }
 
 // --- Presenting a signal --------------------------------------------------------
@@ -222,7 +253,12 @@ void SoundForm::SetCommandsEnabled(bool on)
 
 bool SoundForm::Wait(double seconds)
 {
-    return SignalWait(seconds, [this] { return closing || linkOpened || !IsLoaded(); });
+    return WaitUntil(seconds, MonotonicSeconds() + seconds);
+}
+
+bool SoundForm::WaitUntil(double seconds, double until)
+{
+    return SignalWaitUntil(seconds, until, [this] { return closing || linkOpened || !IsLoaded(); });
 }
 
 namespace {
@@ -247,10 +283,41 @@ std::vector<SoundRow> SoundForm::ReadSignal(double scale)
     return signalRows.Rows();
 }
 
-bool SoundForm::Present(const SignalPlan &plan)
+namespace {
+// A sound comes next, with at most bars drawn before it.
+bool soundFollows(const std::vector<SignalStep> &steps, size_t after)
+{
+    for (size_t i = after + 1; i < steps.size(); ++i) {
+        if (steps[i].kind != SignalStep::Kind::Bar)
+            return steps[i].kind == SignalStep::Kind::Play;
+    }
+    return false;
+}
+} // namespace
+
+void SoundForm::Play(const SignalStep &step, std::shared_ptr<SoundStart> start)
+{
+    if (step.multimedia) {
+        Smm->Command(QStringLiteral("Close"));
+        Smm->SetFileName(step.file);
+        Smm->Command(QStringLiteral("Open"));
+        Smm->SetStart(std::move(start));
+        Smm->Command(QStringLiteral("Play"));
+    } else {
+        SoundCard::Play(step.file, std::move(start));
+    }
+}
+
+bool SoundForm::Present(const SignalPlan &plan, double firstAt)
 {
     PictureBox &picture = *Lpicture[0];
-    for (const SignalStep &step : plan.steps) {
+    // The signal's time runs from its first sound or silence: each sound is
+    // due once those before it have had their seconds, however late the
+    // window came to it.
+    double clock = 0;
+    double planned = 0;
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const SignalStep &step = plan.steps[i];
         switch (step.kind) {
         case SignalStep::Kind::Vessel:
             // Turning white clears the picture: only before the first vessel.
@@ -263,18 +330,21 @@ bool SoundForm::Present(const SignalPlan &plan)
         case SignalStep::Kind::Bar:
             picture.FilledBox(step.x1, step.y1, step.x2, step.y2, step.colour);
             break;
-        case SignalStep::Kind::Play:
-            if (step.multimedia) {
-                Smm->Command(QStringLiteral("Close"));
-                Smm->SetFileName(step.file);
-                Smm->Command(QStringLiteral("Open"));
-                Smm->Command(QStringLiteral("Play"));
-            } else {
-                SoundCard::Play(step.file);
-            }
+        case SignalStep::Kind::Play: {
+            if (clock == 0)
+                clock = std::max(firstAt, MonotonicSeconds());
+            auto start = std::make_shared<SoundStart>();
+            start->at = clock + planned;
+            if (!firstSound)
+                firstSound = start;
+            Play(step, std::move(start));
             break;
+        }
         case SignalStep::Kind::Wait:
-            if (!Wait(step.seconds))
+            if (clock == 0)
+                clock = std::max(firstAt, MonotonicSeconds());
+            planned += step.seconds;
+            if (!WaitUntil(step.seconds, clock + planned - (soundFollows(plan.steps, i) ? HandOver : 0)))
                 return false;
             break;
         case SignalStep::Kind::Cycle:
@@ -321,6 +391,10 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     if (closing)
         return Then::Nothing;
 
+    // A signal brought again by its cycle keeps to it; any other starts at once.
+    const double firstAt = TickCount >= TicksPerCycle ? CycleDue() : 0;
+    firstSound.reset();
+    cycleSeconds = 0;
     // No sound of the signal before is heard under this one.
     Silence();
     const long presented = Series().Position();
@@ -349,7 +423,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
 
     const SignalPlan plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
     signalText = plan.signalText;
-    if (!Present(plan))
+    if (!Present(plan, firstAt))
         return Ended();
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);
@@ -357,7 +431,11 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
         SoundMenu->setText(signalText);
 
     if (SoundMode != SoundModes::Graphics) {
-        if (!Wait(plan.endPause))
+        // The pause ends in time for the cycle to bring the signal again.
+        double until = MonotonicSeconds() + plan.endPause;
+        if (CycleDue() > 0)
+            until = std::min(until, CycleDue() - ReplayLead);
+        if (!WaitUntil(plan.endPause, until))
             return Ended();
         QApplication::processEvents();
         if (closing || !IsLoaded())
@@ -378,5 +456,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     // A signal longer than its cycle starts again as soon as it has ended.
     if (TickCount >= TicksPerCycle)
         Stimer->start(0);
+    else if (TickCount == TicksPerCycle - 1)
+        ArmLastTick();
     return Then::Nothing;
 }

@@ -7,6 +7,10 @@
 
 #include <QPointer>
 
+#include <memory>
+
+struct SoundStart;
+
 class MMControl;
 class PictureBox;
 class QTimer;
@@ -64,10 +68,18 @@ private:
     Then PresentSignal(ShowCause cause);
     // Reads the signal's texts and rows.
     std::vector<SoundRow> ReadSignal(double scale);
-    // Runs the steps; false when the window was closed during a wait.
-    bool Present(const SignalPlan &plan);
+    // Runs the steps, the first sound at firstAt (monotonic seconds) or at
+    // once; false when the window was closed during a wait.
+    bool Present(const SignalPlan &plan, double firstAt);
+    void Play(const SignalStep &step, std::shared_ptr<SoundStart> start);
     bool Wait(double seconds);
+    bool WaitUntil(double seconds, double until);
     void StartCycle(long interval);
+    // Sets the tick that brings the signal again to come just before its cycle.
+    void ArmLastTick();
+    // When the signal is due again: a cycle after its first sound really
+    // started; 0 when it had no sound.
+    double CycleDue() const;
     // The File menu and the four navigation buttons, off while a signal plays.
     void SetCommandsEnabled(bool on);
     // Ends every sound of either device at once.
@@ -86,4 +98,7 @@ private:
     bool closing = false;
     // A linked window opened during the signal: the rest of it is not heard.
     bool linkOpened = false;
+    // The first sound of the signal last presented, and its cycle in seconds.
+    std::shared_ptr<SoundStart> firstSound;
+    double cycleSeconds = 0;
 };

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -556,6 +557,46 @@ private slots:
         QCOMPARE(timeline, Silenced + QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
         QCOMPARE(form.TickCount, 0L);
         QVERIFY(form.Stimer->isActive());
+    }
+
+    // Each sound of a signal is due when those before it have had their
+    // seconds, counted from the first sound, however late the window comes
+    // to it; the cycle brings the first sound again a cycle after it
+    // started, never later and at most 10 ms sooner. Either device.
+    void soundsKeepToTheSignalsTime_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("sound-card") << 0;
+        QTest::addRow("multimedia") << 2;
+    }
+    void soundsKeepToTheSignalsTime()
+    {
+        QFETCH(int, mode);
+        SoundMode = mode;
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(6, 2, 1), Sound(1, 1, 2), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        std::vector<double> due;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                due.push_back(call.at);
+        });
+        // The window comes late to every step after a wait.
+        SetSignalWaitHook([](double) { QThread::msleep(30); });
+        const auto apart = [&](size_t later, size_t earlier) {
+            return QString::number(due[later] - due[earlier], 'f', 4);
+        };
+        const double clicked = MonotonicSeconds();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(due.size(), size_t(3));
+        QVERIFY(due[0] >= clicked);
+        QCOMPARE(apart(1, 0), QString("7.0000"));
+        QCOMPARE(apart(2, 0), QString("8.0000"));
+        for (int i = 0; i < TicksPerCycle; ++i)
+            form.Stimer_Timer();
+        QCOMPARE(due.size(), size_t(6));
+        QVERIFY2(due[3] - due[0] <= 60 && due[3] - due[0] >= 59.99, qPrintable(apart(3, 0)));
+        QCOMPARE(apart(4, 3), QString("7.0000"));
+        QCOMPARE(apart(5, 3), QString("8.0000"));
     }
 
     // A tick during a presentation only counts; a cycle that came round

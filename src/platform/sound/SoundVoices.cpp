@@ -123,14 +123,14 @@ QStringList Prepare(const QStringList &files)
     return untold;
 }
 
-void Start(const QString &file, const void *owner)
+void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start)
 {
     Speakers &s = theSpeakers();
     WaveFault fault;
     std::shared_ptr<const SoundSamples> samples = decoded(s, file, fault);
     if (!samples || samples->empty() || !s.output)
         return;
-    s.output->Start(std::move(samples), owner);
+    s.output->Start(std::move(samples), owner, std::move(start));
 }
 
 void Stop(const void *owner)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sound/SoundStart.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,11 +23,13 @@ public:
     // that the next sound starts on time. False when no server answers
     // within a few seconds: then nothing can be heard.
     virtual bool Open() = 0;
-    // Plays samples from their beginning as a voice of owner; the voices
-    // already playing go on. A sound asked for while the server cannot be
-    // reached is never heard.
-    virtual void Start(std::shared_ptr<const Samples> samples, const void *owner) = 0;
-    // Ends every voice of owner at once.
+    // Plays samples from their beginning as a voice of owner at the time
+    // start asks for, at once without one, and tells start when it did; the
+    // voices already playing go on. A sound asked for while the server
+    // cannot be reached is never heard.
+    virtual void Start(std::shared_ptr<const Samples> samples, const void *owner,
+                       std::shared_ptr<SoundStart> start) = 0;
+    // Ends every voice of owner at once, those not yet due too.
     virtual void Stop(const void *owner) = 0;
 };
 

@@ -73,7 +73,8 @@ public:
         return answered;
     }
 
-    void Start(std::shared_ptr<const Samples> samples, const void *owner) override
+    void Start(std::shared_ptr<const Samples> samples, const void *owner,
+               std::shared_ptr<SoundStart> start) override
     {
         if (!loop && !StartLoop())
             return;
@@ -82,7 +83,19 @@ public:
         // A server that cannot be reached now never hears this sound: it
         // would come late, with every other asked for meanwhile.
         if (context) {
-            waiting.push_back(Voice{std::move(samples), owner, nullptr});
+            Voice voice{std::move(samples), owner, std::move(start)};
+            const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at : 0) * 1e6);
+            if (at > pa_rtclock_now()) {
+                voice.due = pa_context_rttime_new(context, at, &Output::Due, this);
+                if (voice.due) {
+                    scheduled.push_back(std::move(voice));
+                    // The stream it will take is made now.
+                    Serve();
+                    pa_threaded_mainloop_unlock(loop);
+                    return;
+                }
+            }
+            waiting.push_back(std::move(voice));
             Serve();
         }
         pa_threaded_mainloop_unlock(loop);
@@ -94,6 +107,10 @@ public:
             return;
         pa_threaded_mainloop_lock(loop);
         const auto owned = [owner](const Voice &v) { return v.owner == owner; };
+        for (Voice &v : scheduled)
+            if (owned(v))
+                Cancel(v);
+        scheduled.erase(std::remove_if(scheduled.begin(), scheduled.end(), owned), scheduled.end());
         waiting.erase(std::remove_if(waiting.begin(), waiting.end(), owned), waiting.end());
         for (Voice &v : playing)
             if (owned(v))
@@ -106,7 +123,9 @@ private:
     struct Voice {
         std::shared_ptr<const Samples> samples;
         const void *owner = nullptr;
-        pa_stream *stream = nullptr; // once playing
+        std::shared_ptr<SoundStart> start;
+        pa_time_event *due = nullptr; // until its time comes
+        pa_stream *stream = nullptr;  // once playing
     };
 
     bool StartLoop()
@@ -156,7 +175,7 @@ private:
         }
         if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
             return;
-        while (spares.size() < ReadyStreams + waiting.size() && MakeStream()) {
+        while (spares.size() < ReadyStreams + waiting.size() + scheduled.size() && MakeStream()) {
         }
     }
 
@@ -171,6 +190,8 @@ private:
             return;
         }
         done(pa_stream_cork(s, 0, nullptr, nullptr));
+        if (voice.start)
+            voice.start->started = MonotonicSeconds();
         done(pa_stream_drain(s, &Output::Drained, this));
         voice.samples.reset();
         playing.push_back(std::move(voice));
@@ -213,6 +234,12 @@ private:
         pa_stream_unref(s);
     }
 
+    void Cancel(Voice &v)
+    {
+        pa_threaded_mainloop_get_api(loop)->time_free(v.due);
+        v.due = nullptr;
+    }
+
     // Lets a stream go, wherever it is kept.
     void Forget(pa_stream *s)
     {
@@ -233,6 +260,9 @@ private:
             Close(v.stream);
         playing.clear();
         waiting.clear();
+        for (Voice &v : scheduled)
+            Cancel(v);
+        scheduled.clear();
     }
 
     void Drop()
@@ -273,6 +303,20 @@ private:
             output->Forget(s);
     }
 
+    // A voice's time has come: it takes the first ready stream.
+    static void Due(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        const auto voice = std::find_if(output->scheduled.begin(), output->scheduled.end(),
+                                        [e](const Voice &v) { return v.due == e; });
+        if (voice == output->scheduled.end())
+            return;
+        output->Cancel(*voice);
+        output->waiting.push_back(std::move(*voice));
+        output->scheduled.erase(voice);
+        output->Serve();
+    }
+
     static void Drained(pa_stream *s, int, void *self)
     {
         auto *output = static_cast<Output *>(self);
@@ -287,6 +331,7 @@ private:
     // What follows is kept under the loop's lock.
     pa_context *context = nullptr;
     std::vector<pa_stream *> spares;
+    std::vector<Voice> scheduled;
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     bool raised = false;
