@@ -229,7 +229,7 @@ double SoundForm::CycleDue() const
         return 0;
     // A sound the speakers never set going counts from when it was due.
     const double started = firstSound->started > 0 ? firstSound->started.load() : firstSound->at;
-    return started + cycleSeconds - BeforeCycle;
+    return started - firstSoundAfter + cycleSeconds - BeforeCycle;
 }
 
 // --- Presenting a signal --------------------------------------------------------
@@ -311,13 +311,38 @@ void SoundForm::Play(const SignalStep &step, std::shared_ptr<SoundStart> start)
 bool SoundForm::Present(const SignalPlan &plan, double firstAt)
 {
     PictureBox &picture = *Lpicture[0];
-    // The signal's time runs from its first sound or silence: each sound is
-    // due once those before it have had their seconds, however late the
-    // window came to it.
+    // The signal's time runs from its first sound as it really started, or
+    // from its first silence: each sound is due once those before it have
+    // had their seconds, however late the window came to it.
     double clock = 0;
     double planned = 0;
+    const auto signalTime = [&] {
+        if (clock == 0)
+            clock = std::max(firstAt, MonotonicSeconds());
+        return firstSound && firstSound->started > 0 ? firstSound->started - firstSoundAfter : clock;
+    };
+    // The first sound is handed over before anything is drawn: the drawing
+    // would make it late. The cycle before it still counts from its start.
+    std::vector<bool> done(plan.steps.size(), false);
+    for (size_t i = 0; i < plan.steps.size() && plan.steps[i].kind != SignalStep::Kind::Wait; ++i) {
+        const SignalStep &step = plan.steps[i];
+        if (step.kind == SignalStep::Kind::Cycle) {
+            StartCycle(step.interval);
+            done[i] = true;
+        } else if (step.kind == SignalStep::Kind::Play) {
+            auto start = std::make_shared<SoundStart>();
+            start->at = signalTime();
+            firstSound = start;
+            firstSoundAfter = 0;
+            Play(step, std::move(start));
+            done[i] = true;
+            break;
+        }
+    }
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const SignalStep &step = plan.steps[i];
+        if (done[i])
+            continue;
         switch (step.kind) {
         case SignalStep::Kind::Vessel:
             // Turning white clears the picture: only before the first vessel.
@@ -331,22 +356,22 @@ bool SoundForm::Present(const SignalPlan &plan, double firstAt)
             picture.FilledBox(step.x1, step.y1, step.x2, step.y2, step.colour);
             break;
         case SignalStep::Kind::Play: {
-            if (clock == 0)
-                clock = std::max(firstAt, MonotonicSeconds());
             auto start = std::make_shared<SoundStart>();
-            start->at = clock + planned;
-            if (!firstSound)
+            start->at = signalTime() + planned;
+            if (!firstSound) {
                 firstSound = start;
+                firstSoundAfter = planned;
+            }
             Play(step, std::move(start));
             break;
         }
-        case SignalStep::Kind::Wait:
-            if (clock == 0)
-                clock = std::max(firstAt, MonotonicSeconds());
+        case SignalStep::Kind::Wait: {
+            const double from = signalTime();
             planned += step.seconds;
-            if (!WaitUntil(step.seconds, clock + planned - (soundFollows(plan.steps, i) ? HandOver : 0)))
+            if (!WaitUntil(step.seconds, from + planned - (soundFollows(plan.steps, i) ? HandOver : 0)))
                 return false;
             break;
+        }
         case SignalStep::Kind::Cycle:
             StartCycle(step.interval);
             break;

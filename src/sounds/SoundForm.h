@@ -77,8 +77,8 @@ private:
     void StartCycle(long interval);
     // Sets the tick that brings the signal again to come just before its cycle.
     void ArmLastTick();
-    // When the signal is due again: a cycle after its first sound really
-    // started; 0 when it had no sound.
+    // When the signal is due again: a cycle after it really started, as its
+    // first sound tells; 0 when it had no sound.
     double CycleDue() const;
     // The File menu and the four navigation buttons, off while a signal plays.
     void SetCommandsEnabled(bool on);
@@ -98,7 +98,9 @@ private:
     bool closing = false;
     // A linked window opened during the signal: the rest of it is not heard.
     bool linkOpened = false;
-    // The first sound of the signal last presented, and its cycle in seconds.
+    // The first sound of the signal last presented, the seconds of silence
+    // before it, and the signal's cycle in seconds.
     std::shared_ptr<SoundStart> firstSound;
+    double firstSoundAfter = 0;
     double cycleSeconds = 0;
 };

@@ -599,6 +599,22 @@ private slots:
         QCOMPARE(apart(5, 3), QString("8.0000"));
     }
 
+    // The first sound is handed over before the vessels and bars are drawn,
+    // so that drawing cannot make it late.
+    void firstSoundBeforeDrawing()
+    {
+        SoundMode = 3;
+        AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
+        SoundForm &form = Open();
+        QStringList seen;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                seen << QString("%1 on %2").arg(call.file.section('/', -1)).arg(form.Lpicture[0]->BackColor(), 0, 16);
+        });
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
+    }
+
     // A tick during a presentation only counts; a cycle that came round
     // meanwhile brings the signal again as soon as it has ended.
     void tickDuringPresentationOnlyCounts()
