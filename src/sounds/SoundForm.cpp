@@ -308,7 +308,7 @@ void SoundForm::Play(const SignalStep &step, std::shared_ptr<SoundStart> start)
     }
 }
 
-bool SoundForm::Present(const SignalPlan &plan, double firstAt)
+bool SoundForm::Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound)
 {
     PictureBox &picture = *Lpicture[0];
     // The signal's time runs from its first sound as it really started, or
@@ -321,8 +321,9 @@ bool SoundForm::Present(const SignalPlan &plan, double firstAt)
             clock = std::max(firstAt, MonotonicSeconds());
         return firstSound && firstSound->started > 0 ? firstSound->started - firstSoundAfter : clock;
     };
-    // The first sound is handed over before anything is drawn: the drawing
-    // would make it late. The cycle before it still counts from its start.
+    // The first sound is handed over before anything is written or drawn:
+    // that would make it late. The cycle before it still counts from its
+    // start.
     std::vector<bool> done(plan.steps.size(), false);
     for (size_t i = 0; i < plan.steps.size() && plan.steps[i].kind != SignalStep::Kind::Wait; ++i) {
         const SignalStep &step = plan.steps[i];
@@ -339,6 +340,7 @@ bool SoundForm::Present(const SignalPlan &plan, double firstAt)
             break;
         }
     }
+    afterFirstSound();
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const SignalStep &step = plan.steps[i];
         if (done[i])
@@ -441,14 +443,14 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     signalText.clear();
     SoundMenu->setText(QString());
     picture.Cls();
-    // The answer stands under the picture while the signal is drawn and heard.
     const bool cheat = Lcheck[0]->isChecked();
-    if (cheat)
-        ShowText();
-
     const SignalPlan plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
     signalText = plan.signalText;
-    if (!Present(plan, firstAt))
+    // The answer stands under the picture while the signal is drawn and heard.
+    if (!Present(plan, firstAt, [&] {
+            if (cheat)
+                ShowText();
+        }))
         return Ended();
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);

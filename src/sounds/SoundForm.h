@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 struct SoundStart;
@@ -69,8 +70,9 @@ private:
     // Reads the signal's texts and rows.
     std::vector<SoundRow> ReadSignal(double scale);
     // Runs the steps, the first sound at firstAt (monotonic seconds) or at
-    // once; false when the window was closed during a wait.
-    bool Present(const SignalPlan &plan, double firstAt);
+    // once, and afterFirstSound as soon as that is handed over; false when
+    // the window was closed during a wait.
+    bool Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound);
     void Play(const SignalStep &step, std::shared_ptr<SoundStart> start);
     bool Wait(double seconds);
     bool WaitUntil(double seconds, double until);

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -222,6 +223,25 @@ private slots:
             QCOMPARE(unheard,
                      QStringList{"The sound file " + AppPath + damaged + " is damaged, so it cannot be heard."});
         measureUntilClear([&] { return playSignal(schedule); });
+    }
+
+    // The window held up for 0.3 s just before a sound of the signal is due,
+    // as a busy machine holds it up: the sound still starts on time, for the
+    // speakers have it already and start it themselves.
+    void windowHeldUpSoundOnTime()
+    {
+        PictureFixture fixture; // a fresh program state: the output is looked for anew
+        QVERIFY(fixture.Create());
+        SetSpeakerFolder(appDir());
+        for (const QString &name : SoundFiles)
+            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        AddSignal(fixture, "h", "a", "e", {Sound(1, 2, 3)});
+        openQuietly();
+        measureUntilClear([&] {
+            // From the click: the second sound is due about 2 s later.
+            QTimer::singleShot(1900, Qt::PreciseTimer, [] { QThread::msleep(300); });
+            return playSignal({"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"});
+        });
     }
 
     // A signal with a cycle comes again a cycle after its first sound really
