@@ -15,6 +15,7 @@ inline double MonotonicSeconds()
 struct SoundStart {
     // Monotonic seconds; a time already past starts the sound at once.
     double at = 0;
-    // Set by the output the moment it sets the sound going; 0 until then.
+    // Set by the output once the sound is going, and again once the sound
+    // server tells it began to play it; 0 until then.
     std::atomic<double> started{0};
 };

@@ -25,6 +25,8 @@ constexpr std::size_t ReadyStreams = 2;
 // What the server holds before the speakers: a sound is heard this soon
 // after it is handed over, and ends this soon after it is stopped.
 constexpr int LatencyMs = 40;
+// A server slower than this to start a sound is taken as this slow.
+constexpr double MaxStartDelay = 0.1;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
@@ -84,7 +86,9 @@ public:
         // would come late, with every other asked for meanwhile.
         if (context) {
             Voice voice{std::move(samples), owner, std::move(start)};
-            const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at : 0) * 1e6);
+            // Handed over as much before its time as the server last took to
+            // start a sound.
+            const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at - startDelay : 0) * 1e6);
             if (at > pa_rtclock_now()) {
                 voice.due = pa_context_rttime_new(context, at, &Output::Due, this);
                 if (voice.due) {
@@ -126,6 +130,7 @@ private:
         std::shared_ptr<SoundStart> start;
         pa_time_event *due = nullptr; // until its time comes
         pa_stream *stream = nullptr;  // once playing
+        double handed = 0;            // when it went to the server
     };
 
     bool StartLoop()
@@ -190,8 +195,10 @@ private:
             return;
         }
         done(pa_stream_cork(s, 0, nullptr, nullptr));
+        voice.handed = MonotonicSeconds();
+        // Until the server tells.
         if (voice.start)
-            voice.start->started = MonotonicSeconds();
+            voice.start->started = voice.handed + startDelay;
         done(pa_stream_drain(s, &Output::Drained, this));
         voice.samples.reset();
         playing.push_back(std::move(voice));
@@ -204,6 +211,7 @@ private:
         if (!s)
             return false;
         pa_stream_set_state_callback(s, &Output::StreamChanged, this);
+        pa_stream_set_started_callback(s, &Output::StreamStarted, this);
         pa_buffer_attr attr{};
         // Room for the longest sound; the latency asked for sets only how
         // much of it waits before the speakers.
@@ -317,6 +325,20 @@ private:
         output->Serve();
     }
 
+    // The server has begun to play a sound: its real start.
+    static void StreamStarted(pa_stream *s, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
+                                        [s](const Voice &v) { return v.stream == s; });
+        if (voice == output->playing.end())
+            return;
+        const double now = MonotonicSeconds();
+        output->startDelay = std::clamp(now - voice->handed, 0.0, MaxStartDelay);
+        if (voice->start)
+            voice->start->started = now;
+    }
+
     static void Drained(pa_stream *s, int, void *self)
     {
         auto *output = static_cast<Output *>(self);
@@ -332,6 +354,8 @@ private:
     pa_context *context = nullptr;
     std::vector<pa_stream *> spares;
     std::vector<Voice> scheduled;
+    // Seconds the server last took from a sound handed over to its start.
+    double startDelay = 0;
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     bool raised = false;
