@@ -238,9 +238,8 @@ private slots:
         AddSignal(fixture, "h", "a", "e", {Sound(1, 2, 3)});
         openQuietly();
         measureUntilClear([&] {
-            // From the click: the second sound is due about 2 s later.
-            QTimer::singleShot(1900, Qt::PreciseTimer, [] { QThread::msleep(300); });
-            return playSignal({"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"});
+            return playSignal({"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"},
+                              [] { QTimer::singleShot(1900, Qt::PreciseTimer, [] { QThread::msleep(300); }); });
         });
     }
 
@@ -553,7 +552,8 @@ private:
     // that long after the program's first request to play. A fault is
     // excused where the machine stood still from that request to the
     // sound's end, which would cut or delay it whatever the program did.
-    Findings playSignal(const QStringList &schedule)
+    // atFirstPlay runs as that first request is made.
+    Findings playSignal(const QStringList &schedule, const std::function<void()> &atFirstPlay = {})
     {
         Findings findings;
         SoundForm &form = FormInstance<SoundForm>();
@@ -561,8 +561,11 @@ private:
         // The signal's time runs from the program's first request to play.
         double first = 0;
         SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play" && first == 0)
+            if (call.command == "Play" && first == 0) {
                 first = MonotonicSeconds();
+                if (atFirstPlay)
+                    atFirstPlay();
+            }
         });
         MonitorRecording recording;
         if (!recording.Begin()) {
