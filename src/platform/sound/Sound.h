@@ -54,10 +54,10 @@ private:
 };
 
 // Tests: every request to a device goes to the recorder instead of the
-// speakers, and a sound recorded counts as started at its time. device is "card" or "multimedia", command what was
-// asked
-// ("Play", "Stop", "Open", "Close"), file the file concerned, if any. An
-// empty recorder gives the sounds back to the devices.
+// speakers, and a sound recorded counts as started at its time. device is
+// "card" or "multimedia", command what was asked ("Play", "Stop", "Open",
+// "Close"), file the file concerned, if any. An empty recorder gives the
+// sounds back to the devices.
 struct SoundCall {
     QString device;
     QString command;
