@@ -112,7 +112,8 @@ public:
     // The event handlers, as the controls and menus call them.
     void Action_Click(int Index);
     void Fmenu_Click(int Index);
-    void Lmenu_Click(int Index);
+    // A topic that plays on while its window waits silences itself first.
+    virtual void Lmenu_Click(int Index);
     void Lcheck_Click(int Index);
 
 protected:

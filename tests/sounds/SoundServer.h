@@ -5,6 +5,8 @@
 // from the sink's monitor and measured. It runs as root too (CI has no
 // desktop session), and nothing outside its folder is touched.
 
+#include "platform/sound/SoundStart.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -17,12 +19,6 @@
 #include <chrono>
 #include <mutex>
 #include <vector>
-
-// Seconds on the monotonic clock, the one the program's waits use.
-inline double MonotonicSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 class SoundServer
 {

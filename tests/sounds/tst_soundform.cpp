@@ -4,6 +4,7 @@
 // once, and closing the window in the middle of a signal.
 
 #include "SoundPictures.h"
+#include "SoundServer.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_listform_driver.h"
 
@@ -18,6 +19,7 @@
 #include "quiz/ListBox.h"
 #include "quiz/ListForm.h"
 #include "quiz/StatForm.h"
+#include "quiz/session/TopicRegistry.h"
 #include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 #include "sounds/plan/SignalPlan.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -47,6 +50,30 @@ const QString HornsAndWhistleText = " Horn Horn,  Whistle";
 // Every presentation begins by ending the sounds of the one before.
 const QStringList Silenced{"card Stop", "multimedia Stop"};
 } // namespace
+
+// Points this process's sound clients at server while it lives; an empty
+// one leaves them where they were.
+class ServerAt
+{
+public:
+    explicit ServerAt(const QByteArray &server)
+        : before(qgetenv("PULSE_SERVER")), was(qEnvironmentVariableIsSet("PULSE_SERVER"))
+    {
+        if (!server.isEmpty())
+            qputenv("PULSE_SERVER", server);
+    }
+    ~ServerAt()
+    {
+        if (was)
+            qputenv("PULSE_SERVER", before);
+        else
+            qunsetenv("PULSE_SERVER");
+    }
+
+private:
+    const QByteArray before;
+    const bool was;
+};
 
 class TestSoundForm : public QObject
 {
@@ -478,6 +505,9 @@ private slots:
         QTest::addRow("no-sound-output")
             << "output"
             << "No sound can be heard: the sound output %1norvanta_speakers.so is missing.";
+        // The output is there, but no sound server answers it.
+        QTest::addRow("no-sound-server") << "server"
+                                         << "No sound can be heard: no sound server answers.";
         QTest::addRow("missing-file") << "missing"
                                       << "The sound file %1HORN1.WAV is missing, so it cannot be heard.";
         QTest::addRow("empty-file") << "empty"
@@ -492,6 +522,14 @@ private slots:
         QTemporaryDir noOutput;
         const QString appDir = qEnvironmentVariable("NORVANTA_APP_DIR") + '/';
         SetSpeakerFolder(fault == "output" ? noOutput.path() : appDir);
+        // A file's fault is told alone only where a sound server answers.
+        SoundServer server;
+        if (fault != "output" && fault != "server") {
+            const QString problem = server.Start();
+            QVERIFY2(problem.isEmpty(), qPrintable("No sound server for the test: " + problem));
+        }
+        const ServerAt nowhere(fault == "server" ? ("unix:" + noOutput.filePath("no-server")).toLocal8Bit()
+                                                 : QByteArray());
         for (const QString &name : SoundFileNames())
             QVERIFY(QFile::copy(appDir + name, AppPath + name));
         QFile horn(AppPath + "HORN1.WAV");
@@ -515,7 +553,7 @@ private slots:
         form.Fmenu[3]->trigger();
         form.Load();
         const QString folder = QDir::toNativeSeparators(fault == "output" ? noOutput.path() + '/' : AppPath);
-        QCOMPARE(boxes, QStringList{message.arg(folder)});
+        QCOMPARE(boxes, QStringList{message.contains("%1") ? message.arg(folder) : message});
         QCOMPARE(timeline, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
     }
 
@@ -563,6 +601,62 @@ private slots:
         QCOMPARE(timeline, Silenced + QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
         QCOMPARE(form.TickCount, 0L);
         QVERIFY(form.Stimer->isActive());
+    }
+
+    // Each sound of a signal is due when those before it have had their
+    // seconds, counted from the first sound, however late the window comes
+    // to it; the cycle brings the first sound again a cycle after it
+    // started, never later and at most 10 ms sooner. Either device.
+    void soundsKeepToTheSignalsTime_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("sound-card") << 0;
+        QTest::addRow("multimedia") << 2;
+    }
+    void soundsKeepToTheSignalsTime()
+    {
+        QFETCH(int, mode);
+        SoundMode = mode;
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(6, 2, 1), Sound(1, 1, 2), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        std::vector<double> due;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                due.push_back(call.at);
+        });
+        // The window comes late to every step after a wait.
+        SetSignalWaitHook([](double) { QThread::msleep(30); });
+        const auto apart = [&](size_t later, size_t earlier) {
+            return QString::number(due[later] - due[earlier], 'f', 4);
+        };
+        const double clicked = MonotonicSeconds();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(due.size(), size_t(3));
+        QVERIFY(due[0] >= clicked);
+        QCOMPARE(apart(1, 0), QString("7.0000"));
+        QCOMPARE(apart(2, 0), QString("8.0000"));
+        for (int i = 0; i < TicksPerCycle; ++i)
+            form.Stimer_Timer();
+        QCOMPARE(due.size(), size_t(6));
+        QVERIFY2(due[3] - due[0] <= 60 && due[3] - due[0] >= 59.99, qPrintable(apart(3, 0)));
+        QCOMPARE(apart(4, 3), QString("7.0000"));
+        QCOMPARE(apart(5, 3), QString("8.0000"));
+    }
+
+    // The first sound is handed over before the vessels and bars are drawn,
+    // so that drawing cannot make it late.
+    void firstSoundBeforeDrawing()
+    {
+        SoundMode = 3;
+        AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
+        SoundForm &form = Open();
+        QStringList seen;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                seen << QString("%1 on %2").arg(call.file.section('/', -1)).arg(form.Lpicture[0]->BackColor(), 0, 16);
+        });
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
     }
 
     // A tick during a presentation only counts; a cycle that came round
@@ -791,6 +885,52 @@ private slots:
         QVERIFY(form.Lmenu[0]->isEnabled());
         QVERIFY(!form.Lmenu[3]->isEnabled());
         QVERIFY(!form.Lmenu[2]->isEnabled());
+    }
+
+    // A linked window opened during the signal, or while its cycle runs,
+    // silences it at once: no later sound of it, no cycle, neither while the
+    // linked window is open nor after; back in this window the learner can
+    // play it again.
+    void linkSilencesTheSignal_data()
+    {
+        QTest::addColumn<bool>("duringSignal");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addRow("during-the-signal") << true << QStringList{"card Play BELLRAP.WAV", "wait 5"};
+        QTest::addRow("between-cycles") << false
+                                        << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
+                                                       "wait 5", "wait 2"};
+    }
+    void linkSilencesTheSignal()
+    {
+        QFETCH(bool, duringSignal);
+        QFETCH(QStringList, heard);
+        const long a = AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
+        fixture->AddLink(4, a, 1, 3);
+        SoundForm &form = Open();
+        QVERIFY(form.Lmenu[0]->isEnabled());
+        bool cycling = true;
+        TopicRegistry::RegisterQuiz(1, [&] {
+            timeline << "link opened";
+            cycling = form.Stimer->isActive();
+        });
+        if (duringSignal)
+            duringWait = [&] { form.Lmenu[0]->trigger(); };
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        if (!duringSignal)
+            form.Lmenu[0]->trigger();
+        QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
+        QVERIFY(!cycling);
+        QVERIFY(!form.Stimer->isActive());
+        QVERIFY(!form.Busy);
+        for (int button : {0, 1, 2, 3, 7})
+            QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
+        QVERIFY(form.FileMenu->isEnabled());
+
+        timeline.clear();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(timeline,
+                 Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2"}));
+        QVERIFY(form.Stimer->isActive());
     }
 
     // The texts of the signal on show; a Null further text reads "Unknown",
