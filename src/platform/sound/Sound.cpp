@@ -26,8 +26,10 @@ bool recorded(const QString &device, const QString &command, const QString &file
     if (!recorder())
         return false;
     recorder()(call);
+    // The recorder stands for a device that starts each sound exactly when
+    // asked, so what a test reckons from it does not hang on its own pace.
     if (start)
-        start->started = std::max(start->at, MonotonicSeconds());
+        start->started = start->at > 0 ? start->at : MonotonicSeconds();
     return true;
 }
 
