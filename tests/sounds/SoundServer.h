@@ -5,6 +5,8 @@
 // from the sink's monitor and measured. It runs as root too (CI has no
 // desktop session), and nothing outside its folder is touched.
 
+#include "HangCeiling.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -66,7 +68,7 @@ public:
             return QStringLiteral("pulseaudio did not start: %1").arg(daemon.errorString());
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < HangCeilingMs) {
             if (daemon.state() != QProcess::Running)
                 return QStringLiteral("pulseaudio stopped at once: %1")
                     .arg(QString::fromLocal8Bit(daemon.readAll()).trimmed());
@@ -76,7 +78,8 @@ public:
                 return QString();
             QThread::msleep(100);
         }
-        return QStringLiteral("pulseaudio did not answer within 10 s: %1")
+        return QStringLiteral("pulseaudio did not answer within %1 ms: %2")
+            .arg(HangCeilingMs)
             .arg(QString::fromLocal8Bit(daemon.readAll()).trimmed());
     }
 
@@ -111,7 +114,7 @@ public:
         start();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000) {
+        while (clock.elapsed() < HangCeilingMs) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (values.size() > SoundServer::Rate / 5)
