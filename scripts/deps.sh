@@ -1,25 +1,37 @@
-# Installs the Debian packages the build and the tests need, only those missing.
-# Sourced by scripts/run and scripts/test.
+# Installs the Debian packages Norvanta needs, only those missing, with
+# sudo apt-get (apt-get alone when run as root). Sourced by scripts/run,
+# which installs what building and running need, and by scripts/test, which
+# adds what only the tests need.
 NORVANTA_PACKAGES=(
-  build-essential cmake ninja-build
+  build-essential cmake
   qt6-base-dev qt6-tools-dev qt6-svg-dev libsqlite3-dev
+  # The help viewer reads the help file through Qt's SQLite driver.
+  libqt6sql6-sqlite
   # The speakers talk to the sound server (PulseAudio, or PipeWire in its place).
   libpulse-dev pkg-config
-  libbenchmark-dev
-  xvfb xauth fonts-dejavu-core poppler-utils
-  fonts-dejavu-extra # DejaVu Sans Condensed, the printed documents' face
-  libqt6sql6-sqlite x11-utils
   # The font configuration is read on a thread of its own while the program starts.
   libfontconfig-dev
+  fonts-dejavu-core
+  fonts-dejavu-extra # DejaVu Sans Condensed, the printed documents' face
   fonts-liberation # Liberation Sans Narrow, the windows' face
+)
+
+NORVANTA_TEST_PACKAGES=(
+  ninja-build
+  libbenchmark-dev
+  # Headless windows, and the X tools a start-up test reads window order with.
+  xvfb xauth x11-utils
+  # The printed pages are read back as images.
+  poppler-utils
   # The sound test plays signals into a private sound server and records it.
   pulseaudio pulseaudio-utils
 )
 
+# norvanta_install_missing package...
 norvanta_install_missing() {
   local missing=()
   local pkg
-  for pkg in "${NORVANTA_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
       missing+=("$pkg")
     fi
@@ -27,11 +39,11 @@ norvanta_install_missing() {
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
   fi
-  echo "Installing: ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
   fi
+  echo "Installing Debian packages with ${sudo:+$sudo }apt-get: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

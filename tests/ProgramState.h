@@ -16,8 +16,8 @@
 #if __has_include("sounds/SignalWait.h")
 #include "sounds/SignalWait.h"
 #endif
-#if __has_include("printing/FormatDate.h")
-#include "printing/FormatDate.h"
+#if __has_include("printing/format/FormatDate.h")
+#include "printing/format/FormatDate.h"
 #endif
 #if __has_include("quiz/session/TopicRegistry.h")
 #include "quiz/session/TopicRegistry.h"
@@ -64,7 +64,7 @@ inline void ResetProgramState()
 #if __has_include("sounds/SignalWait.h")
     SetSignalWaitHook({});
 #endif
-#if __has_include("printing/FormatDate.h")
+#if __has_include("printing/format/FormatDate.h")
     SetDateSource({});
 #endif
 #if __has_include("quiz/session/TopicRegistry.h")

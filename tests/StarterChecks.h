@@ -7,12 +7,15 @@
 //
 // The pictures are a topic's starter records as its reader gives them: each
 // with `record`, `text` (the answer) and `alternatives` (the wrong choices,
-// by record).
+// by record). The loader checks below compare such pictures as a topic's file
+// writes them with the same read back from a new database.
 
 #include "StarterFixture.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -125,12 +128,90 @@ inline QStringList LinkFaults(Database &db, int topic)
 inline QStringList StarterLinkFaults(int topic)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("CALVOREN.MDB"));
-    const QString failure = MakeStarterDatabase(path);
-    if (!failure.isEmpty())
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    if (!db)
         return {failure};
-    auto db = Database::OpenDatabase(path);
     const QStringList faults = LinkFaults(*db, topic);
     db->Close();
     return faults;
+}
+
+// Makes "CALVOREN.MDB" in dir from the repository's starter file
+// "pictures.<suffix>" alone, by the topic's loader.
+inline void LoadStarterFileAlone(const QTemporaryDir &dir, const QString &suffix, const StarterLoader &loader)
+{
+    const QString starterDir = dir.filePath(QStringLiteral("starter"));
+    QDir().mkpath(starterDir);
+    const QString name = QStringLiteral("pictures.") + suffix;
+    QFile::copy(SourceFile(QStringLiteral("data/starter/") + name), starterDir + QLatin1Char('/') + name);
+    CreateDatabase(dir.filePath(QStringLiteral("CALVOREN.MDB")), TestSchemaFile(), starterDir, {{suffix, loader}});
+}
+
+// The wrong choices a database offers beside picture `record` of topic
+// `topic`, in record order.
+inline std::vector<long> StoredWrongChoices(Database &db, int topic, long record)
+{
+    std::vector<long> wrong;
+    Recordset set = db.OpenQuery(
+        QStringLiteral("Select RECORDTWO From ALTERNATIVES Where TYPE = ? And RECORDONE = ? And ANSWER = 0 "
+                       "Order By RECORDTWO"),
+        {topic, static_cast<qlonglong>(record)});
+    for (; !set.Eof(); set.MoveNext())
+        wrong.push_back(set.LongValue(QStringLiteral("RECORDTWO")));
+    set.Close();
+    return wrong;
+}
+
+// Where the pictures a database holds differ from the file's: numbered 1, 2,
+// 3 ... as the file numbers them, each as `written` writes it (texts and
+// drawing), with the file's wrong choices after its own answer.
+template <class Picture, class Written>
+QStringList LoadedNotAsWritten(Database &db, int topic, const std::vector<Picture> &file,
+                               const std::vector<Picture> &loaded, Written written)
+{
+    QStringList faults;
+    if (file.size() != loaded.size())
+        return {QStringLiteral("the file has %1 pictures, the database %2").arg(file.size()).arg(loaded.size())};
+    for (size_t i = 0; i < file.size(); ++i) {
+        const Picture &f = file[i];
+        const Picture &d = loaded[i];
+        const QString which = QString::number(f.record);
+        if (f.record != static_cast<long>(i + 1) || d.record != f.record)
+            faults << QStringLiteral("picture %1 stored as %2").arg(which).arg(d.record);
+        if (written(d) != written(f))
+            faults << QStringLiteral("picture %1 stored as\n  %2\nnot\n  %3").arg(which, written(d), written(f));
+        std::vector<long> wrong(f.alternatives);
+        std::sort(wrong.begin(), wrong.end());
+        if (d.alternatives != wrong)
+            faults << QStringLiteral("picture %1 offers other wrong choices").arg(which);
+        if (!OwnAnswerComesFirst(db, topic, d.record))
+            faults << QStringLiteral("picture %1 does not offer its own answer first").arg(which);
+    }
+    return faults;
+}
+
+// Pictures offering fewer than three or more than four wrong choices, and
+// OwnAnswersOffered.
+template <class Picture> QStringList WrongChoiceFaults(const std::vector<Picture> &pictures)
+{
+    QStringList faults;
+    for (const Picture &p : pictures)
+        if (p.alternatives.size() < 3 || p.alternatives.size() > 4)
+            faults << QStringLiteral("%1 offers %2 wrong choices").arg(p.record).arg(p.alternatives.size());
+    return faults + OwnAnswersOffered(pictures);
+}
+
+// How many rows of headTable the build's own tool stores from the
+// repository's schema and starter folder, or -1 when it fails.
+inline long PicturesTheToolStores(const QString &headTable)
+{
+    QTemporaryDir dir;
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    if (!db)
+        return -1;
+    const long count = CountRows(*db, QStringLiteral("Select Count(*) As N From %1").arg(headTable));
+    db->Close();
+    return count;
 }

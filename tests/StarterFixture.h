@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <memory>
 
 inline QString SourceFile(const QString &relative)
 {
@@ -92,6 +93,15 @@ inline QString MakeStarterDatabase(const QString &path)
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return QStringLiteral("mkdb failed: ") + QString::fromLocal8Bit(tool.readAll());
     return QString();
+}
+
+// The new database the build's tool makes in dir, open; null when the tool
+// failed, its output then in failure.
+inline std::unique_ptr<Database> OpenStarterDatabase(const QTemporaryDir &dir, QString &failure)
+{
+    const QString path = dir.filePath(QStringLiteral("CALVOREN.MDB"));
+    failure = MakeStarterDatabase(path);
+    return failure.isEmpty() ? Database::OpenDatabase(path) : nullptr;
 }
 
 // Makes a new database from a starter folder holding one lights picture and

@@ -1,7 +1,7 @@
 #include "buoys/BuoyForm.h"
 
-#include "buoys/BuoyPlacement.h"
-#include "buoys/LightCharacters.h"
+#include "buoys/draw/BuoyPlacement.h"
+#include "buoys/draw/LightCharacters.h"
 #include "core/state/ReportError.h"
 #include "platform/graphics/Colour.h"
 #include "platform/window/Controls.h"
@@ -30,14 +30,12 @@ QuizForm::Design BuoyDesign()
     d.tables.headTable = QStringLiteral("BuoyHEAD");
     d.tables.lineTable = QStringLiteral("BuoyLINE");
     d.tables.furtherField = QStringLiteral("LIGHT");
-    d.actions = {
-        {0, QStringLiteral("<<  &First"), {120, 3960, 1215, 375}, Role::First, Column::BottomRow},
-        {1, QStringLiteral("<  &Previous"), {1560, 3960, 1215, 375}, Role::Previous, Column::BottomRow},
-        {8, QStringLiteral("?"), {2880, 3960, 495, 375}, Role::Text, Column::BottomRow},
-        {2, QStringLiteral("&Next >"), {3480, 3960, 1215, 375}, Role::Next, Column::BottomRow},
-        {3, QStringLiteral("&Last  >>"), {4920, 3960, 1215, 375}, Role::Last, Column::BottomRow},
-        {4, QStringLiteral("&Hint"), {6240, 120, 1335, 375}, Role::Hint, Column::RightColumn},
-        {6, QStringLiteral("&Light Info"), {6240, 720, 1335, 375}, Role::Further, Column::RightColumn},
+    const QuizForm::CommonRow row{3960, 1335, QStringLiteral("  ")};
+    d.actions = QuizForm::CommonActions(row);
+    // "?" comes between "< Previous" and "Next >" in the tab order.
+    d.actions.insert(2, QuizForm::TextAction(row, 8));
+    d.actions += {
+        {6, QStringLiteral("Light &Info"), {6240, 720, 1335, 375}, Role::Further, Column::RightColumn},
         {5, QStringLiteral("&Reveal"), {6240, 1320, 1335, 375}, Role::Text, Column::RightColumn, true},
         {LightModeButton, LightModeCaption(0), {6240, 2640, 1335, 375}, Role::Own, Column::RightColumn},
     };

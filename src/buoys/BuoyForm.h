@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buoys/BuoyRenderer.h"
+#include "buoys/draw/BuoyRenderer.h"
 #include "platform/window/ControlArray.h"
 #include "quiz/QuizForm.h"
 
@@ -31,7 +31,7 @@ public:
 
     // One tick of the light timer.
     void Ltimer_Timer();
-    // "&Light Mode": the next of the first buoy's light characters.
+    // "Light &Mode": the next of the first buoy's light characters.
     void ChangeLightMode();
 
     const NightLights &Lights() const { return renderer.Lights(); }

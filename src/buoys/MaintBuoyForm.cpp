@@ -1,7 +1,7 @@
 #include "buoys/MaintBuoyForm.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoyTag.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoyTag.h"
 #include "data/Database.h"
 #include "platform/values/Rounding.h"
 #include "platform/window/Controls.h"

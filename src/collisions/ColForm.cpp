@@ -1,7 +1,7 @@
 #include "collisions/ColForm.h"
 
-#include "collisions/ColDraw.h"
-#include "collisions/ColRows.h"
+#include "collisions/draw/ColDraw.h"
+#include "collisions/draw/ColRows.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -33,14 +34,11 @@ QuizForm::Design ColDesign()
     d.clientWidth = 7590;
     d.clientHeight = 4875;
     d.openingHeight = 5565;
-    d.actions = {
-        {0, QStringLiteral("<< &First"), {120, 4320, 1215, 375}, Role::First, Column::BottomRow},
-        {1, QStringLiteral("< &Previous"), {1560, 4320, 1215, 375}, Role::Previous, Column::BottomRow},
-        {2, QStringLiteral("&Next >"), {3480, 4320, 1215, 375}, Role::Next, Column::BottomRow},
-        {3, QStringLiteral("&Last >>"), {4920, 4320, 1215, 375}, Role::Last, Column::BottomRow},
-        {4, QStringLiteral("&Hint"), {6240, 120, 1215, 375}, Role::Hint, Column::RightColumn},
+    const QuizForm::CommonRow row{4320};
+    d.actions = QuizForm::CommonActions(row);
+    d.actions += {
         {5, QStringLiteral("&Reveal"), {6240, 720, 1215, 375}, Role::Text, Column::RightColumn, true},
-        {6, QStringLiteral("?"), {2880, 4320, 495, 375}, Role::Text, Column::BottomRow},
+        QuizForm::TextAction(row, 6),
         {RuleButton, QStringLiteral("&IRPCS"), {6240, 3600, 1215, 375}, Role::Own, Column::RightColumn},
     };
     d.textLine = {120, 3600, 6015, 615};
@@ -101,7 +99,7 @@ void ColForm::LayoutTextLines(const QRect &pictures)
     QLabel &caption = *Llabel[1];
     PlaceControl(caption, ControlLeft(caption), pictures.y() + pictures.height() + 120, pictures.width(),
                  CaptionHeight(pictures.width()));
-    QLabel &text = *Llabel[0];
+    QScrollArea &text = *TextLine;
     PlaceControl(text, ControlLeft(text), ControlTop(caption) + ControlHeight(caption) + 120, pictures.width(),
                  ControlHeight(text));
 }
@@ -111,7 +109,7 @@ void ColForm::LayoutRightColumn(const QRect &pictures)
     QuizForm::LayoutRightColumn(pictures);
     // "&IRPCS" stands level with the text line.
     QPushButton &rule = *Action[RuleButton];
-    MoveControl(rule, ControlLeft(rule), ControlTop(*Llabel[0]));
+    MoveControl(rule, ControlLeft(rule), ControlTop(*TextLine));
 }
 
 void ColForm::StartDrawing()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collisions/ColRows.h"
+#include "collisions/draw/ColRows.h"
 #include "platform/window/ControlArray.h"
 #include "quiz/OnePictureRenderer.h"
 #include "quiz/QuizForm.h"

@@ -1,8 +1,8 @@
 #include "collisions/MaintColForm.h"
 
-#include "collisions/ColDraw.h"
-#include "collisions/ColKinds.h"
-#include "collisions/ColRows.h"
+#include "collisions/draw/ColDraw.h"
+#include "collisions/draw/ColKinds.h"
+#include "collisions/draw/ColRows.h"
 #include "core/state/ReportError.h"
 #include "platform/window/Controls.h"
 #include "quiz/MaintText.h"

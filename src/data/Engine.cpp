@@ -35,7 +35,7 @@ QString engineMessage(const DatabaseConnection &c)
         throw DbError(DbError::ReadOnly,
                       QStringLiteral("Cannot update. Database or object is read-only: '%1'.").arg(c.path));
     case SQLITE_FULL:
-        throw DbError(DbError::DiskFull, QStringLiteral("Not enough space on disk."));
+        throw DbError(DbError::DiskFull, QStringLiteral("Not enough space on disk for '%1'.").arg(c.path));
     case SQLITE_CORRUPT:
         throw DbError(DbError::DatabaseDamaged,
                       QStringLiteral("Cannot open database '%1'. The file may be damaged.").arg(c.path));
@@ -55,8 +55,8 @@ QString engineMessage(const DatabaseConnection &c)
         static const QRegularExpression noTable(QStringLiteral("^no such table: (?:\\w+\\.)?(.+)$"));
         const auto m = noTable.match(message);
         if (m.hasMatch())
-            throw DbError(DbError::TableNotFound,
-                          QStringLiteral("Cannot find the input table or query '%1'.").arg(m.captured(1)));
+            throw DbError(DbError::TableNotFound, QStringLiteral("Cannot find the input table or query '%1' in '%2'.")
+                                                      .arg(m.captured(1), c.path));
         throw DbError(DbError::SyntaxError, QStringLiteral("Syntax error in query: %1.").arg(message));
     }
     default:

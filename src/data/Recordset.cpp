@@ -31,7 +31,8 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Da
         Statement find(*c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
         find.Bind({name});
         if (!find.Step())
-            throw DbError(DbError::TableNotFound, QStringLiteral("Cannot find the input table or query '%1'.").arg(name));
+            throw DbError(DbError::TableNotFound,
+                          QStringLiteral("Cannot find the input table or query '%1' in '%2'.").arg(name, c->path));
         rs->m_table = find.Column(0).toString();
     }
     {

@@ -72,6 +72,16 @@ std::vector<long> StarterNumbers(const QString &topic, const QString &text, int 
     return numbers;
 }
 
+QStringList StarterParts(const QString &topic, const StarterField &field, int count, const QString &form)
+{
+    QStringList parts = field.value.split(QLatin1Char(','));
+    if (parts.size() != count)
+        StarterFault(topic, field.line, form);
+    for (QString &part : parts)
+        part = part.trimmed();
+    return parts;
+}
+
 std::vector<StarterBlock> ReadStarterBlocks(const QString &text, const QString &topic)
 {
     std::vector<StarterBlock> blocks;

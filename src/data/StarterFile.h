@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -33,6 +34,38 @@ double StarterNumber(const QString &topic, const QString &text, int line);
 
 // A comma list of numbers ("5, 8, 9").
 std::vector<long> StarterNumbers(const QString &topic, const QString &text, int line);
+
+// The field's comma parts, trimmed; any other count than the form's is a
+// fault that shows the form ("a light is colour, size, x, y").
+QStringList StarterParts(const QString &topic, const StarterField &field, int count, const QString &form);
+
+// Reads every block into a picture, which has a record, a line and
+// alternatives. "Record" and "Alternatives" are every topic's; each other
+// name goes to read(picture, field), which answers false for a name it does
+// not know. A block without a record number is a fault; then
+// check(picture) faults what the topic's picture still lacks.
+template <class Picture, class Read, class Check>
+std::vector<Picture> ReadStarterPictures(const QString &text, const QString &topic, Read read, Check check)
+{
+    std::vector<Picture> pictures;
+    for (const StarterBlock &block : ReadStarterBlocks(text, topic)) {
+        Picture picture;
+        picture.line = block.line;
+        for (const StarterField &field : block.fields) {
+            if (field.name == QLatin1String("Record"))
+                picture.record = static_cast<long>(StarterNumber(topic, field.value, field.line));
+            else if (field.name == QLatin1String("Alternatives"))
+                picture.alternatives = StarterNumbers(topic, field.value, field.line);
+            else if (!read(picture, field))
+                StarterFault(topic, field.line, QStringLiteral("unknown name \"%1\"").arg(field.name));
+        }
+        if (picture.record <= 0)
+            StarterFault(topic, block.line, QStringLiteral("the block has no record number"));
+        check(picture);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
 
 // The engine numbers a new picture; in a new database that is the file's
 // own numbering only when the file counts 1, 2, 3 ... A head row just

@@ -29,15 +29,12 @@ QuizForm::Design LightDesign()
     d.tables.headTable = QStringLiteral("LIGHTHEAD");
     d.tables.lineTable = QStringLiteral("LIGHTLINE");
     d.tables.furtherField = QStringLiteral("FOGSIGNAL");
-    d.actions = {
-        {0, QStringLiteral("<<  &First"), {120, 3960, 1215, 375}, Role::First, Column::BottomRow},
-        {1, QStringLiteral("<  &Previous"), {1560, 3960, 1215, 375}, Role::Previous, Column::BottomRow},
-        {2, QStringLiteral("&Next >"), {3480, 3960, 1215, 375}, Role::Next, Column::BottomRow},
-        {3, QStringLiteral("&Last  >>"), {4920, 3960, 1215, 375}, Role::Last, Column::BottomRow},
-        {4, QStringLiteral("&Hint"), {6240, 120, 1215, 375}, Role::Hint, Column::RightColumn},
+    const QuizForm::CommonRow row{3960, 1215, QStringLiteral("  ")};
+    d.actions = QuizForm::CommonActions(row);
+    d.actions += {
         {5, QStringLiteral("&Movement"), {6240, 720, 1215, 375}, Role::Own, Column::RightColumn},
-        {6, QStringLiteral("&Fog Signal"), {6240, 1320, 1215, 375}, Role::Further, Column::RightColumn},
-        {7, QStringLiteral("?"), {2880, 3960, 495, 375}, Role::Text, Column::BottomRow},
+        {6, QStringLiteral("F&og Signal"), {6240, 1320, 1215, 375}, Role::Further, Column::RightColumn},
+        QuizForm::TextAction(row, 7),
     };
     d.cheat = {6240, 1920, 1215, 255};
     d.list = {6240, 2400, 1215, 1035};

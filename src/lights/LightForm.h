@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lights/DrawLight.h"
-#include "lights/LightRenderer.h"
+#include "lights/draw/DrawLight.h"
+#include "lights/draw/LightRenderer.h"
 #include "platform/window/ControlArray.h"
 #include "quiz/QuizForm.h"
 

@@ -1,7 +1,7 @@
 #include "lights/MaintLightForm.h"
 
-#include "lights/LightChoices.h"
-#include "lights/LightRows.h"
+#include "lights/draw/LightChoices.h"
+#include "lights/draw/LightRows.h"
 #include "platform/values/Rounding.h"
 #include "platform/values/Val.h"
 #include "platform/window/Controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lights/DrawLight.h"
+#include "lights/draw/DrawLight.h"
 #include "quiz/MaintForm.h"
 
 // The lights editor: each element is one light, a disc of the chosen colour

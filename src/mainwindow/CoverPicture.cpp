@@ -1,10 +1,9 @@
 #include "mainwindow/CoverPicture.h"
 
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
 #include "platform/values/Rounding.h"
-#include "platform/window/Controls.h"
-#include "platform/window/PictureBox.h"
 
 #include <algorithm>
 
@@ -14,12 +13,12 @@ using namespace Colours;
 
 // Every outline is black and two pixels wide, and every fill is bounded by
 // black, so a fill stays inside the outlines drawn before it.
-void Fill(PictureBox &cover, int xPixel, int yPixel)
+void Fill(DrawingSurface &cover, int xPixel, int yPixel)
 {
     cover.FloodFill(xPixel, yPixel, Black);
 }
 
-void FillAtTwips(PictureBox &cover, double x, double y)
+void FillAtTwips(DrawingSurface &cover, double x, double y)
 {
     Fill(cover, Twips::ToPixelsX(x), Twips::ToPixelsY(y));
 }
@@ -30,7 +29,8 @@ void FillAtTwips(PictureBox &cover, double x, double y)
 class SceneObject
 {
 public:
-    SceneObject(PictureBox &cover, float sceneScale, float anchorX, float anchorY, float unit, float unitFactor = 1.0f)
+    SceneObject(DrawingSurface &cover, float sceneScale, float anchorX, float anchorY, float unit,
+                float unitFactor = 1.0f)
         : cover(cover)
     {
         x0 = sceneScale * anchorX;
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    PictureBox &cover;
+    DrawingSurface &cover;
     float x0 = 0;
     float y0 = 0;
     float u = 0;
@@ -70,20 +70,20 @@ private:
 // A picture wider than the scene keeps the scene at its left, so there each
 // bank's top reaches in a fifth of the scene's width, not the picture's, or
 // the left bank would run over the scene's far marks.
-void DrawBanks(PictureBox &cover)
+void DrawBanks(DrawingSurface &cover)
 {
-    const double width = ControlWidth(cover);
+    const double width = cover.ScaleWidth();
     const double inset = 0.2 * std::min(width, SceneUnitsWide * double(CoverSceneScale(cover)));
     cover.SetFillColor(Grey);
     cover.SetDrawWidth(2);
-    cover.Line(1, ControlHeight(cover), inset, 1, Black);
+    cover.Line(1, cover.ScaleHeight(), inset, 1, Black);
     Fill(cover, 10, 10);
-    cover.Line(width, ControlHeight(cover), width - inset, 1, Black);
-    Fill(cover, static_cast<int>(RoundHalfEven(double(ControlWidth(cover)) / Twips::PerPixelX() - 10)), 10);
+    cover.Line(width, cover.ScaleHeight(), width - inset, 1, Black);
+    Fill(cover, static_cast<int>(RoundHalfEven(double(cover.ScaleWidth()) / Twips::PerPixelX() - 10)), 10);
 }
 
 // Heading left, foresail red, mainsail left in the water's colour.
-void DrawSloop(PictureBox &cover, float s)
+void DrawSloop(DrawingSurface &cover, float s)
 {
     SceneObject o(cover, s, 5000, 1234, 40);
     o.FillColour(LightGrey);
@@ -103,7 +103,7 @@ void DrawSloop(PictureBox &cover, float s)
     o.Fill(1, 1.5);
 }
 
-void DrawSmallVessel(PictureBox &cover, float s)
+void DrawSmallVessel(DrawingSurface &cover, float s)
 {
     SceneObject o(cover, s, 3600, 2500, 40, 1.6f);
     o.FillColour(LightGrey);
@@ -121,7 +121,7 @@ void DrawSmallVessel(PictureBox &cover, float s)
     o.Fill(0, 0, 30, -30); // deckhouse
 }
 
-void DrawMotorVessel(PictureBox &cover, float s)
+void DrawMotorVessel(DrawingSurface &cover, float s)
 {
     SceneObject o(cover, s, 5500, 3500, 60, 1.6f);
     o.FillColour(LightGrey);
@@ -136,7 +136,7 @@ void DrawMotorVessel(PictureBox &cover, float s)
     o.Box(7, -7, 3, -7); // no height: the yard
 }
 
-void DrawDistantVessel(PictureBox &cover, float s)
+void DrawDistantVessel(DrawingSurface &cover, float s)
 {
     SceneObject o(cover, s, 2500, 405, 40);
     o.FillColour(LightGrey);
@@ -150,7 +150,7 @@ void DrawDistantVessel(PictureBox &cover, float s)
 // the right one, so the two cross at the apex and the left one ends on the
 // base line: on a large picture any gap there lets the green out into the
 // water.
-void DrawConicalBuoy(PictureBox &cover, float s, float x, float y, float unit)
+void DrawConicalBuoy(DrawingSurface &cover, float s, float x, float y, float unit)
 {
     constexpr double Pi = 3.14159265358979323846;
     SceneObject o(cover, s, x, y, unit);
@@ -161,7 +161,7 @@ void DrawConicalBuoy(PictureBox &cover, float s, float x, float y, float unit)
     o.Fill(0, 0);
 }
 
-void DrawCanBuoy(PictureBox &cover, float s, float x, float y, float unit)
+void DrawCanBuoy(DrawingSurface &cover, float s, float x, float y, float unit)
 {
     SceneObject o(cover, s, x, y, unit);
     o.Line(-2.5, 1, 2.5, 1);
@@ -174,7 +174,7 @@ void DrawCanBuoy(PictureBox &cover, float s, float x, float y, float unit)
 
 // A west cardinal mark: yellow base, body banded yellow, black, yellow from
 // the top down, topmark two black cones point to point.
-void DrawCardinalMark(PictureBox &cover, float s)
+void DrawCardinalMark(DrawingSurface &cover, float s)
 {
     SceneObject o(cover, s, 1000, 4000, 100);
     o.FillColour(Yellow);
@@ -204,16 +204,16 @@ void DrawCardinalMark(PictureBox &cover, float s)
 
 } // namespace
 
-float CoverSceneScale(const PictureBox &cover)
+float CoverSceneScale(const DrawingSurface &cover)
 {
-    float scale = static_cast<float>(ControlWidth(cover)) / SceneUnitsWide;
-    const float h = static_cast<float>(ControlHeight(cover)) / SceneUnitsHigh;
+    float scale = static_cast<float>(cover.ScaleWidth()) / SceneUnitsWide;
+    const float h = static_cast<float>(cover.ScaleHeight()) / SceneUnitsHigh;
     if (h < scale)
         scale = h;
     return scale;
 }
 
-void DrawCoverPicture(PictureBox &cover, float s)
+void DrawCoverPicture(DrawingSurface &cover, float s)
 {
     cover.Cls();
     DrawBanks(cover);

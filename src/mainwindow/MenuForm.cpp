@@ -261,7 +261,7 @@ void MenuForm::CreateMenus()
 {
     menuBar()->setFont(MenuFont());
     FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    const char *files[] = {"&Lights", "&Shapes", "&Buoys", "&Sounds", "&Collision", "&Meteorology", "&Parts Of Yacht",
+    const char *files[] = {"&Lights", "&Shapes", "&Buoys", "S&ounds", "&Collision", "&Meteorology", "&Parts Of Yacht",
                            "&Exit"};
     for (int i = 0; i < int(Fmenu.size()); ++i) {
         Fmenu[i] = FileMenu->addAction(QString::fromLatin1(files[i]));
@@ -269,7 +269,7 @@ void MenuForm::CreateMenus()
     }
 
     MaintMenu = menuBar()->addMenu(QStringLiteral("&Maintain"));
-    const char *maintains[] = {"&User Options", "&Lights", "&Shapes", "&Buoys", "&Sounds", "&Collision"};
+    const char *maintains[] = {"&User Options", "&Lights", "&Shapes", "&Buoys", "S&ounds", "&Collision"};
     for (int i = 0; i < int(Mmenu.size()); ++i) {
         Mmenu[i] = MaintMenu->addAction(QString::fromLatin1(maintains[i]));
         // The editors wait until the editor switch turns them on.

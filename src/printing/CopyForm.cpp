@@ -10,7 +10,7 @@
 #include "platform/values/Val.h"
 #include "platform/window/Controls.h"
 #include "platform/window/GridModel.h"
-#include "printing/FormatDate.h"
+#include "printing/format/FormatDate.h"
 
 #include <QDir>
 #include <QEvent>
@@ -86,7 +86,7 @@ void CopyForm::CreateControls()
 
     Action[1] = new QPushButton(QStringLiteral("&Cancel"), this);
     PlaceControl(*Action[1], 120, 1560, 1815, 375);
-    Action[2] = new QPushButton(QStringLiteral("&Setup"), this);
+    Action[2] = new QPushButton(QStringLiteral("Set&up"), this);
     PlaceControl(*Action[2], 2040, 1560, 1815, 375);
     Action[0] = new QPushButton(QStringLiteral("&Print"), this);
     PlaceControl(*Action[0], 3960, 1560, 1815, 375);
@@ -277,25 +277,19 @@ void CopyForm::PrintThis()
 
     Printer &printer = PrinterInUse();
     IgnoreErrors([&] { printer.SetScaleMode(Printer::UnitMillimetres); });
-    IgnoreErrors([&] { printer.SetDrawWidth(2); });
-    IgnoreErrors([&] { printer.Box(1, 10, printer.ScaleWidth(), printer.ScaleHeight(), Colours::Black); });
-    IgnoreErrors([&] { printer.SetCurrentY(20); });
-
-    if (PrintMode >= 2 && PrintMode <= 4) {
-        const QString title = ReportTitle(PrintMode);
+    const bool document = PrintMode >= 2 && PrintMode <= 4;
+    if (document)
         IgnoreErrors([this] { Action[0]->setEnabled(false); });
-        bool cancelled = false;
-        float gridsEnd = 0;
-        for (size_t i = 0; i < documentGrids.size() && !cancelled; ++i) {
-            // PrintGrid returns once the grid is printed or stopped.
-            Engine.PrintGrid(*documentGrids[i], static_cast<short>(copies), title, DocumentFlags);
-            cancelled = Engine.Stopped;
-            gridsEnd = std::max(gridsEnd, Engine.RightEdge);
-        }
-        if (!cancelled && Coption[1]->isChecked())
-            IgnoreErrors([&] { DrawScaleLine(printer, gridsEnd); });
-        IgnoreErrors([this] { Action[0]->setEnabled(true); });
+    // Each copy is the whole document after the one before, never a grid's
+    // copies one after the other.
+    bool cancelled = false;
+    for (long copy = 1; copy <= (document ? copies : 1) && !cancelled; ++copy) {
+        if (copy > 1)
+            IgnoreErrors([&] { printer.NewPage(); });
+        cancelled = PrintCopy(printer);
     }
+    if (document)
+        IgnoreErrors([this] { Action[0]->setEnabled(true); });
     // A print that fails says why and leaves the dialog open to try again.
     const bool sent = Handle(
         [](const StepError &e) {
@@ -310,4 +304,26 @@ void CopyForm::PrintThis()
     if (!printer.WrittenFile().isEmpty())
         MsgBox(QStringLiteral("The Document Was Written To ") + QDir::toNativeSeparators(printer.WrittenFile()),
                MsgBoxStyle::Information, QStringLiteral("Help"));
+}
+
+bool CopyForm::PrintCopy(Printer &printer)
+{
+    Engine.CopyFirstPage = printer.Page();
+    IgnoreErrors([&] { printer.SetDrawWidth(2); });
+    IgnoreErrors([&] { printer.Box(1, 10, printer.ScaleWidth(), printer.ScaleHeight(), Colours::Black); });
+    IgnoreErrors([&] { printer.SetCurrentY(20); });
+    if (PrintMode < 2 || PrintMode > 4)
+        return false;
+    const QString title = ReportTitle(PrintMode);
+    float gridsEnd = 0;
+    for (GridModel *grid : documentGrids) {
+        // PrintGrid returns once the grid is printed or stopped.
+        Engine.PrintGrid(*grid, 1, title, DocumentFlags);
+        if (Engine.Stopped)
+            return true;
+        gridsEnd = std::max(gridsEnd, Engine.RightEdge);
+    }
+    if (Coption[1]->isChecked())
+        IgnoreErrors([&] { DrawScaleLine(printer, gridsEnd); });
+    return false;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class GridModel;
+class Printer;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,7 @@ public:
     QLabel *CopyLabel = nullptr;
     QLineEdit *CopyText = nullptr;
     std::array<QRadioButton *, 2> Coption{}; // "&Truncate", "&Scale"
-    std::array<QPushButton *, 3> Action{};   // "&Print", "&Cancel", "&Setup"
+    std::array<QPushButton *, 3> Action{};   // "&Print", "&Cancel", "Set&up"
 
     // Shows the dialog modally for a document's grids, which must outlive
     // the call; returns once it is hidden.
@@ -72,6 +73,9 @@ protected:
 
 private:
     std::vector<GridModel *> documentGrids;
+    // One copy of the document from the top of a page: the frame, every grid
+    // and the scale line. True when "&Cancel" stopped it.
+    bool PrintCopy(Printer &printer);
     // The printer of the list's selected entry becomes the printer in use;
     // an entry whose printer is gone leaves it as it is.
     void UseSelectedPrinter();

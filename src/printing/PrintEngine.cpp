@@ -10,7 +10,7 @@
 #include "platform/values/Rounding.h"
 #include "platform/window/GridModel.h"
 #include "printing/GridPages.h"
-#include "printing/PrintFormat.h"
+#include "printing/format/PrintFormat.h"
 
 #include <QCoreApplication>
 
@@ -141,6 +141,7 @@ void PrintEngine::PrintGrid(GridModel &Pgrid, short Copies, const QString &Repor
     // A row of one line may begin as low as b.
     measures.foot = p.b + p.RowStep();
     measures.fixedRows = Pgrid.FixedRows();
+    measures.lineStep = LineHeight();
 
     for (int copy = 1;; ++copy) {
         const GridPages laid = LayOutGridPages(measures);
@@ -161,9 +162,8 @@ void PrintEngine::PrintGrid(GridModel &Pgrid, short Copies, const QString &Repor
                     Handle(PrintFailure, [&] { printer.NewPage(); });
                     StartPage(p, page.top);
                 }
-                const auto [R, top] = page.rows[i];
-                p.y = top;
-                PrintRow(p, R);
+                p.y = page.rows[i].top;
+                PrintRow(p, page.rows[i]);
             }
         }
         if (Stopped || copy >= Copies)
@@ -237,7 +237,7 @@ void PrintEngine::StartPage(Page &p, float top)
         p.y += p.h > 0 ? p.h : 2 * p.t;
     }
     for (int F = 0; F < p.grid.FixedRows(); ++F)
-        PrintRow(p, F);
+        PrintRow(p, GridPageRow{F, p.y, 0, -1, p.steps[static_cast<size_t>(F)]});
     Handle(PrintFailure, [&] { printer.SetFontBold(false); });
 }
 
@@ -252,33 +252,34 @@ void PrintEngine::PrintHeader(Page &p)
         Handle(PrintFailure, [&] { printer.SetFontBold(p.headerBold); });
     Handle(PrintFailure, [&] {
         const float width = static_cast<float>(printer.ScaleWidth());
-        PrintRight(0, width, QStringLiteral("Page %1").arg(printer.Page()), p.h, width);
+        PrintRight(0, width, QStringLiteral("Page %1").arg(printer.Page() - CopyFirstPage + 1), p.h, width);
         PrintXy(0, 0, p.title, p.h, width);
     });
     headedJob = printer.JobNumber();
     headedPage = printer.Page();
 }
 
-void PrintEngine::PrintRow(Page &p, int R)
+void PrintEngine::PrintRow(Page &p, const GridPageRow &row)
 {
-    UseRowFont(p, R);
+    UseRowFont(p, row.row);
     float pageWidth = 0;
     Handle(PrintFailure, [&] { pageWidth = static_cast<float>(printer.ScaleWidth()); });
     for (const Column &column : p.columns)
-        PrintCell(p, R, column, pageWidth);
-    const float step = p.steps[static_cast<size_t>(R)];
+        PrintCell(p, row, column, pageWidth);
+    const float step = row.height;
     if (p.Has(RowLines))
         Handle(PrintFailure, [&] { printer.Line(FrameLeft, p.y + step, pageWidth, p.y + step, Black); });
     p.y += step;
 }
 
-void PrintEngine::PrintCell(Page &p, int R, const Column &column, float pageWidth)
+void PrintEngine::PrintCell(Page &p, const GridPageRow &row, const Column &column, float pageWidth)
 {
     const GridModel &grid = p.grid;
+    const int R = row.row;
     const int k = column.k;
     const float left = column.left;
     const float w = column.width;
-    const float step = p.steps[static_cast<size_t>(R)];
+    const float step = row.height;
     Handle(PrintFailure, [&] {
         const int code = R < grid.FixedRows() || k < grid.FixedCols() ? grid.FixedAlignment(k) : grid.ColAlignment(k);
         const long colour = p.Has(CellColours) ? grid.CellBackColor(R, k) : 0;
@@ -286,7 +287,8 @@ void PrintEngine::PrintCell(Page &p, int R, const Column &column, float pageWidt
         if (colour != 0 && !p.monochrome)
             printer.FilledBox(left, p.y, left + w, p.y + step, colour);
         if (w > 1)
-            PrintAligned(p.y, left, w, CellLines(PrintedText(grid.TextMatrix(R, k)), w), code);
+            PrintAligned(p.y, left, w, CellLines(PrintedText(grid.TextMatrix(R, k)), w).mid(row.firstLine, row.lines),
+                         code);
         const float line = left + w + p.g / 2;
         if (p.Has(ColumnLines) && k != grid.Cols() - 1 && line <= pageWidth)
             printer.Line(line, p.y, line, p.y + step, Black);

@@ -8,11 +8,13 @@
 
 class GridModel;
 class Printer;
+struct GridPageRow;
 
 // Prints the cells of a grid's model on the printer, page by page, in
 // millimetres: a page header, the heading rows at the top of every page, each
 // cell's text whole, aligned as in the grid and wrapped within its column
-// over as many lines as it needs (its row grows to hold them), and, when
+// over as many lines as it needs (its row grows to hold them, and goes on
+// over the next pages when it is taller than a page), and, when
 // scaling is chosen, the columns narrowed to the page width. The page edge
 // cuts whole columns, never a text. Grid measures are twips, turned into
 // millimetres by dividing by 56.7. The cells and columns are only read.
@@ -46,6 +48,9 @@ public:
     // Where the columns the last PrintGrid printed end, in millimetres from
     // the left of the printable area.
     float RightEdge = 0;
+    // The job's page on which the copy being printed began: every copy of a
+    // document numbers its pages from 1.
+    int CopyFirstPage = 1;
 
     // Whether the grid is to be scaled to the page width (the dialog's
     // choice); lets the window's events run before every row.
@@ -83,8 +88,9 @@ private:
     // The header and the heading rows of a page, from its top.
     void StartPage(Page &p, float top);
     void PrintHeader(Page &p);
-    void PrintRow(Page &p, int R);
-    void PrintCell(Page &p, int R, const Column &column, float pageWidth);
+    // A row, or the part of it a page holds.
+    void PrintRow(Page &p, const GridPageRow &row);
+    void PrintCell(Page &p, const GridPageRow &row, const Column &column, float pageWidth);
     // The font a row prints in: its first cell's with flag 64, else plain;
     // bold for a heading row with flag 32.
     void UseRowFont(Page &p, int R);

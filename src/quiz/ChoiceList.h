@@ -18,7 +18,10 @@ public:
     int ItemValue(int row) const { return static_cast<int>(ItemData(row)); }
 
 signals:
-    // The user selected an entry: a click on it, or the keyboard moving the
-    // selection to another entry.
+    // The user answered with the current entry: a click on it, or Enter or
+    // Space on it. Moving through the list by keyboard only selects.
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/TwipsBox.h"
 #include "platform/window/ControlArray.h"
 #include "platform/window/Form.h"
 #include "platform/window/PictureBox.h"
@@ -21,7 +22,7 @@ class Recordset;
 // canvas that shows what was added and carries what the save step reads back.
 // Its place and size are kept in canvas twips, single precision, exactly as
 // they are stored; the surface shows them at the nearest pixel.
-class MaintElement : public PictureBox
+class MaintElement : public PictureBox, public TwipsBox
 {
     Q_OBJECT
 
@@ -30,11 +31,11 @@ public:
 
     float Left() const { return leftTwips; }
     float Top() const { return topTwips; }
-    float Width() const { return widthTwips; }
-    float Height() const { return heightTwips; }
-    void SetLeft(float value);
-    void SetTop(float value);
-    void SetSize(float width, float height);
+    float Width() const override { return widthTwips; }
+    float Height() const override { return heightTwips; }
+    void SetLeft(float value) override;
+    void SetTop(float value) override;
+    void SetSize(float width, float height) override;
 
 signals:
     // A button pressed on the element; X and Y in the element's twips.

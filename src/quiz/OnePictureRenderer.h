@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/ReportError.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "quiz/session/QuizSession.h"
 
 // Draws a picture whose line rows each read into a Line and are drawn on one
@@ -13,12 +13,12 @@ class OnePictureRenderer : public PictureRenderer
 {
 public:
     using Read = Line (*)(const Recordset &row);
-    using Draw = void (*)(PictureBox &picture, const Line &line, float scale);
+    using Draw = void (*)(DrawingSurface &picture, const Line &line, float scale);
 
     OnePictureRenderer(QuizSession &session, Read read, Draw draw) : session(session), read(read), draw(draw) {}
 
     // The picture the next show draws on, and its scale.
-    void Start(PictureBox &shown, float k)
+    void Start(DrawingSurface &shown, float k)
     {
         picture = &shown;
         scale = k;
@@ -38,6 +38,6 @@ private:
     QuizSession &session;
     const Read read;
     const Draw draw;
-    PictureBox *picture = nullptr;
+    DrawingSurface *picture = nullptr;
     float scale = 1;
 };

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 const QString EndOfSeriesQuestion =
@@ -72,7 +73,7 @@ void QuizForm::CreateControls()
 
     menuBar = CreateMenuBar(this);
     FileMenu = menuBar->addMenu(QStringLiteral("&File"));
-    const QStringList fileItems{QStringLiteral("&Shuffle"), QStringLiteral("&List"), QStringLiteral("&Statistics"),
+    const QStringList fileItems{QStringLiteral("&Shuffle"), QStringLiteral("&List"), QStringLiteral("S&tatistics"),
                                 QStringLiteral("&Quit")};
     for (int i = 0; i < 4; ++i) {
         Fmenu[i] = FileMenu->addAction(fileItems[i]);
@@ -80,7 +81,7 @@ void QuizForm::CreateControls()
     }
     LinkMenu = menuBar->addMenu(QStringLiteral("&Links"));
     const QStringList linkItems{QStringLiteral("&Light"), QStringLiteral("&Shape"), QStringLiteral("&Buoy"),
-                                QStringLiteral("&Sound"), QStringLiteral("&Collision")};
+                                QStringLiteral("S&ound"), QStringLiteral("&Collision")};
     for (int i = 0; i < 5; ++i) {
         Lmenu[i] = LinkMenu->addAction(linkItems[i]);
         connect(Lmenu[i], &QAction::triggered, this, [this, i] { Lmenu_Click(i); });
@@ -93,13 +94,18 @@ void QuizForm::CreateControls()
 
     CreateTopicControls(*client);
 
-    auto *text = new QLabel(client);
+    TextLine = new QScrollArea(client);
+    TextLine->setFrameShape(QFrame::Box);
+    TextLine->setWidgetResizable(true);
+    TextLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextLine->setBackgroundRole(QPalette::Window);
+    auto *text = new QLabel;
     // Stored texts are shown as typed, never read as markup.
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
-    text->setFrameShape(QFrame::Box);
-    PlaceControl(*text, design.textLine.x(), design.textLine.y(), design.textLine.width(),
+    TextLine->setWidget(text);
+    PlaceControl(*TextLine, design.textLine.x(), design.textLine.y(), design.textLine.width(),
                  design.textLine.height());
     Llabel.SetDesigned(0, text);
 
@@ -128,6 +134,7 @@ void QuizForm::CreateControls()
     chain(cheat);
 
     Clist = new ChoiceList(client);
+    listLaidOut = false;
     PlaceControl(*Clist, design.list.x(), design.list.y(), design.list.width(), design.list.height());
     Clist->hide();
     connect(Clist, &ChoiceList::Click, this, [this] { Clist_Click(*Clist, [this] { ShowNext(); }); });
@@ -175,7 +182,7 @@ void QuizForm::Form_Resize()
 
     const QRect pictures = LayoutPictures(ScaleWidth(), ScaleHeight());
     LayoutTextLines(pictures);
-    QLabel &text = *Llabel[0];
+    const QScrollArea &text = *TextLine;
     const int rowTop = ControlTop(text) + ControlHeight(text) + 120;
     for (const ActionDesign &a : design.actions)
         if (a.column == Column::BottomRow)
@@ -187,16 +194,18 @@ void QuizForm::Form_Resize()
         if ((windowState() & Qt::WindowMaximized) && Twips::ScreenWidth() < 10000)
             listWidth = ScaleWidth() - 375;
         PlaceControl(*Clist, ControlLeft(text), ControlTop(text), listWidth, 800);
-        Clist->show();
+        if (!listLaidOut)
+            Clist->show();
+        listLaidOut = true;
     }
 
-    ShowData(ShowCause::Refresh);
+    DrawPicture();
     KeepWindowMode(*this);
 }
 
 void QuizForm::LayoutTextLines(const QRect &pictures)
 {
-    QLabel &text = *Llabel[0];
+    QScrollArea &text = *TextLine;
     PlaceControl(text, ControlLeft(text), pictures.y() + pictures.height() + 120, pictures.width(),
                  ControlHeight(text));
 }
@@ -391,12 +400,15 @@ void QuizForm::ShowData(ShowCause cause)
     Llabel[0]->setText(QString());
     Clist->clear();
     SetNavigationEnabled(session.CanNavigate());
-
-    StartDrawing();
-    session.ReadPicture(Renderer(), [this](bool found) { HeadRead(found); });
-
+    DrawPicture();
     session.MarkShown();
     if (Lcheck[0]->isChecked())
         ShowText();
     WhatLink(QList<QAction *>(Lmenu.begin(), Lmenu.end()), session.LinkedTopics());
+}
+
+void QuizForm::DrawPicture()
+{
+    StartDrawing();
+    session.ReadPicture(Renderer(), [this](bool found) { HeadRead(found); });
 }

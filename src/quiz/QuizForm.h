@@ -19,6 +19,7 @@ class ChoiceList;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class Recordset;
 
 // The quiz window that every topic specialises: it lays out and shows what
@@ -48,6 +49,20 @@ public:
         bool hidden = false;
     };
 
+    // Where a topic puts the buttons every quiz has: the top of the row
+    // under its text line, the width of "Hint" atop the right column, and
+    // the blanks between the arrows and the words.
+    struct CommonRow {
+        int top = 3960;
+        int hintWidth = 1215;
+        QString gap = QStringLiteral(" ");
+    };
+    // "<< First", "< Previous", "Next >", "Last >>" (indexes 0 to 3) and
+    // "Hint" (index 4), in tab order.
+    static QList<ActionDesign> CommonActions(const CommonRow &row);
+    // "?", between "< Previous" and "Next >", under the given index.
+    static ActionDesign TextAction(const CommonRow &row, int index);
+
     struct Design {
         QString caption;
         int helpContext = 0;
@@ -63,7 +78,7 @@ public:
         QRect textLine{120, 3240, 6015, 615};
         QRect cheat;
         QRect list;
-        // "&Statistics" is offered only in multiple-choice mode.
+        // "S&tatistics" is offered only in multiple-choice mode.
         bool statisticsOnlyInMultiChoice = true;
     };
 
@@ -72,9 +87,12 @@ public:
     ControlArray<QLabel> Llabel;
     ControlArray<QCheckBox> Lcheck;
     ChoiceList *Clist = nullptr;
+    // The text line under the picture: it holds Llabel(0), wraps its text
+    // and scrolls a text taller than the line, so every text is shown whole.
+    QScrollArea *TextLine = nullptr;
     QMenu *FileMenu = nullptr;
     QMenu *LinkMenu = nullptr;
-    std::array<QAction *, 4> Fmenu{}; // "&Shuffle", "&List", "&Statistics", "&Quit"
+    std::array<QAction *, 4> Fmenu{}; // "&Shuffle", "&List", "S&tatistics", "&Quit"
     std::array<QAction *, 5> Lmenu{}; // one per topic, item i for topic i + 1
 
     int TopicCode() const { return design.tables.topicCode; }
@@ -94,7 +112,8 @@ public:
     // The event handlers, as the controls and menus call them.
     void Action_Click(int Index);
     void Fmenu_Click(int Index);
-    void Lmenu_Click(int Index);
+    // A topic that plays on while its window waits silences itself first.
+    virtual void Lmenu_Click(int Index);
     void Lcheck_Click(int Index);
 
 protected:
@@ -134,6 +153,9 @@ protected:
 
     // The show step: every show ends here.
     virtual void ShowData(ShowCause cause = ShowCause::Refresh);
+    // Draws the picture on show at the pictures' present size; a resize
+    // does only this, so the text line and the choices stay as they are.
+    virtual void DrawPicture();
     // True when the end-of-series question was asked and the series restarted.
     bool EndOfSeries(ShowCause cause);
     // The question alone: true when the reply asks to shuffle and restart.
@@ -166,4 +188,8 @@ protected:
 private:
     int MenuBarHeight() const;
     void PlaceClient();
+
+    // In multiple-choice mode the first layout shows the choice list; later
+    // ones leave it as the toggles left it.
+    bool listLaidOut = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/window/Form.h"
-#include "reference/MeteorologyTables.h"
+#include "reference/tables/MeteorologyTables.h"
 
 #include <QMenuBar>
 #include <QPointer>

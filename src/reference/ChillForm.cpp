@@ -3,12 +3,11 @@
 #include "core/WindowServices.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
-#include "platform/values/Val.h"
 #include "platform/window/Controls.h"
 #include "reference/FitCaption.h"
-#include "reference/WindChill.h"
+#include "reference/tables/WindChill.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,18 +60,11 @@ void ChillForm::Form_Load()
 
 bool ChillForm::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (watched != Ctext[i])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            Ctext_GotFocus(i);
-        } else if (event->type() == QEvent::FocusOut) {
-            // Another window or a menu taking the focus is no leaving of the box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && IsLoaded())
-                Ctext_LostFocus(i);
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == Ctext[i])
+                Ctext_GotFocus(i);
         }
-        break;
     }
     return Form::eventFilter(watched, event);
 }
@@ -90,30 +82,17 @@ void ChillForm::Ctext_GotFocus(int Index)
     SelectText(Ctext[Index]);
 }
 
-void ChillForm::Ctext_LostFocus(int Index)
-{
-    if (Index == 0 || Index == 1)
-        Ctext[Index]->setText(LimitedInput(Index, Ctext[Index]->text()));
-}
-
 void ChillForm::GetWc()
 {
-    // No result is shown rather than a made-up or wrong one.
-    const auto noResult = [this](const QString &why) {
-        Ctext[2]->clear();
-        MsgBox(why, MsgBoxStyle::Information, QStringLiteral("Help"));
-    };
-    if (!GivesValue(Ctext[0]->text()))
-        return noResult(QStringLiteral("The Temperature Must Be A Number"));
-    if (!GivesValue(Ctext[1]->text()))
-        return noResult(QStringLiteral("The Wind Speed Must Be A Number"));
-    const double temperature = Val(Ctext[0]->text());
-    const double wind = Val(Ctext[1]->text());
-    const std::optional<double> chill = WindChill(temperature, wind);
-    if (chill)
-        Ctext[2]->setText(ChillText(*chill));
-    else if (wind < 0)
-        noResult(QStringLiteral("The Wind Speed Cannot Be Negative"));
-    else
-        noResult(QStringLiteral("The Temperature Or Wind Speed Is Too Large To Calculate"));
+    // No result is shown rather than one from numbers nobody typed.
+    const ChillReading temperature = ReadChillBox(0, Ctext[0]->text());
+    const ChillReading wind = ReadChillBox(1, Ctext[1]->text());
+    for (const ChillReading &reading : {temperature, wind}) {
+        if (!reading.value) {
+            Ctext[2]->clear();
+            MsgBox(reading.message, MsgBoxStyle::Information, QStringLiteral("Help"));
+            return;
+        }
+    }
+    Ctext[2]->setText(ChillText(WindChill(*temperature.value, *wind.value)));
 }

@@ -9,9 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 // The wind-chill calculator: air temperature in degrees Celsius and wind
-// speed in knots give the temperature felt, to one decimal. Leaving an input
-// box pulls its value within the box's limits; the calculation takes the
-// values as they stand. Nothing is kept between openings.
+// speed in knots give the temperature felt, to one decimal. The boxes keep
+// what was typed; a text that is no number or lies outside the limits gets a
+// message instead of a result. Nothing is kept between openings.
 class ChillForm : public Form
 {
     Q_OBJECT
@@ -27,7 +27,6 @@ public:
 
     void Action_Click(int Index);
     void Ctext_GotFocus(int Index);
-    void Ctext_LostFocus(int Index);
     // Computes the wind chill from boxes 0 and 1 into box 2.
     void GetWc();
 

@@ -11,7 +11,7 @@ YachtForm::YachtForm()
            316,
            7905,
            4740,
-           {QStringLiteral("&Shuffle"), QStringLiteral("&Cheat"), QStringLiteral("&Sails"), QStringLiteral("&Quit")},
+           {QStringLiteral("&Shuffle"), QStringLiteral("&Cheat"), QStringLiteral("S&ails"), QStringLiteral("&Quit")},
            {{
                {"Mast", 4560, 840, 420, 195},
                {"Boom", 2040, 1200, 480, 195},

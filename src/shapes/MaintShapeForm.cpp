@@ -3,7 +3,7 @@
 #include "core/state/ReportError.h"
 #include "platform/window/Controls.h"
 #include "quiz/MaintText.h"
-#include "shapes/ShapeRows.h"
+#include "shapes/draw/ShapeRows.h"
 #include "silhouettes/DrawShape.h"
 #include "silhouettes/ElementShape.h"
 #include "silhouettes/ShapeKinds.h"

@@ -3,7 +3,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/session/PictureScale.h"
-#include "shapes/ShapeRows.h"
+#include "shapes/draw/ShapeRows.h"
 #include "silhouettes/DrawShape.h"
 
 namespace {
@@ -20,19 +20,16 @@ QuizForm::Design ShapeDesign()
     d.tables.headTable = QStringLiteral("ShapeHEAD");
     d.tables.lineTable = QStringLiteral("ShapeLINE");
     d.tables.furtherField = QStringLiteral("FOGSIGNAL");
-    d.actions = {
-        {0, QStringLiteral("<< &First"), {120, 3960, 1215, 375}, Role::First, Column::BottomRow},
-        {1, QStringLiteral("< &Previous"), {1560, 3960, 1215, 375}, Role::Previous, Column::BottomRow},
-        {2, QStringLiteral("&Next >"), {3480, 3960, 1215, 375}, Role::Next, Column::BottomRow},
-        {3, QStringLiteral("&Last >>"), {4920, 3960, 1215, 375}, Role::Last, Column::BottomRow},
-        {4, QStringLiteral("&Hint"), {6240, 120, 1215, 375}, Role::Hint, Column::RightColumn},
+    const QuizForm::CommonRow row;
+    d.actions = QuizForm::CommonActions(row);
+    d.actions += {
         {5, QStringLiteral("&Reveal"), {6240, 1080, 1215, 375}, Role::Text, Column::RightColumn, true},
-        {6, QStringLiteral("&Fog Signal"), {6240, 600, 1215, 375}, Role::Further, Column::RightColumn},
-        {7, QStringLiteral("?"), {2880, 3960, 495, 375}, Role::Text, Column::BottomRow},
+        {6, QStringLiteral("F&og Signal"), {6240, 600, 1215, 375}, Role::Further, Column::RightColumn},
+        QuizForm::TextAction(row, 7),
     };
     d.cheat = {6240, 1680, 1215, 255};
     d.list = {6240, 2160, 1215, 1035};
-    // Activation offers "&Statistics" outside link mode, choices or not.
+    // Activation offers "S&tatistics" outside link mode, choices or not.
     d.statisticsOnlyInMultiChoice = false;
     return d;
 }

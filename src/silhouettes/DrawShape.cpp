@@ -1,6 +1,6 @@
 #include "silhouettes/DrawShape.h"
 
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ const std::array<ShapeRoutine, ShapeKindCount> Routines = {
 };
 } // namespace
 
-void DrawShapeKind(PictureBox &surface, ShapeEntry entry, long kind, Whole x, Whole y, Whole s)
+void DrawShapeKind(DrawingSurface &surface, ShapeEntry entry, long kind, Whole x, Whole y, Whole s)
 {
     if (IsShapeKind(kind))
         Routines[static_cast<size_t>(kind)](surface, entry, x, y, s);
@@ -24,7 +24,7 @@ PlacedShape PlaceShape(const ShapeLine &line, float k)
             Whole::Round(static_cast<double>(k) * line.size), Whole::Round(line.kind)};
 }
 
-void DrawShape(PictureBox &picture, const ShapeLine &line, float k)
+void DrawShape(DrawingSurface &picture, const ShapeLine &line, float k)
 {
     picture.SetFillColor(Colours::Black);
     const PlacedShape placed = PlaceShape(line, k);

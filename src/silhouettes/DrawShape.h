@@ -4,7 +4,7 @@
 #include "silhouettes/ShapeArithmetic.h"
 #include "silhouettes/ShapeKinds.h"
 
-class PictureBox;
+class DrawingSurface;
 
 // Who draws: the editor draws a new element once on its own element picture,
 // the quiz draws every stored element of a picture on its one picture. The
@@ -17,28 +17,28 @@ enum class ShapeEntry { Editor, Quiz };
 // and sets its own line width (but for the editor's ball). Each leaves the
 // line width and fill colour as its last step set them. An overflow of the
 // whole-twip arithmetic throws the "Overflow" error and ends the element.
-using ShapeRoutine = void (*)(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+using ShapeRoutine = void (*)(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
 
 // Signal shapes.
-void DrawMast(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawBall(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawConeUp(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawConeDown(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawDiamond(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawCylinder(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawVertical(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawHorizontal(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawMast(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawBall(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawConeUp(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawConeDown(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawDiamond(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawCylinder(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawVertical(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawHorizontal(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
 
 // Vessels, outlined black and filled light grey.
-void DrawHeadOnVessel(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawSideVessel(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawHeadOnBarge(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawSideBarge(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawFishingVessel(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
-void DrawSailingVessel(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawHeadOnVessel(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawSideVessel(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawHeadOnBarge(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawSideBarge(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawFishingVessel(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
+void DrawSailingVessel(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s);
 
 // Runs the routine of the kind; a number that is no kind draws nothing.
-void DrawShapeKind(PictureBox &surface, ShapeEntry entry, long kind, Whole x, Whole y, Whole s);
+void DrawShapeKind(DrawingSurface &surface, ShapeEntry entry, long kind, Whole x, Whole y, Whole s);
 
 // A stored element of a day-shapes picture, as its line row holds it.
 struct ShapeLine {
@@ -61,4 +61,4 @@ PlacedShape PlaceShape(const ShapeLine &line, float k);
 
 // The quiz's entry: draws a stored element on the quiz picture at factor k,
 // with black fill.
-void DrawShape(PictureBox &picture, const ShapeLine &line, float k);
+void DrawShape(DrawingSurface &picture, const ShapeLine &line, float k);

@@ -1,8 +1,8 @@
 #include "silhouettes/ShapeSteps.h"
 
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -12,9 +12,12 @@
 
 namespace ShapeSteps {
 
-void Line(PictureBox &surface, Pt from, Pt to, long colour) { surface.Line(from.x, from.y, to.x, to.y, colour); }
+void Line(DrawingSurface &surface, Pt from, Pt to, long colour)
+{
+    surface.Line(from.x, from.y, to.x, to.y, colour);
+}
 
-void Polyline(PictureBox &surface, std::initializer_list<Pt> points, long colour)
+void Polyline(DrawingSurface &surface, std::initializer_list<Pt> points, long colour)
 {
     const Pt *previous = nullptr;
     for (const Pt &point : points) {
@@ -24,13 +27,22 @@ void Polyline(PictureBox &surface, std::initializer_list<Pt> points, long colour
     }
 }
 
-void Box(PictureBox &surface, Pt a, Pt b, long colour) { surface.Box(a.x, a.y, b.x, b.y, colour); }
+void Box(DrawingSurface &surface, Pt a, Pt b, long colour)
+{
+    surface.Box(a.x, a.y, b.x, b.y, colour);
+}
 
-void FilledBox(PictureBox &surface, Pt a, Pt b, long colour) { surface.FilledBox(a.x, a.y, b.x, b.y, colour); }
+void FilledBox(DrawingSurface &surface, Pt a, Pt b, long colour)
+{
+    surface.FilledBox(a.x, a.y, b.x, b.y, colour);
+}
 
-void Point(PictureBox &surface, Pt at, long colour) { surface.PSet(at.x, at.y, colour); }
+void Point(DrawingSurface &surface, Pt at, long colour)
+{
+    surface.PSet(at.x, at.y, colour);
+}
 
-void Fill(PictureBox &surface, Pt at, long border, Pt a, Pt b)
+void Fill(DrawingSurface &surface, Pt at, long border, Pt a, Pt b)
 {
     const int x = Twips::ToPixelsX(at.x);
     const int y = Twips::ToPixelsY(at.y);
@@ -43,7 +55,7 @@ void Fill(PictureBox &surface, Pt at, long border, Pt a, Pt b)
     surface.FloodFillWithin(x, y, border, box, 2 * w);
 }
 
-void FillPolygon(PictureBox &surface, std::initializer_list<Pt> corners, long border)
+void FillPolygon(DrawingSurface &surface, std::initializer_list<Pt> corners, long border)
 {
     QPolygonF polygon;
     for (const Pt &corner : corners)

@@ -2,15 +2,15 @@
 
 #include "silhouettes/DrawShape.h"
 
-#include "core/WindowServices.h"
 #include "data/Database.h"
+#include "platform/graphics/CirclePolygon.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 #include "silhouettes/ShapeSteps.h"
 
 using namespace ShapeSteps;
 
-void DrawMast(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawMast(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     // The mast reaches 10s below the centre, past the element box's 9s:
     // the editor shows it cut, the quiz whole.
@@ -19,7 +19,7 @@ void DrawMast(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
     Line(surface, P(x - 4 * s, y), P(x + 4 * s, y), Colours::Black);
 }
 
-void DrawBall(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
+void DrawBall(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
 {
     if (entry == ShapeEntry::Editor) {
         // In the element picture's own line width, filled black throughout.
@@ -34,7 +34,7 @@ void DrawBall(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
 
 // A day shape is solid black: the cones and the diamond fill their outline
 // whole, also where a mast line drawn before crosses it.
-void DrawConeUp(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawConeUp(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     surface.SetDrawWidth(2);
     Line(surface, P(x, y - s), P(x + s, y + s), Colours::Black);
@@ -43,7 +43,7 @@ void DrawConeUp(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
     FillPolygon(surface, {P(x, y - s), P(x + s, y + s), P(x - s, y + s)}, Colours::Black);
 }
 
-void DrawConeDown(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawConeDown(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     surface.SetDrawWidth(2);
     Line(surface, P(x, y + s), P(x + s, y - s), Colours::Black);
@@ -52,7 +52,7 @@ void DrawConeDown(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
     FillPolygon(surface, {P(x, y + s), P(x + s, y - s), P(x - s, y - s)}, Colours::Black);
 }
 
-void DrawDiamond(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
+void DrawDiamond(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
 {
     Pt top = P(x, y - s);
     Pt bottom = P(x, y + s);
@@ -75,7 +75,7 @@ void DrawDiamond(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole 
     FillPolygon(surface, {top, P(x + s, y), bottom, P(x - s, y)}, Colours::Black);
 }
 
-void DrawCylinder(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawCylinder(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     surface.SetDrawWidth(2);
     FilledBox(surface, P(x - s, y - 2 * s), P(x + s, y + 2 * s), Colours::Black);
@@ -87,13 +87,13 @@ void DrawCylinder(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
     Point(surface, P(x + s, y + 2 * s), Colours::LightGrey);
 }
 
-void DrawVertical(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawVertical(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     surface.SetDrawWidth(2);
     Line(surface, P(x, y - 2 * s), P(x, y + 2 * s), Colours::Black);
 }
 
-void DrawHorizontal(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawHorizontal(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     surface.SetDrawWidth(2);
     Line(surface, P(x - 2 * s, y), P(x + 2 * s, y), Colours::Black);

@@ -3,13 +3,13 @@
 
 #include "silhouettes/DrawShape.h"
 
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "silhouettes/ShapeSteps.h"
 
 using namespace ShapeSteps;
 
 namespace {
-void Prepare(PictureBox &surface)
+void Prepare(DrawingSurface &surface)
 {
     surface.SetFillColor(Colours::LightGrey);
     surface.SetDrawWidth(2);
@@ -19,7 +19,7 @@ void Prepare(PictureBox &surface)
 constexpr int SeedOffset = 30;
 } // namespace
 
-void DrawHeadOnVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawHeadOnVessel(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     Prepare(surface);
     Box(surface, P(x, y), P(x + 8 * s, y + 4 * s), Colours::Black);
@@ -28,7 +28,7 @@ void DrawHeadOnVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s
     Box(surface, P(x - 2 * s, y - 3 * s), P(x + 2 * s, y - 4 * s), Colours::Black);
 }
 
-void DrawSideVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawSideVessel(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     const Whole u = EnlargedUnit(s);
     Prepare(surface);
@@ -43,13 +43,13 @@ void DrawSideVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
     Box(surface, P(x - 7 * u, y - 7 * u), P(x - 3 * u, y - 7 * u), Colours::Black);
 }
 
-void DrawHeadOnBarge(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawHeadOnBarge(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     Prepare(surface);
     Box(surface, P(x - 4 * s, y - s), P(x + 4 * s, y + s), Colours::Black);
 }
 
-void DrawSideBarge(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
+void DrawSideBarge(DrawingSurface &surface, ShapeEntry entry, Whole x, Whole y, Whole s)
 {
     Prepare(surface);
     // 18s long in the editor's box of 20s; the quiz draws it 16s long.
@@ -57,7 +57,7 @@ void DrawSideBarge(PictureBox &surface, ShapeEntry entry, Whole x, Whole y, Whol
     Box(surface, P(x - half, y - s), P(x + half, y + s), Colours::Black);
 }
 
-void DrawFishingVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawFishingVessel(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     const Whole u = EnlargedUnit(s);
     Prepare(surface);
@@ -76,7 +76,7 @@ void DrawFishingVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole 
     Fill(surface, P(x + SeedOffset, y - SeedOffset), Colours::Black, P(x, y - 3 * u), P(x + 3 * u, foot));
 }
 
-void DrawSailingVessel(PictureBox &surface, ShapeEntry, Whole x, Whole y, Whole s)
+void DrawSailingVessel(DrawingSurface &surface, ShapeEntry, Whole x, Whole y, Whole s)
 {
     Prepare(surface);
     Polyline(surface,

@@ -7,7 +7,7 @@
 #include "quiz/MaintText.h"
 #include "silhouettes/ElementShape.h"
 #include "silhouettes/ShapeKinds.h"
-#include "sounds/VesselDrawing.h"
+#include "sounds/draw/VesselDrawing.h"
 #include "sounds/plan/SignalPlan.h"
 #include "sounds/plan/SoundTags.h"
 

@@ -14,7 +14,7 @@
 #include "quiz/session/PictureRecords.h"
 #include "quiz/session/PictureScale.h"
 #include "sounds/SignalWait.h"
-#include "sounds/VesselDrawing.h"
+#include "sounds/draw/VesselDrawing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +31,14 @@
 
 namespace {
 constexpr int PlayButton = 7;
+// A sound inside a signal is handed to the speakers this long before it is
+// due, and the tick that brings a signal again comes this long before its
+// cycle: the speakers start it on time though the window be held up.
+constexpr double HandOver = 0.25;
+constexpr double ReplayLead = 0.5;
+// A cycle is the longest interval the rules allow: the signal comes again
+// a little before it, never after.
+constexpr double BeforeCycle = 0.004;
 
 QuizForm::Design SoundDesign()
 {
@@ -45,16 +53,13 @@ QuizForm::Design SoundDesign()
     d.tables.headTable = QStringLiteral("SoundHEAD");
     d.tables.lineTable = QStringLiteral("SoundLINE");
     d.tables.furtherField = QStringLiteral("EXTRA");
-    d.actions = {
-        {0, QStringLiteral("<< &First"), {120, 3960, 1215, 375}, Role::First, Column::BottomRow},
-        {1, QStringLiteral("< &Previous"), {1560, 3960, 1215, 375}, Role::Previous, Column::BottomRow},
-        {2, QStringLiteral("&Next >"), {3480, 3960, 1215, 375}, Role::Next, Column::BottomRow},
-        {3, QStringLiteral("&Last >>"), {4920, 3960, 1215, 375}, Role::Last, Column::BottomRow},
-        {4, QStringLiteral("&Hint"), {6240, 120, 1215, 375}, Role::Hint, Column::RightColumn},
+    const QuizForm::CommonRow row;
+    d.actions = QuizForm::CommonActions(row);
+    d.actions += {
         {5, QStringLiteral("&Reveal"), {6240, 1320, 1215, 375}, Role::Text, Column::RightColumn, true},
         {6, QStringLiteral("&Info"), {6240, 1920, 1215, 375}, Role::Further, Column::RightColumn, true},
-        {PlayButton, QStringLiteral("&Play"), {6240, 720, 1215, 375}, Role::Own, Column::RightColumn},
-        {8, QStringLiteral("?"), {2880, 3960, 495, 375}, Role::Text, Column::BottomRow},
+        {PlayButton, QStringLiteral("Pla&y"), {6240, 720, 1215, 375}, Role::Own, Column::RightColumn},
+        QuizForm::TextAction(row, 8),
     };
     d.cheat = {6240, 2520, 1215, 255};
     d.list = {6240, 2880, 1215, 645};
@@ -94,7 +99,7 @@ QRect SoundForm::LayoutPictures(int scaleWidth, int scaleHeight)
 
 void SoundForm::Action_Own(int Index)
 {
-    // "&Play": the signal again from the start.
+    // "Pla&y": the signal again from the start.
     if (Index == PlayButton)
         ShowData(ShowCause::Refresh);
 }
@@ -156,6 +161,17 @@ void SoundForm::StopPresenting()
         Smm->Command(QStringLiteral("Close"));
 }
 
+void SoundForm::Lmenu_Click(int Index)
+{
+    // The linked window waits inside this signal's wait: nothing of the
+    // signal, nor its cycle, may sound behind it or once it closes.
+    linkOpened = Busy;
+    if (Stimer)
+        Stimer->stop();
+    Silence();
+    QuizForm::Lmenu_Click(Index);
+}
+
 void SoundForm::done(int result)
 {
     // A modal window closes here before its unload step runs.
@@ -178,7 +194,20 @@ void SoundForm::Stimer_Timer()
         ++TickCount;
         if (TickCount >= TicksPerCycle)
             ShowData(ShowCause::Refresh);
+        else if (TickCount == TicksPerCycle - 1 && !Busy)
+            ArmLastTick();
     });
+}
+
+void SoundForm::ArmLastTick()
+{
+    const double due = CycleDue();
+    if (due <= 0)
+        return;
+    // Early enough for the signal to be read and drawn before its first
+    // sound is due.
+    const double left = due - ReplayLead - MonotonicSeconds();
+    Stimer->start(static_cast<int>(std::clamp(left * 1000, 0.0, double(std::numeric_limits<int>::max()))));
 }
 
 void SoundForm::StartCycle(long interval)
@@ -186,8 +215,18 @@ void SoundForm::StartCycle(long interval)
     // An interval of 0 never ticks.
     if (interval <= 0)
         return;
+    cycleSeconds = double(interval) * TicksPerCycle / 1000;
     Stimer->setInterval(static_cast<int>(std::min<long>(interval, std::numeric_limits<int>::max())));
     Stimer->start();
+}
+
+double SoundForm::CycleDue() const
+{
+    if (!firstSound || cycleSeconds <= 0)
+        return 0;
+    // A sound the speakers never set going counts from when it was due.
+    const double started = firstSound->started > 0 ? firstSound->started.load() : firstSound->at;
+    return started - firstSoundAfter + cycleSeconds - BeforeCycle;
 }
 
 // --- Presenting a signal --------------------------------------------------------
@@ -211,7 +250,12 @@ void SoundForm::SetCommandsEnabled(bool on)
 
 bool SoundForm::Wait(double seconds)
 {
-    return SignalWait(seconds, [this] { return closing || !IsLoaded(); });
+    return WaitUntil(seconds, MonotonicSeconds() + seconds);
+}
+
+bool SoundForm::WaitUntil(double seconds, double until)
+{
+    return SignalWaitUntil(seconds, until, [this] { return closing || linkOpened || !IsLoaded(); });
 }
 
 namespace {
@@ -236,10 +280,68 @@ std::vector<SoundRow> SoundForm::ReadSignal(double scale)
     return signalRows.Rows();
 }
 
-bool SoundForm::Present(const SignalPlan &plan)
+namespace {
+// A sound comes next, with at most bars drawn before it.
+bool soundFollows(const std::vector<SignalStep> &steps, size_t after)
+{
+    for (size_t i = after + 1; i < steps.size(); ++i) {
+        if (steps[i].kind != SignalStep::Kind::Bar)
+            return steps[i].kind == SignalStep::Kind::Play;
+    }
+    return false;
+}
+} // namespace
+
+void SoundForm::Play(const SignalStep &step, std::shared_ptr<SoundStart> start)
+{
+    if (step.multimedia) {
+        Smm->Command(QStringLiteral("Close"));
+        Smm->SetFileName(step.file);
+        Smm->Command(QStringLiteral("Open"));
+        Smm->SetStart(std::move(start));
+        Smm->Command(QStringLiteral("Play"));
+    } else {
+        SoundCard::Play(step.file, std::move(start));
+    }
+}
+
+bool SoundForm::Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound)
 {
     PictureBox &picture = *Lpicture[0];
-    for (const SignalStep &step : plan.steps) {
+    // The signal's time runs from its first sound as it really started, or
+    // from its first silence: each sound is due once those before it have
+    // had their seconds, however late the window came to it.
+    double clock = 0;
+    double planned = 0;
+    const auto signalTime = [&] {
+        if (clock == 0)
+            clock = std::max(firstAt, MonotonicSeconds());
+        return firstSound && firstSound->started > 0 ? firstSound->started - firstSoundAfter : clock;
+    };
+    // The first sound is handed over before anything is written or drawn:
+    // that would make it late. The cycle before it still counts from its
+    // start.
+    std::vector<bool> done(plan.steps.size(), false);
+    for (size_t i = 0; i < plan.steps.size() && plan.steps[i].kind != SignalStep::Kind::Wait; ++i) {
+        const SignalStep &step = plan.steps[i];
+        if (step.kind == SignalStep::Kind::Cycle) {
+            StartCycle(step.interval);
+            done[i] = true;
+        } else if (step.kind == SignalStep::Kind::Play) {
+            auto start = std::make_shared<SoundStart>();
+            start->at = signalTime();
+            firstSound = start;
+            firstSoundAfter = 0;
+            Play(step, std::move(start));
+            done[i] = true;
+            break;
+        }
+    }
+    afterFirstSound();
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const SignalStep &step = plan.steps[i];
+        if (done[i])
+            continue;
         switch (step.kind) {
         case SignalStep::Kind::Vessel:
             // Turning white clears the picture: only before the first vessel.
@@ -252,20 +354,23 @@ bool SoundForm::Present(const SignalPlan &plan)
         case SignalStep::Kind::Bar:
             picture.FilledBox(step.x1, step.y1, step.x2, step.y2, step.colour);
             break;
-        case SignalStep::Kind::Play:
-            if (step.multimedia) {
-                Smm->Command(QStringLiteral("Close"));
-                Smm->SetFileName(step.file);
-                Smm->Command(QStringLiteral("Open"));
-                Smm->Command(QStringLiteral("Play"));
-            } else {
-                SoundCard::Play(step.file);
+        case SignalStep::Kind::Play: {
+            auto start = std::make_shared<SoundStart>();
+            start->at = signalTime() + planned;
+            if (!firstSound) {
+                firstSound = start;
+                firstSoundAfter = planned;
             }
+            Play(step, std::move(start));
             break;
-        case SignalStep::Kind::Wait:
-            if (!Wait(step.seconds))
+        }
+        case SignalStep::Kind::Wait: {
+            const double from = signalTime();
+            planned += step.seconds;
+            if (!WaitUntil(step.seconds, from + planned - (soundFollows(plan.steps, i) ? HandOver : 0)))
                 return false;
             break;
+        }
         case SignalStep::Kind::Cycle:
             StartCycle(step.interval);
             break;
@@ -286,12 +391,38 @@ void SoundForm::ShowData(ShowCause cause)
     case Then::ShowMoved:
         ShowData(ShowCause::Navigation);
         break;
-    case Then::ShowResized:
-        ShowData(ShowCause::Refresh);
+    case Then::Resized:
+        DrawPicture();
         break;
     case Then::Nothing:
         break;
     }
+}
+
+void SoundForm::DrawPicture()
+{
+    if (Loading || !IsLoaded() || !Lpicture[0] || Busy)
+        return;
+    PictureBox &picture = *Lpicture[0];
+    picture.SetBackColor(Colours::LightGrey);
+    const double scale = PictureScale(ControlWidth(picture), ControlHeight(picture));
+    const double unit = picture.ScaleWidth() / 50.0;
+    const std::vector<SoundRow> rows = ReadSignal(scale);
+    picture.Cls();
+    SignalPlan drawing = PlanSignal(rows, SoundMode, scale, unit, AppPath);
+    const auto heard = [](const SignalStep &step) {
+        return step.kind != SignalStep::Kind::Vessel && step.kind != SignalStep::Kind::Bar;
+    };
+    drawing.steps.erase(std::remove_if(drawing.steps.begin(), drawing.steps.end(), heard), drawing.steps.end());
+    Present(drawing, MonotonicSeconds(), [] {});
+}
+
+SoundForm::Then SoundForm::Ended()
+{
+    // The learner can ask for the signal again.
+    if (!closing && IsLoaded())
+        SetCommandsEnabled(true);
+    return Then::Nothing;
 }
 
 SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
@@ -302,6 +433,10 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     if (closing)
         return Then::Nothing;
 
+    // A signal brought again by its cycle keeps to it; any other starts at once.
+    const double firstAt = TickCount >= TicksPerCycle ? CycleDue() : 0;
+    firstSound.reset();
+    cycleSeconds = 0;
     // No sound of the signal before is heard under this one.
     Silence();
     const long presented = Series().Position();
@@ -310,6 +445,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     Stimer->stop();
     TickCount = 0;
 
+    linkOpened = false;
     PictureBox &picture = *Lpicture[0];
     picture.SetBackColor(Colours::LightGrey);
     const QSize drawnAt(ControlWidth(picture), ControlHeight(picture));
@@ -322,23 +458,27 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     signalText.clear();
     SoundMenu->setText(QString());
     picture.Cls();
-    // The answer stands under the picture while the signal is drawn and heard.
     const bool cheat = Lcheck[0]->isChecked();
-    if (cheat)
-        ShowText();
-
     const SignalPlan plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
     signalText = plan.signalText;
-    if (!Present(plan))
-        return Then::Nothing;
+    // The answer stands under the picture while the signal is drawn and heard.
+    if (!Present(plan, firstAt, [&] {
+            if (cheat)
+                ShowText();
+        }))
+        return Ended();
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);
     if (MultiChoice)
         SoundMenu->setText(signalText);
 
     if (SoundMode != SoundModes::Graphics) {
-        if (!Wait(plan.endPause))
-            return Then::Nothing;
+        // The pause ends in time for the cycle to bring the signal again.
+        double until = MonotonicSeconds() + plan.endPause;
+        if (CycleDue() > 0)
+            until = std::min(until, CycleDue() - ReplayLead);
+        if (!WaitUntil(plan.endPause, until))
+            return Ended();
         QApplication::processEvents();
         if (closing || !IsLoaded())
             return Then::Nothing;
@@ -351,12 +491,14 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
         return Then::ShowMoved;
     session.MarkShown();
     WhatLink(QList<QAction *>(Lmenu.begin(), Lmenu.end()), session.LinkedTopics());
-    // A resize while the signal played was ignored; it is shown again as a
-    // resize shows it, so the drawing fits the picture it is in.
+    // A resize while the signal played was ignored; it is drawn again as a
+    // resize draws it, so the drawing fits the picture it is in.
     if (QSize(ControlWidth(picture), ControlHeight(picture)) != drawnAt)
-        return Then::ShowResized;
+        return Then::Resized;
     // A signal longer than its cycle starts again as soon as it has ended.
     if (TickCount >= TicksPerCycle)
         Stimer->start(0);
+    else if (TickCount == TicksPerCycle - 1)
+        ArmLastTick();
     return Then::Nothing;
 }

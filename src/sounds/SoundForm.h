@@ -7,6 +7,11 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
+struct SoundStart;
+
 class MMControl;
 class PictureBox;
 class QTimer;
@@ -43,6 +48,7 @@ public:
     // One tick of the cycle timer.
     void Stimer_Timer();
     void done(int result) override;
+    void Lmenu_Click(int Index) override;
 
 protected:
     void CreateTopicControls(QWidget &client) override;
@@ -55,24 +61,40 @@ protected:
 
     // The show step: draws the signal, plays it and arms its cycle.
     void ShowData(ShowCause cause = ShowCause::Refresh) override;
+    // The vessel and the bars of the signal on show, drawn again at the
+    // picture's size without a sound; a signal being given is drawn again
+    // when it ends.
+    void DrawPicture() override;
 
 private:
     // What follows a presentation once the window is no longer busy.
-    enum class Then { Nothing, Restart, ShowMoved, ShowResized };
+    enum class Then { Nothing, Restart, ShowMoved, Resized };
     // Draws, plays and arms the signal on show, busy throughout.
     Then PresentSignal(ShowCause cause);
     // Reads the signal's texts and rows.
     std::vector<SoundRow> ReadSignal(double scale);
-    // Runs the steps; false when the window was closed during a wait.
-    bool Present(const SignalPlan &plan);
+    // Runs the steps, the first sound at firstAt (monotonic seconds) or at
+    // once, and afterFirstSound as soon as that is handed over; false when
+    // the window was closed during a wait.
+    bool Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound);
+    void Play(const SignalStep &step, std::shared_ptr<SoundStart> start);
     bool Wait(double seconds);
+    bool WaitUntil(double seconds, double until);
     void StartCycle(long interval);
+    // Sets the tick that brings the signal again to come just before its cycle.
+    void ArmLastTick();
+    // When the signal is due again: a cycle after it really started, as its
+    // first sound tells; 0 when it had no sound.
+    double CycleDue() const;
     // The File menu and the four navigation buttons, off while a signal plays.
     void SetCommandsEnabled(bool on);
     // Ends every sound of either device at once.
     void Silence();
     // Closing the window ends the presentation, its waits and its sounds.
     void StopPresenting();
+    // A presentation ended before its time gives the commands back, unless
+    // the window is closing.
+    Then Ended();
 
     SignalRows signalRows{session};
     QString signalText;
@@ -80,4 +102,11 @@ private:
     QPointer<QWidget> focusBefore;
     QPointer<QWidget> focusMoved;
     bool closing = false;
+    // A linked window opened during the signal: the rest of it is not heard.
+    bool linkOpened = false;
+    // The first sound of the signal last presented, the seconds of silence
+    // before it, and the signal's cycle in seconds.
+    std::shared_ptr<SoundStart> firstSound;
+    double firstSoundAfter = 0;
+    double cycleSeconds = 0;
 };

@@ -6,11 +6,11 @@
 #include "BuoyFacts.h"
 #include "ProgramState.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoySteps.h"
-#include "buoys/YellowMarks.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoySteps.h"
+#include "buoys/draw/YellowMarks.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
+#include "platform/graphics/DrawingSurface.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ namespace {
 
 // One buoy drawn on a blue surface with room on every side.
 struct Drawing {
-    std::unique_ptr<PictureBox> pic;
+    std::unique_ptr<DrawingSurface> pic;
     long x = 0;
     long y = 0;
     double s = 0;
@@ -41,15 +41,14 @@ Drawing draw(long kind, double s, long topmark, BuoyDrawingFor form)
     d.s = s;
     d.x = std::lround(4 * s + 300);
     d.y = std::lround(7 * s + 300);
-    d.pic = std::make_unique<PictureBox>();
-    d.pic->resize(Twips::ToPixelsX(8 * s + 600), Twips::ToPixelsY(11 * s + 600));
+    d.pic = std::make_unique<DrawingSurface>(QSize(Twips::ToPixelsX(8 * s + 600), Twips::ToPixelsY(11 * s + 600)));
     d.pic->SetBackColor(Blue);
     DrawBuoyKind(*d.pic, kind, d.x, d.y, s, topmark, form);
     return d;
 }
 
 // Row of the highest pixel that is not background, -1 when there is none.
-int topRow(const PictureBox &pic)
+int topRow(const DrawingSurface &pic)
 {
     const QImage &image = pic.Image();
     for (int row = 0; row < image.height(); ++row)
@@ -348,8 +347,7 @@ void TestBuoyDrawing::safeWaterRoundStripesMirrorEachOther()
     QFETCH(BuoyDrawingFor, form);
     QFETCH(QPoint, centre);
     QFETCH(double, s);
-    PictureBox buoy;
-    buoy.resize(200, 100);
+    DrawingSurface buoy(QSize(200, 100));
     buoy.SetBackColor(Blue);
     DrawBuoyKind(buoy, 10, centre.x(), centre.y(), s, 0, form);
     const bool onAPixel = centre.x() % 15 == 0;
@@ -405,8 +403,7 @@ void TestBuoyDrawing::crossWidth()
 // stays an X, and the north cardinal stick drawn across it keeps its black.
 void TestBuoyDrawing::crossLeavesItsNeighbourAlone()
 {
-    PictureBox pic;
-    pic.resize(200, 200);
+    DrawingSurface pic(QSize(200, 200));
     pic.SetBackColor(Blue);
     const double s = 150;
     // The cardinal stick's black upper part spans y - 2s to y at x +- 0.4s;
@@ -429,8 +426,7 @@ void TestBuoyDrawing::routinesSetTheirOwnWidthAndFill()
         carried.s = 120;
         carried.x = plain.x;
         carried.y = plain.y;
-        carried.pic = std::make_unique<PictureBox>();
-        carried.pic->resize(plain.pic->size());
+        carried.pic = std::make_unique<DrawingSurface>(plain.pic->Image().size());
         carried.pic->SetBackColor(Blue);
         carried.pic->SetDrawWidth(9);
         carried.pic->SetFillColor(16711935);

@@ -6,7 +6,7 @@
 #include "quiz/WindowControls.h"
 
 #include "buoys/BuoyForm.h"
-#include "buoys/BuoySteps.h"
+#include "buoys/draw/BuoySteps.h"
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
@@ -172,8 +172,8 @@ void TestBuoyForm::captionsAndDefaults()
 {
     BuoyForm &form = Open();
     QCOMPARE(form.windowTitle(), QString("Buoys"));
-    const QStringList captions{"<<  &First", "<  &Previous", "&Next >",       "&Last  >>", "&Hint",
-                               "&Reveal",    "&Light Info",  "&Light Mode 1", "?"};
+    const QStringList captions{"<<  Fir&st", "<  &Previous", "&Next >",       "L&ast  >>", "&Hint",
+                               "&Reveal",    "Light &Info",  "Light &Mode 1", "?"};
     for (int i = 0; i < 9; ++i)
         QCOMPARE(form.Action[i]->text(), captions[i]);
     QVERIFY(form.Action[5]->isHidden());
@@ -498,7 +498,7 @@ void TestBuoyForm::everyKindStaysInItsOutline()
     QCOMPARE(boxes, QStringList());
 }
 
-// "&Hint" and "&Light Info" put their text under the pictures; the same
+// "&Hint" and "Light &Info" put their text under the pictures; the same
 // button again shows the plain picture and restarts the animation; one
 // replaces the other's text. A Null light text reads "Unknown".
 void TestBuoyForm::textToggles()
@@ -563,7 +563,7 @@ void TestBuoyForm::multipleChoice()
     QVERIFY(form.Fmenu[2]->isEnabled());
 }
 
-// Outside multiple-choice mode "&Statistics" is off after the load and on
+// Outside multiple-choice mode "S&tatistics" is off after the load and on
 // again at every activation, unless in link mode.
 void TestBuoyForm::statisticsAtActivation()
 {
@@ -643,7 +643,7 @@ void TestBuoyForm::emptySeries()
         form.Ltimer_Timer();
     QCOMPARE(form.Blabel[0]->text(), QString("1"));
     form.Action[7]->click();
-    QCOMPARE(form.Action[7]->text(), QString("&Light Mode 2"));
+    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
     form.Fmenu[0]->trigger();
     QCOMPARE(boxes, QStringList());
 }

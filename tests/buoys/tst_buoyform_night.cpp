@@ -8,9 +8,9 @@
 #include "LightChart.h"
 
 #include "buoys/BuoyForm.h"
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoySteps.h"
-#include "buoys/NightLights.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoySteps.h"
+#include "buoys/draw/NightLights.h"
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
@@ -143,7 +143,7 @@ void TestBuoyFormNight::northCardinalInTheWindow()
     }
     QCOMPARE(seen, QString("...L....L....L."));
     form.Action[7]->click();
-    QCOMPARE(form.Action[7]->text(), QString("&Light Mode 2"));
+    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
     seen.clear();
     for (int tick = 1; tick <= 12; ++tick) {
         form.Ltimer_Timer();
@@ -159,7 +159,7 @@ void TestBuoyFormNight::lightModeButton_data()
 {
     QTest::addColumn<double>("firstKind");
     QTest::addColumn<QStringList>("captions");
-    const QString one = "&Light Mode 1", two = "&Light Mode 2", three = "&Light Mode 3";
+    const QString one = "Light &Mode 1", two = "Light &Mode 2", three = "Light &Mode 3";
     QTest::addRow("special-mark-toggles") << 13.0 << QStringList{two, one, two};
     QTest::addRow("east-cardinal-toggles") << 2.0 << QStringList{two, one, two};
     QTest::addRow("isolated-danger-stays") << 8.0 << QStringList{one, one, one};
@@ -199,7 +199,7 @@ void TestBuoyFormNight::showRestartsTheAnimation()
     QCOMPARE(form.Blabel[0]->text(), QString("2"));
 
     form.Action[2]->click();
-    QCOMPARE(form.Action[7]->text(), QString("&Light Mode 1"));
+    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
     QCOMPARE(form.Lights().LightMode(), 0L);
     QCOMPARE(form.Lights().ElapsedTicks(), 0L);
     QCOMPARE(form.Lights().Rows()[0].LightCode, 19L);
@@ -216,7 +216,7 @@ void TestBuoyFormNight::showRestartsTheAnimation()
     form.Ltimer_Timer();
     form.Lcheck[0]->click();
     QCOMPARE(form.Lights().ElapsedTicks(), 0L);
-    QCOMPARE(form.Action[7]->text(), QString("&Light Mode 1"));
+    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
     // The last tick saw mode 1: the first tick after the show is a restart,
     // and the can lights at the second.
     form.Ltimer_Timer();

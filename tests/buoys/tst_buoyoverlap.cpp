@@ -7,7 +7,7 @@
 #include "ProgramState.h"
 #include "drawings/SweepSheet.h"
 
-#include "buoys/BuoyKinds.h"
+#include "buoys/draw/BuoyKinds.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/PictureBox.h"
 

@@ -3,8 +3,8 @@
 
 #include "ProgramState.h"
 
-#include "buoys/BuoyPlacement.h"
-#include "buoys/BuoyTag.h"
+#include "buoys/draw/BuoyPlacement.h"
+#include "buoys/draw/BuoyTag.h"
 
 #include <QTest>
 

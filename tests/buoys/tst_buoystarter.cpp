@@ -10,14 +10,14 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/LightCharacters.h"
-#include "buoys/StarterBuoys.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/LightCharacters.h"
+#include "buoys/draw/StarterBuoys.h"
 #include "data/CreateDatabase.h"
 #include "data/Database.h"
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -177,11 +177,7 @@ std::vector<StarterBuoyPicture> readDatabase(Database &db)
                  static_cast<long>(lines.DoubleValue("TOPMARK")), static_cast<float>(lines.DoubleValue("XPOS")),
                  static_cast<float>(lines.DoubleValue("YPOS"))});
         lines.Close();
-        Recordset set = db.OpenQuery(
-            QString("Select * From ALTERNATIVES Where TYPE = 3 And RECORDONE = %1 And ANSWER = 0").arg(p.record));
-        for (; !set.Eof(); set.MoveNext())
-            p.alternatives.push_back(set.LongValue("RECORDTWO"));
-        set.Close();
+        p.alternatives = StoredWrongChoices(db, 3, p.record);
     }
     return pictures;
 }
@@ -191,6 +187,47 @@ bool lone(const StarterBuoyPicture &p)
     return p.buoys.size() == 1;
 }
 
+bool draws(const StarterBuoyPicture &p, long kind)
+{
+    return std::any_of(p.buoys.begin(), p.buoys.end(), [kind](const StarterBuoy &b) { return b.kind == kind; });
+}
+
+// The light text a scene owes a learner: each kind drawn, in the order first
+// drawn, with the character its light flashes in each mode the first mark's
+// light-mode button reaches, "Light Mode 1 / 2: North Cardinal Buoy VQ / Q;
+// ..."; where no press changes a light, each kind's one character.
+QString sceneLightText(const StarterBuoyPicture &p, const std::map<QString, Rule> &rules)
+{
+    const long first = p.buoys.front().kind + 1;
+    std::vector<long> modes{0};
+    for (long mode = NextLightMode(first, 0); mode != 0 && modes.size() < 3; mode = NextLightMode(first, mode))
+        modes.push_back(mode);
+    std::vector<std::pair<QString, QStringList>> kinds; // in the order first drawn
+    bool changes = false;
+    for (const StarterBuoy &b : p.buoys) {
+        const QString kind = BuoyKindText(b.kind);
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const auto &k) { return k.first == kind; }))
+            continue;
+        const auto reachable = reachableCharacters(b.kind);
+        QStringList characters;
+        for (long mode : modes) {
+            const auto at = std::find(reachable.begin(), reachable.end(), FindLightCharacter(b.kind + 1, mode));
+            characters << rules.at(kind).characters.value(at - reachable.begin(), "unreachable");
+        }
+        changes = changes || characters.count(characters.front()) != characters.size();
+        kinds.emplace_back(kind, characters);
+    }
+    QStringList named;
+    for (const auto &[kind, characters] : kinds)
+        named << kind + " " + (changes ? characters.join(" / ") : characters.front());
+    if (!changes)
+        return named.join("; ");
+    QStringList numbers;
+    for (long mode : modes)
+        numbers << QString::number(mode + 1);
+    return "Light Mode " + numbers.join(" / ") + ": " + named.join("; ");
+}
+
 // The broad bands of a colour a lone mark's body shows, counted down its
 // middle: the buoy drawn without its topmark on a blue picture, runs of the
 // colour at least half a size unit long (an outline is a line, not a band).
@@ -198,8 +235,7 @@ int bandsDrawn(long kind, long colour)
 {
     const double s = 300;
     const long x = std::lround(4 * s), y = std::lround(7 * s);
-    PictureBox pic;
-    pic.resize(Twips::ToPixelsX(8 * s), Twips::ToPixelsY(11 * s));
+    DrawingSurface pic(QSize(Twips::ToPixelsX(8 * s), Twips::ToPixelsY(11 * s)));
     pic.SetBackColor(Colours::Blue);
     DrawBuoyKind(pic, kind, x, y, s, 0, BuoyDrawingFor::Quiz);
     const int column = Twips::ToPixelsX(x);
@@ -231,6 +267,15 @@ QString lookOf(const StarterBuoyPicture &p)
         look << QString("%1%2").arg(BuoyKindText(b.kind), b.topmark ? " with topmark" : "");
     return look.join(", ");
 }
+
+// A buoy picture as its file writes it: texts, then each buoy in order.
+QString written(const StarterBuoyPicture &p)
+{
+    QStringList parts{p.hint, p.text, p.light};
+    for (const StarterBuoy &b : p.buoys)
+        parts << QString("%1 %2 %3 %4,%5").arg(b.kind).arg(b.size).arg(b.topmark).arg(b.x).arg(b.y);
+    return parts.join(" | ");
+}
 } // namespace
 
 class TestBuoyStarter : public QObject
@@ -252,6 +297,7 @@ private slots:
     void everyBuoyShowsWholeInTheQuiz();
     void cardinalsStandRoundTheRock();
     void alternativesAreOtherPictures();
+    void noSceneOffersTheAnswerOfAMarkItDraws();
     void picturesThatLookAlikeMeanTheSame();
     void everyLinkPointsBothWays();
     void loadedAsTheFileWritesIt();
@@ -270,12 +316,8 @@ void TestBuoyStarter::initTestCase()
     Twips::SetTwipsPerPixel(15, 15);
     rules = readRules();
     QCOMPARE(static_cast<long>(rules.size()), BuoyKindCount);
-    const QString starterDir = dir.filePath("starter");
-    QVERIFY(QDir().mkpath(starterDir));
-    QVERIFY(QFile::copy(SourceFile("data/starter/pictures.buoys"), starterDir + "/pictures.buoys"));
-    const QString path = dir.filePath("CALVOREN.MDB");
-    CreateDatabase(path, TestSchemaFile(), starterDir, {{"buoys", LoadStarterBuoys}});
-    auto db = Database::OpenDatabase(path);
+    LoadStarterFileAlone(dir, "buoys", LoadStarterBuoys);
+    auto db = Database::OpenDatabase(dir.filePath("CALVOREN.MDB"));
     loaded = readDatabase(*db);
     db->Close();
     QVERIFY(!loaded.empty());
@@ -340,8 +382,9 @@ void TestBuoyStarter::loneMarkAgreesWithTheRules()
     QCOMPARE(p.light, rule.light);
 }
 
-// A scene's light text names each kind drawn, in the order first drawn, with
-// the character the night picture shows first; its hint asks the question.
+// A scene's light text names every light drawn in every light mode (the
+// button changes every mark's character, not only the first's); its hint
+// asks the question.
 void TestBuoyStarter::scenesNameEveryLightDrawn()
 {
     int scenes = 0;
@@ -350,14 +393,9 @@ void TestBuoyStarter::scenesNameEveryLightDrawn()
             continue;
         ++scenes;
         const QString which = QString::number(p.record);
-        QStringList expected;
-        std::set<long> named;
-        for (const StarterBuoy &b : p.buoys) {
+        for (const StarterBuoy &b : p.buoys)
             QVERIFY2(b.topmark == -1, qPrintable(which));
-            if (named.insert(b.kind).second)
-                expected << BuoyKindText(b.kind) + ": " + rules.at(BuoyKindText(b.kind)).characters.front();
-        }
-        QCOMPARE(p.light, expected.join("; "));
+        QCOMPARE(p.light, sceneLightText(p, rules));
         QVERIFY2(p.hint.contains("Which side do you pass the "), qPrintable(p.hint));
         QVERIFY2(p.hint.endsWith('?'), qPrintable(p.hint));
     }
@@ -406,7 +444,7 @@ void TestBuoyStarter::everyBuoyShowsWholeInTheQuiz()
 // The scene of the four cardinal marks round a rock: the north mark above
 // the others, the south one below them, the west one left of them and the
 // east one right of them, no two where the other is drawn (3.2 units either
-// side of its centre, 6.2 above and 3.1 below).
+// side of its centre, 6.2 above and 3.1 below) or all but touching it.
 void TestBuoyStarter::cardinalsStandRoundTheRock()
 {
     const auto scene = std::find_if(loaded.begin(), loaded.end(), [](const StarterBuoyPicture &p) {
@@ -422,6 +460,10 @@ void TestBuoyStarter::cardinalsStandRoundTheRock()
             QRectF(QPointF(b.x - 3.2 * b.size, b.y - 6.2 * b.size), QPointF(b.x + 3.2 * b.size, b.y + 3.1 * b.size));
     }
     QCOMPARE(marks.size(), size_t(4));
+    // Half a unit apart at least: closer, two marks read as one at the size the quiz opens.
+    const double apart = marks[0]->size / 2.0;
+    for (QRectF &box : drawn)
+        box.adjust(-apart / 2, -apart / 2, apart / 2, apart / 2);
     const StarterBuoy &north = *marks[0], &east = *marks[2], &south = *marks[4], &west = *marks[6];
     QVERIFY(north.y < east.y && north.y < west.y && north.y < south.y);
     QVERIFY(south.y > east.y && south.y > west.y);
@@ -434,9 +476,17 @@ void TestBuoyStarter::cardinalsStandRoundTheRock()
 
 void TestBuoyStarter::alternativesAreOtherPictures()
 {
-    for (const StarterBuoyPicture &p : loaded)
-        QVERIFY2(p.alternatives.size() >= 3 && p.alternatives.size() <= 4, qPrintable(QString::number(p.record)));
-    const QStringList faults = OwnAnswersOffered(loaded);
+    const QStringList faults = WrongChoiceFaults(loaded);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A lone mark's answer is true of that mark wherever it is drawn: a scene
+// that draws the mark does not offer it as a wrong choice.
+void TestBuoyStarter::noSceneOffersTheAnswerOfAMarkItDraws()
+{
+    const QStringList faults = TrueAnswersOffered(loaded, [](const StarterBuoyPicture &p, const StarterBuoyPicture &o) {
+        return lone(o) && draws(p, o.buoys.front().kind);
+    });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -461,42 +511,16 @@ void TestBuoyStarter::everyLinkPointsBothWays()
 void TestBuoyStarter::loadedAsTheFileWritesIt()
 {
     const auto file = ReadStarterBuoys(ReadSourceText("data/starter/pictures.buoys"));
-    QCOMPARE(loaded.size(), file.size());
-    for (size_t i = 0; i < file.size(); ++i) {
-        const StarterBuoyPicture &f = file[i];
-        const StarterBuoyPicture &d = loaded[i];
-        QCOMPARE(d.record, static_cast<long>(i + 1));
-        QCOMPARE(f.record, d.record);
-        QCOMPARE(d.hint, f.hint);
-        QCOMPARE(d.text, f.text);
-        QCOMPARE(d.light, f.light);
-        QCOMPARE(d.buoys.size(), f.buoys.size());
-        for (size_t b = 0; b < f.buoys.size(); ++b) {
-            QCOMPARE(d.buoys[b].kind, f.buoys[b].kind);
-            QCOMPARE(d.buoys[b].size, f.buoys[b].size);
-            QCOMPARE(d.buoys[b].topmark, f.buoys[b].topmark);
-            QCOMPARE(d.buoys[b].x, f.buoys[b].x);
-            QCOMPARE(d.buoys[b].y, f.buoys[b].y);
-        }
-        std::vector<long> wrong(f.alternatives);
-        std::sort(wrong.begin(), wrong.end());
-        QCOMPARE(d.alternatives, wrong);
-    }
     auto db = Database::OpenDatabase(dir.filePath("CALVOREN.MDB"));
-    for (const auto &p : loaded)
-        QVERIFY2(OwnAnswerComesFirst(*db, 3, p.record), qPrintable(QString::number(p.record)));
+    const QStringList faults = LoadedNotAsWritten(*db, 3, file, loaded, written);
     db->Close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // The build's own tool, given the repository's schema and starter folder.
 void TestBuoyStarter::buildToolLoadsTheStarterFolder()
 {
-    QTemporaryDir tmp;
-    const QString path = tmp.filePath("CALVOREN.MDB");
-    QCOMPARE(MakeStarterDatabase(path), QString());
-    auto db = Database::OpenDatabase(path);
-    QCOMPARE(readDatabase(*db).size(), loaded.size());
-    db->Close();
+    QCOMPARE(PicturesTheToolStores("BUOYHEAD"), static_cast<long>(loaded.size()));
 }
 
 void TestBuoyStarter::faultyStarterFileIsRefused_data()

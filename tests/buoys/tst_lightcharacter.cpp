@@ -6,12 +6,12 @@
 #include "BuoyFacts.h"
 #include "ProgramState.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoySteps.h"
-#include "buoys/LightCharacters.h"
-#include "buoys/NightLights.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoySteps.h"
+#include "buoys/draw/LightCharacters.h"
+#include "buoys/draw/NightLights.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QTest>
 
@@ -25,11 +25,7 @@ namespace {
 class Night
 {
 public:
-    Night()
-    {
-        picture.resize(300, 100);
-        picture.SetBackColor(Black);
-    }
+    Night() { picture.SetBackColor(Black); }
     // Colour at the centre of a light at (x, y) twips.
     long At(long x, long y) const { return picture.PixelColour(x / 15, y / 15); }
     int NonBlackPixels() const
@@ -40,7 +36,7 @@ public:
                 n += picture.PixelColour(x, y) != Black;
         return n;
     }
-    PictureBox picture;
+    DrawingSurface picture{QSize(300, 100)};
 };
 
 // Run lengths of a light's states over ticks: "3d 1L 1d" is dark for three
@@ -307,7 +303,7 @@ void TestLightCharacter::nextLightMode()
     QFETCH(long, from);
     QFETCH(long, to);
     QCOMPARE(NextLightMode(first, from), to);
-    QCOMPARE(LightModeCaption(to), QStringLiteral("&Light Mode %1").arg(to + 1));
+    QCOMPARE(LightModeCaption(to), QStringLiteral("Light &Mode %1").arg(to + 1));
 }
 
 // One buoy, ticked before a press and after it. A press that changes the

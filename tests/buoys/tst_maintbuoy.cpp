@@ -5,9 +5,9 @@
 #include "../quiz/tst_editor_driver.h"
 #include "LightPictures.h"
 
-#include "buoys/BuoyKinds.h"
-#include "buoys/BuoySteps.h"
 #include "buoys/MaintBuoyForm.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "buoys/draw/BuoySteps.h"
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"

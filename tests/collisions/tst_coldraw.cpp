@@ -4,9 +4,9 @@
 
 #include "ProgramState.h"
 
-#include "collisions/ColDraw.h"
-#include "collisions/ColKinds.h"
-#include "collisions/ColRows.h"
+#include "collisions/draw/ColDraw.h"
+#include "collisions/draw/ColKinds.h"
+#include "collisions/draw/ColRows.h"
 #include "platform/graphics/Colour.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/PictureBox.h"

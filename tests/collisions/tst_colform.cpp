@@ -6,7 +6,7 @@
 #include "quiz/WindowControls.h"
 
 #include "collisions/ColForm.h"
-#include "collisions/ColKinds.h"
+#include "collisions/draw/ColKinds.h"
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
@@ -105,7 +105,7 @@ private slots:
     {
         ColForm &form = Open();
         QCOMPARE(form.windowTitle(), QString("Collision"));
-        const QStringList captions{"<< &First", "< &Previous", "&Next >", "&Last >>",
+        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>",
                                    "&Hint",     "&Reveal",     "?",       "&IRPCS"};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(form.Action[i]->text(), captions[i]);
@@ -115,10 +115,10 @@ private slots:
         QVERIFY(!form.Lcheck[0]->isChecked());
         QVERIFY(form.Clist->isHidden());
         QCOMPARE(form.FileMenu->title(), QString("&File"));
-        const QStringList files{"&Shuffle", "&List", "&Statistics", "&Quit"};
+        const QStringList files{"&Shuffle", "&List", "S&tatistics", "&Quit"};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(form.Fmenu[i]->text(), files[i]);
-        const QStringList links{"&Light", "&Shape", "&Buoy", "&Sound", "&Collision"};
+        const QStringList links{"&Light", "&Shape", "&Buoy", "S&ound", "&Collision"};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(form.Lmenu[i]->text(), links[i]);
         // "Cheat" sits between "?" and "&IRPCS" in the tab order.
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(boxes, QStringList{});
     }
 
-    // "&Statistics" is offered in either mode outside link mode; in link mode
+    // "S&tatistics" is offered in either mode outside link mode; in link mode
     // the File menu's first three items and the Links menu are shut, and
     // closing the window ends link mode.
     void menusByMode_data()
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(!form.IsLoaded());
     }
 
-    // Outside multiple-choice mode "&Statistics" shows the statistics, and
+    // Outside multiple-choice mode "S&tatistics" shows the statistics, and
     // "&Start Again" there shuffles and shows the first picture.
     void statisticsOutsideMultipleChoice()
     {

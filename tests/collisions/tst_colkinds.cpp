@@ -4,8 +4,8 @@
 
 #include "ProgramState.h"
 
-#include "collisions/ColKinds.h"
-#include "collisions/ColRows.h"
+#include "collisions/draw/ColKinds.h"
+#include "collisions/draw/ColRows.h"
 
 #include <QTest>
 

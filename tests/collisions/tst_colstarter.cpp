@@ -10,9 +10,9 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "collisions/ColKinds.h"
-#include "collisions/ColRows.h"
-#include "collisions/StarterCollisions.h"
+#include "collisions/draw/ColKinds.h"
+#include "collisions/draw/ColRows.h"
+#include "collisions/draw/StarterCollisions.h"
 #include "data/Database.h"
 
 #include <QRegularExpression>
@@ -174,13 +174,15 @@ std::vector<StarterColPicture> readDatabase(Database &db)
                 {static_cast<long>(lines.DoubleValue("LISTPTR")), static_cast<long>(lines.DoubleValue("SIZE")),
                  static_cast<float>(lines.DoubleValue("XPOS")), static_cast<float>(lines.DoubleValue("YPOS"))});
         lines.Close();
-        Recordset set = db.OpenQuery(
-            QString("Select * From ALTERNATIVES Where TYPE = 5 And RECORDONE = %1 And ANSWER = 0").arg(p.record));
-        for (; !set.Eof(); set.MoveNext())
-            p.alternatives.push_back(set.LongValue("RECORDTWO"));
-        set.Close();
+        p.alternatives = StoredWrongChoices(db, 5, p.record);
     }
     return pictures;
+}
+
+// A collision picture as its file writes it: texts, then its drawing.
+QString written(const StarterColPicture &p)
+{
+    return QStringList{p.hint, p.rule, p.text, p.caption, drawing(p)}.join(" | ");
 }
 } // namespace
 
@@ -221,12 +223,8 @@ void TestColStarter::initTestCase()
 {
     rules = readRules();
     QVERIFY(!rules.empty());
-    const QString starterDir = dir.filePath("starter");
-    QVERIFY(QDir().mkpath(starterDir));
-    QVERIFY(QFile::copy(SourceFile("data/starter/pictures.collisions"), starterDir + "/pictures.collisions"));
-    const QString path = dir.filePath("CALVOREN.MDB");
-    CreateDatabase(path, TestSchemaFile(), starterDir, {{"collisions", LoadStarterCollisions}});
-    auto db = Database::OpenDatabase(path);
+    LoadStarterFileAlone(dir, "collisions", LoadStarterCollisions);
+    auto db = Database::OpenDatabase(dir.filePath("CALVOREN.MDB"));
     loaded = readDatabase(*db);
     db->Close();
     QVERIFY(!loaded.empty());
@@ -410,18 +408,16 @@ void TestColStarter::everyElementShowsWhole()
 // picture's own answer text.
 void TestColStarter::alternativesAreOtherPictures()
 {
-    for (const StarterColPicture &p : loaded)
-        QVERIFY2(p.alternatives.size() >= 3 && p.alternatives.size() <= 4, qPrintable(QString::number(p.record)));
-    const QStringList faults = OwnAnswersOffered(loaded);
+    const QStringList faults = WrongChoiceFaults(loaded);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
-// A learner shown the same drawing under the same caption twice is owed one
-// answer.
+// A learner shown the same drawing twice is owed one answer, whatever the
+// captions say: where a caption alone turns the answer round, a learner
+// reads a number, not the situation.
 void TestColStarter::picturesAlikeShareTheirAnswer()
 {
-    const QStringList faults =
-        AlikeButAnsweredApart(loaded, [](const StarterColPicture &p) { return drawing(p) + " | " + p.caption; });
+    const QStringList faults = AlikeButAnsweredApart(loaded, drawing);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -479,42 +475,16 @@ void TestColStarter::endOnVesselComesTowardsYouUnlessShowingHerTow()
 void TestColStarter::loadedAsTheFileWritesIt()
 {
     const auto file = ReadStarterCollisions(ReadSourceText("data/starter/pictures.collisions"));
-    QCOMPARE(loaded.size(), file.size());
-    for (size_t i = 0; i < file.size(); ++i) {
-        const StarterColPicture &f = file[i];
-        const StarterColPicture &d = loaded[i];
-        QCOMPARE(d.record, static_cast<long>(i + 1));
-        QCOMPARE(f.record, d.record);
-        QCOMPARE(d.hint, f.hint);
-        QCOMPARE(d.rule, f.rule);
-        QCOMPARE(d.text, f.text);
-        QCOMPARE(d.caption, f.caption);
-        QCOMPARE(d.elements.size(), f.elements.size());
-        for (size_t e = 0; e < f.elements.size(); ++e) {
-            QCOMPARE(d.elements[e].kind, f.elements[e].kind);
-            QCOMPARE(d.elements[e].size, f.elements[e].size);
-            QCOMPARE(d.elements[e].x, f.elements[e].x);
-            QCOMPARE(d.elements[e].y, f.elements[e].y);
-        }
-        std::vector<long> wrong(f.alternatives);
-        std::sort(wrong.begin(), wrong.end());
-        QCOMPARE(d.alternatives, wrong);
-    }
     auto db = Database::OpenDatabase(dir.filePath("CALVOREN.MDB"));
-    for (const auto &p : loaded)
-        QVERIFY2(OwnAnswerComesFirst(*db, 5, p.record), qPrintable(QString::number(p.record)));
+    const QStringList faults = LoadedNotAsWritten(*db, 5, file, loaded, written);
     db->Close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // The build's own tool, given the repository's schema and starter folder.
 void TestColStarter::buildToolLoadsTheStarterFolder()
 {
-    QTemporaryDir tmp;
-    const QString path = tmp.filePath("CALVOREN.MDB");
-    QCOMPARE(MakeStarterDatabase(path), QString());
-    auto db = Database::OpenDatabase(path);
-    QCOMPARE(readDatabase(*db).size(), loaded.size());
-    db->Close();
+    QCOMPARE(PicturesTheToolStores("COLHEAD"), static_cast<long>(loaded.size()));
 }
 
 void TestColStarter::faultyStarterFileIsRefused_data()

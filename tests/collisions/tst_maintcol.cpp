@@ -7,8 +7,8 @@
 #include "quiz/tst_editor_driver.h"
 
 #include "collisions/ColForm.h"
-#include "collisions/ColKinds.h"
 #include "collisions/MaintColForm.h"
+#include "collisions/draw/ColKinds.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"
 #include "platform/ask/MsgBox.h"

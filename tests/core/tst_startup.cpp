@@ -1,6 +1,7 @@
 #include "tst_useroptions_fixture.h"
 
 #include "LateExpose.h"
+#include "TestDatabase.h"
 
 #include "core/AboutForm.h"
 #include "core/IntroForm.h"
@@ -145,6 +146,20 @@ private slots:
         QTest::addRow("not-a-database")
             << "text" << "It could not be opened: Unrecognized database format '%1'."
             << "To get a fresh database, move that file away and " + build;
+        // A database that opens but lacks tables or fields the program uses;
+        // "new:" makes a file of its own, "sql:" changes the program's.
+        const QString lacks = "It lacks what the program needs: ";
+        const QString moveAway = "To get a fresh database, move that file away and " + build;
+        QTest::addRow("only-a-foreign-table")
+            << "new:CREATE TABLE foo(x)"
+            << lacks + "table ALTERNATIVES, table BUOYHEAD, table BUOYLINE, table COLHEAD, table COLLINE, "
+                       "table LIGHTHEAD, table LIGHTLINE, table LINKS, table SHAPEHEAD, table SHAPELINE, "
+                       "table SOUNDHEAD, table SOUNDLINE, table USER."
+            << moveAway;
+        QTest::addRow("lightline-dropped") << "sql:DROP TABLE LIGHTLINE" << lacks + "table LIGHTLINE." << moveAway;
+        QTest::addRow("field-dropped") << "sql:ALTER TABLE LIGHTHEAD DROP COLUMN HINT"
+                                       << lacks + "field LIGHTHEAD.HINT." << moveAway;
+        QTest::addRow("user-options-table-dropped") << "sql:DROP TABLE USER" << lacks + "table USER." << moveAway;
     }
 
     void withoutItsDatabaseTheProgramEnds()
@@ -153,13 +168,18 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, advice);
         const QString file = fx->DatabaseFile();
-        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(file, fx->folder.filePath("kept")));
         if (inItsPlace == "folder") {
             QVERIFY(QDir().mkdir(file));
         } else if (inItsPlace == "text") {
             QFile text(file);
             QVERIFY(text.open(QIODevice::WriteOnly));
             text.write("Not a database, but a note left in its place.\n");
+        } else if (inItsPlace.startsWith("new:")) {
+            QVERIFY(RunSqlOnFile(file, inItsPlace.mid(4), SQLITE_OPEN_CREATE));
+        } else if (inItsPlace.startsWith("sql:")) {
+            QVERIFY(QFile::copy(fx->folder.filePath("kept"), file));
+            QVERIFY(RunSqlOnFile(file, inItsPlace.mid(4)));
         }
         SoundMode = 3;
         QList<int> styles;
@@ -183,7 +203,84 @@ private slots:
         // The options were never read, and nothing was made in the file's place.
         QCOMPARE(SoundMode, 3);
         QCOMPARE(QFileInfo(file).isDir(), inItsPlace == "folder");
-        QCOMPARE(QFileInfo(file).isFile(), inItsPlace == "text");
+        QCOMPARE(QFileInfo(file).isFile(), !inItsPlace.isEmpty() && inItsPlace != "folder");
+    }
+
+    // A newer database, with tables and fields this program does not know,
+    // still runs it, with the options it stores.
+    void newerDatabaseStillRuns()
+    {
+        QVERIFY(RunSqlOnFile(fx->DatabaseFile(), "CREATE TABLE TIDES (PORT TEXT, HEIGHT DOUBLE); "
+                                           "ALTER TABLE LIGHTHEAD ADD COLUMN SOURCE TEXT; "
+                                           "ALTER TABLE USER ADD COLUMN OPTION11 TEXT"));
+        fx->Store("2", "Y", "N");
+        FormInstance<AboutForm>().Load();
+        QCOMPARE(shown, 1);
+        QVERIFY(MainWindow());
+        QCOMPARE(fx->messages, QStringList());
+        QCOMPARE(SoundMode, 2);
+        QVERIFY(!ShowIntro);
+    }
+
+    // Another program holds the file for good. Cancel at the question ends
+    // the program with the one message that the database is in use, before
+    // any step reads the options; Retry once the file is free runs it.
+    void lockQuestionAtStart_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addRow("cancel") << int(MsgBoxAnswer::Cancel);
+        QTest::addRow("retry-once-released") << int(MsgBoxAnswer::Retry);
+    }
+
+    void lockQuestionAtStart()
+    {
+        QFETCH(int, answer);
+        const QString file = fx->DatabaseFile();
+        fx->Store("2", "Y", "N");
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // The silent retries need not wait for a file that stays locked.
+        ReportErrorHooks hooks;
+        hooks.wait = [](std::chrono::microseconds) {};
+        SetReportErrorHooks(hooks);
+        const QString question = "The Program Is Having Trouble Accessing The Database\r\n"
+                                 "If You Choose Cancel, The Results Will Be Unpredictable";
+        QStringList prompts;
+        QList<int> styles;
+        SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            prompts << call.prompt;
+            styles << call.style;
+            if (call.prompt != question)
+                return int(MsgBoxAnswer::Ok);
+            if (answer == MsgBoxAnswer::Retry)
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            return answer;
+        });
+        SoundMode = 3;
+        ShowIntro = true;
+        FormInstance<AboutForm>().Load();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        QVERIFY(!FormInstance<AboutForm>().IsLoaded());
+        if (answer == MsgBoxAnswer::Retry) {
+            QCOMPARE(prompts, QStringList{question});
+            QCOMPARE(shown, 1);
+            QCOMPARE(SoundMode, 2);
+            QVERIFY(!ShowIntro);
+            return;
+        }
+        const QString inUse = "Norvanta cannot run while its database, " + file +
+                              ", is in use by another program. Start Norvanta again once that program has "
+                              "finished with it.";
+        QCOMPARE(prompts, (QStringList{question, inUse}));
+        QCOMPARE(styles.last(), int(MsgBoxStyle::Exclamation));
+        QCOMPARE(shown, 0);
+        QVERIFY(!MainWindow());
+        // No step went on with options it could not read.
+        QCOMPARE(SoundMode, 3);
+        QVERIFY(ShowIntro);
     }
 
     // The first load of the window is the splash: shown with "Loading

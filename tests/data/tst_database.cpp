@@ -102,6 +102,8 @@ private slots:
     void valuesAreBoundNeverJoinedIntoSql();
     void misuseGivesEngineErrorNumbers_data();
     void misuseGivesEngineErrorNumbers();
+    void failuresNameTheFile_data();
+    void failuresNameTheFile();
     void openingMissingOrDamagedFileFailsWithNumber_data();
     void openingMissingOrDamagedFileFailsWithNumber();
     void secondUserHoldingLockGivesLockNumber();
@@ -560,6 +562,39 @@ void TestDatabase::misuseGivesEngineErrorNumbers()
     QCOMPARE(errorOf([&] { step(*m_db); }), number);
     // The database stays usable after the error.
     QCOMPARE(countRows(*m_db, "USER"), 1);
+}
+
+// The failures a user may be shown name the file, so that they know which
+// file to look at, as the read-only one does.
+void TestDatabase::failuresNameTheFile_data()
+{
+    QTest::addColumn<DbStep>("step");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no-such-table") << DbStep([](Database &db) { db.OpenRecordset("LIGHTS"); }) << DbError::TableNotFound
+                                   << "Cannot find the input table or query 'LIGHTS' in '%1'.";
+    QTest::addRow("no-such-table-in-sql") << DbStep([](Database &db) { db.OpenQuery("Select * From LIGHTS"); })
+                                          << DbError::TableNotFound
+                                          << "Cannot find the input table or query 'LIGHTS' in '%1'.";
+    // The file may grow no further than it is: a long text fills it.
+    QTest::addRow("disk-full") << DbStep([](Database &db) {
+        db.OpenQuery("PRAGMA max_page_count = 1");
+        addHead(db, QString(100000, QLatin1Char('x')));
+    }) << DbError::DiskFull << "Not enough space on disk for '%1'.";
+}
+
+void TestDatabase::failuresNameTheFile()
+{
+    QFETCH(DbStep, step);
+    QFETCH(long, number);
+    QFETCH(QString, message);
+    try {
+        step(*m_db);
+        QFAIL("no failure");
+    } catch (const DbError &e) {
+        QCOMPARE(e.Number(), number);
+        QCOMPARE(e.Description(), message.arg(m_path));
+    }
 }
 
 void TestDatabase::openingMissingOrDamagedFileFailsWithNumber_data()

@@ -10,9 +10,9 @@
 #include "SweepSheet.h"
 #include "buoys/BuoyFacts.h"
 
-#include "buoys/BuoyKinds.h"
-#include "collisions/ColDraw.h"
-#include "collisions/ColKinds.h"
+#include "buoys/draw/BuoyKinds.h"
+#include "collisions/draw/ColDraw.h"
+#include "collisions/draw/ColKinds.h"
 #include "quiz/MaintForm.h"
 #include "silhouettes/DrawShape.h"
 #include "silhouettes/ShapeKinds.h"

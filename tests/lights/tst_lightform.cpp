@@ -80,8 +80,8 @@ private slots:
     {
         LightForm &form = Open();
         QCOMPARE(form.windowTitle(), QString("Lights"));
-        const QStringList captions{"<<  &First", "<  &Previous", "&Next >", "&Last  >>",
-                                   "&Hint",      "&Movement",    "&Fog Signal", "?"};
+        const QStringList captions{"<<  Fir&st", "<  &Previous", "&Next >", "L&ast  >>",
+                                   "&Hint",      "&Movement",    "F&og Signal", "?"};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(form.Action[i]->text(), captions[i]);
         QVERIFY(form.Action[2]->isDefault());
@@ -385,8 +385,8 @@ private slots:
         QVERIFY(!form.Ltimer[1]->isActive());
     }
 
-    // The real movement timer moves the picture; a show (here a resize) stops
-    // it and puts the picture home.
+    // The real movement timer moves the picture; a resize puts the picture
+    // home, and a show (here "Cheat") stops it there.
     void movementStopsAtNextShow()
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
@@ -395,6 +395,10 @@ private slots:
         form.Action[5]->click();
         QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
+        QCOMPARE(form.PicturePosition().left, 0);
+        QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, 2000);
+        form.Lcheck[0]->click();
         QVERIFY(!form.Ltimer[1]->isActive());
         QCOMPARE(form.PicturePosition().left, 0);
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));

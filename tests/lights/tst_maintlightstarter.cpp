@@ -9,8 +9,8 @@
 
 #include "data/CreateDatabase.h"
 #include "data/Database.h"
-#include "lights/LightChoices.h"
-#include "lights/StarterLights.h"
+#include "lights/draw/LightChoices.h"
+#include "lights/draw/StarterLights.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -137,20 +138,26 @@ QString lightWord(const LightLine &light)
 // What a learner sees: the lights by colour and size, their vertical lines,
 // and which lights stand side by side at one height (a pair of sidelights,
 // two sternlights abreast); a pair more than half the picture apart is a
-// seaplane's wing tips, not a hull's sides.
+// seaplane's wing tips, not a hull's sides, and a pair whose discs touch is
+// one lantern showing two colours. A light a third of the picture away from
+// every other stands apart from them: another vessel, such as a tow astern.
 QString appearanceOf(const StarterPicture &p)
 {
     QStringList lights;
     QStringList level;
     for (size_t i = 0; i < p.lights.size(); ++i) {
         const LightLine &a = p.lights[i];
-        lights << lightWord(a);
+        const bool apart = std::all_of(p.lights.begin(), p.lights.end(), [&](const LightLine &b) {
+            return &a == &b || std::hypot(a.x - b.x, a.y - b.y) > 2000;
+        });
+        lights << lightWord(a) + (apart ? "-apart" : "");
         for (size_t j = i + 1; j < p.lights.size(); ++j) {
             const LightLine &b = p.lights[j];
             if (std::abs(a.y - b.y) <= 20 && std::abs(a.x - b.x) > 20) {
                 QStringList pair{colourWord(a), colourWord(b)};
                 pair.sort();
-                level << pair.join('+') + (std::abs(a.x - b.x) > 3000 ? "-far" : "");
+                const double apart = std::abs(a.x - b.x);
+                level << pair.join('+') + (apart > 3000 ? "-far" : apart <= a.size + b.size ? "-touching" : "");
             }
         }
     }
@@ -253,6 +260,8 @@ private slots:
     void answerMayBeTrueOfMoreLights();
     void everyLinkLeadsToAPictureAndBack();
     void movingPicturesHeadTheWayTheyAreSeen();
+    void hintsDescribeLightsNotTheVessel();
+    void lanternOfTwoColoursIsDrawnLarge();
     void loadedWholeIntoANewDatabase();
     void buildToolLoadsTheStarterFolder();
     void faultyStarterFileIsRefused_data();
@@ -477,6 +486,35 @@ void TestMaintLightStarter::movingPicturesHeadTheWayTheyAreSeen()
         else if (moving && p.text.contains("Seen From Port"))
             expected = 4;
         QVERIFY2(p.direction == expected, qPrintable(p.text));
+    }
+}
+
+// A hint helps a learner read the lights; one that names the vessel or her
+// state ("Look Astern Of The Towing Vessel", "Two Anchor Lights") gives the
+// answer, or half of it, away.
+void TestMaintLightStarter::hintsDescribeLightsNotTheVessel()
+{
+    static const QRegularExpression vessel(
+        "Anchor|Aground|Tow|Sail|Fishing|Trawl|Pilot|Dredg|Command|Restricted|Constrained|Power|Cushion|Seaplane|Mine");
+    for (const StarterPicture &p : starter())
+        QVERIFY2(!vessel.match(p.hint).hasMatch(), qPrintable(QString("%1: %2").arg(p.record).arg(p.hint)));
+}
+
+// Two lights whose discs touch are one lantern showing two colours, as a
+// sailing vessel's tricolour seen from ahead: drawn small, they make one dot
+// a few pixels across in which neither colour can be told.
+void TestMaintLightStarter::lanternOfTwoColoursIsDrawnLarge()
+{
+    for (const StarterPicture &p : starter()) {
+        for (size_t i = 0; i < p.lights.size(); ++i) {
+            for (size_t j = i + 1; j < p.lights.size(); ++j) {
+                const LightLine &a = p.lights[i];
+                const LightLine &b = p.lights[j];
+                const bool touching = std::hypot(a.x - b.x, a.y - b.y) <= a.size + b.size;
+                QVERIFY2(!touching || (a.size >= 100 && b.size >= 100),
+                         qPrintable(QString("%1: lights at %2,%3 and %4,%5").arg(p.record).arg(a.x).arg(a.y).arg(b.x).arg(b.y)));
+            }
+        }
     }
 }
 

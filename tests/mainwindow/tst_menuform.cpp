@@ -35,6 +35,9 @@ constexpr long Grey = 8421504;
 
 // A point of the background between the icon row and the scene, in pixels.
 const QPoint Background(300, 50);
+
+// The letter after the "&" of a caption.
+QString AccessKey(const QString &caption) { return caption.mid(caption.indexOf('&') + 1, 1).toUpper(); }
 } // namespace
 
 class TestMenuForm : public QObject
@@ -83,15 +86,15 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<bool>("enabled");
 
-        const QStringList files{"&Lights", "&Shapes", "&Buoys", "&Sounds", "&Collision", "&Meteorology", "&Parts Of Yacht",
+        const QStringList files{"&Lights", "&Shapes", "&Buoys", "S&ounds", "&Collision", "&Meteorology", "&Parts Of Yacht",
                                 "&Exit"};
-        const QStringList maintains{"&User Options", "&Lights", "&Shapes", "&Buoys", "&Sounds", "&Collision"};
+        const QStringList maintains{"&User Options", "&Lights", "&Shapes", "&Buoys", "S&ounds", "&Collision"};
         QTest::addRow("file-title") << 0 << -1 << "&File" << "F" << true << true;
         for (int i = 0; i < files.size(); ++i)
-            QTest::addRow("file-%d", i) << 0 << i << files[i] << files[i].mid(1, 1) << true << true;
+            QTest::addRow("file-%d", i) << 0 << i << files[i] << AccessKey(files[i]) << true << true;
         QTest::addRow("maintain-title") << 1 << -1 << "&Maintain" << "M" << true << true;
         for (int i = 0; i < maintains.size(); ++i)
-            QTest::addRow("maintain-%d", i) << 1 << i << maintains[i] << maintains[i].mid(1, 1) << true << (i == 0);
+            QTest::addRow("maintain-%d", i) << 1 << i << maintains[i] << AccessKey(maintains[i]) << true << (i == 0);
         QTest::addRow("help-title") << 2 << -1 << "&Help" << "H" << true << true;
         QTest::addRow("help-0-contents") << 2 << 0 << "&Contents" << "C" << true << true;
         // A hidden item cannot be chosen either.

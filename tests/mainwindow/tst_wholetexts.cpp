@@ -4,101 +4,43 @@
 // text of the starter pictures whole in their text line and every answer
 // whole in their choice list.
 
-#include "ProgramState.h"
+#include "EveryWindow.h"
 #include "WholeTexts.h"
 
-#include "buoys/BuoyForm.h"
-#include "buoys/MaintBuoyForm.h"
-#include "collisions/ColForm.h"
-#include "collisions/MaintColForm.h"
-#include "core/AboutForm.h"
-#include "core/IntroForm.h"
-#include "core/UserForm.h"
-#include "core/state/Global.h"
 #include "data/Database.h"
-#include "documents/DocumentForm.h"
-#include "lights/LightForm.h"
-#include "lights/MaintLightForm.h"
-#include "mainwindow/MenuForm.h"
-#include "platform/ask/MsgBox.h"
 #include "platform/graphics/Fonts.h"
-#include "platform/graphics/Twips.h"
-#include "platform/sound/Sound.h"
 #include "platform/window/Grid.h"
-#include "printing/CopyForm.h"
-#include "quiz/AnswerForm.h"
 #include "quiz/ChoiceList.h"
-#include "quiz/ListForm.h"
-#include "quiz/StatForm.h"
-#include "reference/BeaufortForm.h"
-#include "reference/ChillForm.h"
-#include "reference/SailForm.h"
-#include "reference/SymbolForm.h"
-#include "reference/YachtForm.h"
-#include "shapes/MaintShapeForm.h"
-#include "shapes/ShapeForm.h"
-#include "sounds/MaintSoundForm.h"
-#include "sounds/SignalWait.h"
-#include "sounds/SoundForm.h"
 
+#include <QFile>
 #include <QFontInfo>
-#include <QProcess>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-#include <map>
-#include <memory>
-
 namespace {
-template <class T>
-QWidget *Open()
-{
-    T &form = FormInstance<T>();
-    form.Load();
-    form.show();
-    return &form;
-}
-
-QWidget *OpenList(int topic)
-{
-    ListType = topic;
-    return Open<ListForm>();
-}
-
-QWidget *OpenMeteorology(int menu)
-{
-    auto *form = static_cast<BeaufortForm *>(Open<BeaufortForm>());
-    // The menu bar's items in their order: the tables come from "&Beaufort
-    // Scale", the terms' submenu and "&Pressure Changes".
-    QList<QAction *> tables{form->BeaufortMenu};
-    tables += form->TermMenu->actions();
-    tables << form->PressureMenu;
-    tables[menu]->trigger();
-    return form;
-}
-
 // The quiz windows by topic code, with the buttons that put a text of the
-// picture on show into the text line.
+// picture on show into the text line: "Hint", the further text, "?".
 struct Quiz {
     std::function<QuizForm &()> open;
-    QStringList textButtons;
+    QList<int> textButtons;
 };
 
 const std::map<int, Quiz> &Quizzes()
 {
     static const std::map<int, Quiz> quizzes{
-        {1, {[]() -> QuizForm & { return FormInstance<LightForm>(); }, {"&Hint", "&Fog Signal", "?"}}},
-        {2, {[]() -> QuizForm & { return FormInstance<ShapeForm>(); }, {"&Hint", "&Fog Signal", "?"}}},
-        {3, {[]() -> QuizForm & { return FormInstance<BuoyForm>(); }, {"&Hint", "&Light Info", "?"}}},
-        {4, {[]() -> QuizForm & { return FormInstance<SoundForm>(); }, {"&Hint", "&Info", "?"}}},
-        {5, {[]() -> QuizForm & { return FormInstance<ColForm>(); }, {"&Hint", "?"}}},
+        {1, {[]() -> QuizForm & { return FormInstance<LightForm>(); }, {4, 6, 7}}},
+        {2, {[]() -> QuizForm & { return FormInstance<ShapeForm>(); }, {4, 6, 7}}},
+        {3, {[]() -> QuizForm & { return FormInstance<BuoyForm>(); }, {4, 6, 8}}},
+        {4, {[]() -> QuizForm & { return FormInstance<SoundForm>(); }, {4, 6, 8}}},
+        {5, {[]() -> QuizForm & { return FormInstance<ColForm>(); }, {4, 6}}},
     };
     return quizzes;
 }
 
 const QStringList HeadTables{"LIGHTHEAD", "SHAPEHEAD", "BUOYHEAD", "SOUNDHEAD", "COLHEAD"};
+const QStringList FurtherFields{"FOGSIGNAL", "FOGSIGNAL", "LIGHT", "EXTRA", "EXTRA"};
+constexpr int NextButton = 2;
 
 long PictureCount(int topic)
 {
@@ -108,13 +50,6 @@ long PictureCount(int topic)
     rows.Close();
     db->Close();
     return count;
-}
-
-QWidget *OpenDocument(int document)
-{
-    auto *form = static_cast<DocumentForm *>(Open<DocumentForm>());
-    form->Dmenu[document]->trigger();
-    return form;
 }
 
 // The columns share the grid's width beside its upright scroll bar: no
@@ -139,12 +74,23 @@ QuizForm &ShowQuiz(int topic)
     return form;
 }
 
-QPushButton *ButtonCaptioned(QuizForm &form, const QString &caption)
+// The text line shows its label whole: the label as wide as the line's
+// view, tall enough for its wrapped text, and the line scrolls to its foot.
+QString CutTextLine(const QuizForm &form)
 {
-    for (QPushButton *button : form.findChildren<QPushButton *>())
-        if (button->text() == caption)
-            return button;
-    return nullptr;
+    // The line fits its label to a new text as the window's events run.
+    QCoreApplication::sendPostedEvents();
+    const QScrollArea &line = *form.TextLine;
+    const QLabel &label = *form.Llabel[0];
+    if (const QString cut = CutLabel(label); !cut.isEmpty())
+        return cut;
+    const QWidget &view = *line.viewport();
+    if (label.width() > view.width())
+        return QStringLiteral("\"%1\" %2 wide in a line %3 wide").arg(label.text()).arg(label.width()).arg(view.width());
+    const int reach = view.height() + line.verticalScrollBar()->maximum();
+    if (label.height() > reach)
+        return QStringLiteral("\"%1\" %2 high, the line scrolls %3").arg(label.text()).arg(label.height()).arg(reach);
+    return {};
 }
 
 QString Joined(const QStringList &cut) { return cut.join(QStringLiteral("\n  ")); }
@@ -155,36 +101,9 @@ class TestWholeTexts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The program's database as the build makes it, with every starter
-        // picture of every topic.
-        QVERIFY(folder.isValid());
-        QProcess mkdb;
-        const QString source = qEnvironmentVariable("NORVANTA_SOURCE_DIR");
-        mkdb.start(MKDB_PATH, {folder.filePath("CALVOREN.MDB"), source + "/data/schema.sql", source + "/data/starter"});
-        QVERIFY(mkdb.waitForFinished(60000));
-        QCOMPARE(mkdb.exitCode(), 0);
-    }
-
-    void init()
-    {
-        ResetProgramState();
-        Twips::SetTwipsPerPixel(15, 15);
-        AppPath = folder.path() + '/';
-        SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::No; });
-        Form::SetModalHook([](Form &form) { form.Unload(); });
-        FormInstance<AboutForm>().SplashShown = true;
-        // The signals are shown, not heard: no sound and no wait between
-        // blasts or before a repeat.
-        SetSoundRecorder([](const SoundCall &) {});
-        SetSignalWaitHook([](double) {});
-    }
-    void cleanup()
-    {
-        menu.reset();
-        ResetProgramState();
-    }
+    void initTestCase() { QVERIFY(windows.Create()); }
+    void init() { windows.Start(); }
+    void cleanup() { windows.Stop(); }
 
     // The window font and the print font are the faces the build installs,
     // not stand-ins the system picked because they were missing.
@@ -203,58 +122,13 @@ private slots:
         QCOMPARE(QFontInfo(font).bold(), font.bold());
     }
 
-    void everyWindowAtDesignSize_data()
-    {
-        QTest::addColumn<QString>("window");
-        const QStringList windows{"main",        "introduction", "user-options", "about",       "answer",
-                                  "statistics",  "lights",       "shapes",       "buoys",       "sounds",
-                                  "collisions",  "lights-editor", "shapes-editor", "buoys-editor",
-                                  "sounds-editor", "collisions-editor", "wind-chill", "symbols", "parts-of-yacht",
-                                  "sails",       "print"};
-        for (const QString &w : windows)
-            QTest::newRow(qPrintable(w)) << w;
-        const char *documents[] = {"planning", "log", "sheet"};
-        for (int document = 0; document < 3; ++document)
-            QTest::addRow("documents-%s", documents[document]) << QStringLiteral("documents-%1").arg(document);
-        for (int topic = 0; topic < 5; ++topic)
-            QTest::addRow("item-list-%d", topic + 1) << QStringLiteral("item-list-%1").arg(topic);
-        QTest::newRow("meteorology") << QStringLiteral("meteorology-0");
-    }
+    void everyWindowAtDesignSize_data() { EveryWindow::AddRows(); }
     void everyWindowAtDesignSize()
     {
         QFETCH(QString, window);
-        const std::map<QString, std::function<QWidget *()>> openers{
-            {"main", [this] { menu = std::make_unique<MenuForm>(); menu->show(); return menu.get(); }},
-            {"introduction", Open<IntroForm>},
-            {"user-options", Open<UserForm>},
-            {"about", Open<AboutForm>},
-            {"answer", [] { ChosenAnswer = LongestAnswer(); return Open<AnswerForm>(); }},
-            {"statistics", Open<StatForm>},
-            {"lights", Open<LightForm>},
-            {"shapes", Open<ShapeForm>},
-            {"buoys", Open<BuoyForm>},
-            {"sounds", Open<SoundForm>},
-            {"collisions", Open<ColForm>},
-            {"lights-editor", Open<MaintLightForm>},
-            {"shapes-editor", Open<MaintShapeForm>},
-            {"buoys-editor", Open<MaintBuoyForm>},
-            {"sounds-editor", Open<MaintSoundForm>},
-            {"collisions-editor", Open<MaintColForm>},
-            {"wind-chill", Open<ChillForm>},
-            {"symbols", Open<SymbolForm>},
-            {"parts-of-yacht", Open<YachtForm>},
-            {"sails", Open<SailForm>},
-            {"print", Open<CopyForm>},
-        };
-        QWidget *form = nullptr;
-        if (window.startsWith("item-list-"))
-            form = OpenList(window.back().digitValue());
-        else if (window.startsWith("meteorology-"))
-            form = OpenMeteorology(window.back().digitValue());
-        else if (window.startsWith("documents-"))
-            form = OpenDocument(window.back().digitValue());
-        else
-            form = openers.at(window)();
+        if (window == "answer")
+            ChosenAnswer = LongestAnswer();
+        QWidget *form = windows.Open(window);
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QStringList cut = CutTexts(*form);
@@ -313,16 +187,15 @@ private slots:
         const long pictures = PictureCount(topic);
         QStringList cut;
         for (long shown = 0; shown < pictures; ++shown) {
-            for (const QString &caption : quiz.textButtons) {
-                QPushButton *button = ButtonCaptioned(form, caption);
-                QVERIFY2(button, qPrintable(caption));
+            for (const int index : quiz.textButtons) {
+                QPushButton *button = form.Action[index];
                 if (!button->isVisible())
                     continue;
                 QTest::mouseClick(button, Qt::LeftButton);
-                cut << CutLabel(*form.Llabel[0]);
+                cut << CutTextLine(form);
             }
             if (shown + 1 < pictures)
-                QTest::mouseClick(ButtonCaptioned(form, "&Next >"), Qt::LeftButton);
+                QTest::mouseClick(form.Action[NextButton], Qt::LeftButton);
         }
         cut.removeAll(QString());
         QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
@@ -344,8 +217,45 @@ private slots:
             QVERIFY(form.Clist->count() > 0);
             cut << CutEntries(*form.Clist);
             if (shown + 1 < pictures)
-                QTest::mouseClick(ButtonCaptioned(form, "&Next >"), Qt::LeftButton);
+                QTest::mouseClick(form.Action[NextButton], Qt::LeftButton);
         }
+        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+    }
+
+    // The longest hint, answer and further text an editor stores are each
+    // shown whole at the window's opening size: the text line wraps and
+    // scrolls them, and every other text of the window stays whole too.
+    void longestStorableTexts_data() { topics(); }
+    void longestStorableTexts()
+    {
+        QFETCH(int, topic);
+        QTemporaryDir copy;
+        QVERIFY(QFile::copy(AppPath + "CALVOREN.MDB", copy.filePath("CALVOREN.MDB")));
+        AppPath = copy.path() + '/';
+        QString longest;
+        while (longest.size() < 255)
+            longest += QStringLiteral("%1 Restricted In Her Ability ").arg(longest.size());
+        longest.truncate(255);
+        // Each its own, so that no button takes another's text away.
+        const QStringList texts{"Hint " + longest.left(250), "Text " + longest.left(250),
+                                "More " + longest.left(250)};
+        auto db = Database::OpenDatabase(AppPath + "CALVOREN.MDB");
+        db->Execute(QStringLiteral("Update %1 Set HINT = ?, TEXT = ?, %2 = ?")
+                        .arg(HeadTables[topic - 1], FurtherFields[topic - 1]),
+                    {texts[0], texts[1], texts[2]});
+        db->Close();
+        QuizForm &form = ShowQuiz(topic);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList cut;
+        for (const int index : Quizzes().at(topic).textButtons) {
+            QPushButton *button = form.Action[index];
+            if (!button->isVisible())
+                continue;
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(form.Llabel[0]->text().size(), 255);
+            cut << CutTextLine(form) << CutTexts(form);
+        }
+        cut.removeAll(QString());
         QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
     }
 
@@ -373,8 +283,7 @@ private:
         return longest;
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<MenuForm> menu;
+    EveryWindow windows;
 };
 
 QTEST_MAIN(TestWholeTexts)

@@ -15,7 +15,7 @@
 #include "platform/print/Printer.h"
 #include "platform/window/Form.h"
 #include "printing/CopyForm.h"
-#include "printing/FormatDate.h"
+#include "printing/format/FormatDate.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
 #include "printing/CopyForm.h"
-#include "printing/FormatDate.h"
+#include "printing/format/FormatDate.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,25 @@ std::vector<double> ScaleLines(const PrintJob &job)
     return lines;
 }
 
+// Every page's drawings, each as its kind, place and text.
+std::vector<QStringList> Drawn(const PrintJob &job)
+{
+    std::vector<QStringList> pages;
+    for (const auto &page : job.pages) {
+        QStringList items;
+        for (const PrintItem &item : page)
+            items << QStringLiteral("%1 %2,%3 %4,%5 %6")
+                         .arg(item.kind)
+                         .arg(item.from.x())
+                         .arg(item.from.y())
+                         .arg(item.to.x())
+                         .arg(item.to.y())
+                         .arg(item.text);
+        pages.push_back(items);
+    }
+    return pages;
+}
+
 bool OneLineAt(const PrintJob &job, double x)
 {
     const std::vector<double> lines = ScaleLines(job);
@@ -80,7 +100,7 @@ private slots:
         ResetProgramState();
         Twips::SetTwipsPerPixel(15, 15);
         Twips::SetScreenSize(19200, 14400);
-        // Names new to every case: what "&Setup" chose stays with a printer.
+        // Names new to every case: what "Set&up" chose stays with a printer.
         ++run;
         defaultPrinter = PrinterInfo{"PDF", QStringLiteral("Default %1").arg(run),
                                      "FILE:", PdfPaper(QPageSize::A4, QPageLayout::Portrait), true};
@@ -129,7 +149,7 @@ private slots:
         QTest::addRow("truncate") << "Coption0" << "&Truncate" << QRect(120, 600, 1455, 255);
         QTest::addRow("scale") << "Coption1" << "&Scale" << QRect(120, 960, 1455, 255);
         QTest::addRow("cancel") << "Action1" << "&Cancel" << QRect(120, 1560, 1815, 375);
-        QTest::addRow("setup") << "Action2" << "&Setup" << QRect(2040, 1560, 1815, 375);
+        QTest::addRow("setup") << "Action2" << "Set&up" << QRect(2040, 1560, 1815, 375);
         QTest::addRow("print") << "Action0" << "&Print" << QRect(3960, 1560, 1815, 375);
     }
     void layout()
@@ -267,6 +287,90 @@ private slots:
         // copies with its headings.
         QCOMPARE(Count(jobs[0], "ETD UTC"), copies);
         QCOMPARE(Count(jobs[0], "Method"), copies);
+    }
+
+    // Copies are whole documents one after the other: each copy's pages
+    // draw exactly what the pages of one copy draw, frame, grids, page
+    // numbers from 1 and scale line alike. Passage planning with one cell
+    // filled, on A4 (one page a copy) and A5 (more).
+    void copiesAreWholeDocuments_data()
+    {
+        QTest::addColumn<int>("printer");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("pagesOfOne");
+        for (int copies : {2, 3}) {
+            QTest::addRow("a4-%d", copies) << 0 << copies << 1;
+            QTest::addRow("a5-%d", copies) << 2 << copies << 2;
+        }
+    }
+    void copiesAreWholeDocuments()
+    {
+        QFETCH(int, printer);
+        QFETCH(int, copies);
+        QFETCH(int, pagesOfOne);
+        DocumentForm &document = FormInstance<DocumentForm>();
+        document.Dmenu[0]->trigger();
+        document.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0800"));
+        for (const int n : {1, copies})
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, printer);
+                PrintDialogFixture::TypeCopies(copy, QString::number(n));
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+        QCOMPARE(jobs.size(), size_t(2));
+        const std::vector<QStringList> one = Drawn(jobs[0]);
+        const std::vector<QStringList> all = Drawn(jobs[1]);
+        QCOMPARE(one.size(), size_t(pagesOfOne));
+        QCOMPARE(all.size(), copies * one.size());
+        for (size_t p = 0; p < all.size(); ++p)
+            QCOMPARE(all[p], one[p % one.size()]);
+    }
+
+    // A note taller than a page, on upright A5 scaled to the paper: its row
+    // goes on over the next pages, every word printed once, whole and in
+    // order, and nothing drawn below the printable area (197.3 mm).
+    void tallNoteGoesOnOverPages_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("characters");
+        QTest::addRow("log-weather-1000") << 1 << 0 << 6 << 1000;
+        QTest::addRow("log-notes-10000") << 1 << 1 << 1 << 10000;
+    }
+    void tallNoteGoesOnOverPages()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, grid);
+        QFETCH(int, column);
+        QFETCH(int, characters);
+        QStringList words;
+        while (words.join(' ').size() < characters)
+            words << QStringLiteral("w%1").arg(words.size(), 4, 10, QLatin1Char('0'));
+        DocumentForm &document = FormInstance<DocumentForm>();
+        document.Dmenu[mode]->trigger();
+        document.Dgrid[grid]->SetTextMatrix(1, column, words.join(' '));
+        Show(document, [&](CopyForm &copy) {
+            PrintDialogFixture::ChoosePrinter(copy, 2);
+            QVERIFY(copy.Coption[1]->isChecked());
+            PrintDialogFixture::Click(copy.Action[0]);
+        });
+        QCOMPARE(jobs.size(), size_t(1));
+        const double bottom = 210 - 2 * Margin;
+        // The printer keeps the scaled font the rows printed in.
+        PrinterInUse().SetScaleMode(Printer::UnitMillimetres);
+        const double lineHeight = PrinterInUse().TextHeight("A");
+        static const QRegularExpression noteLine("^w\\d{4}( w\\d{4})*$");
+        QStringList printed;
+        for (const auto &page : jobs[0].pages)
+            for (const PrintItem &item : page) {
+                const double reach = item.kind == PrintItem::Text ? item.from.y() + lineHeight
+                                                                   : std::max(item.from.y(), item.to.y());
+                QVERIFY2(reach <= bottom + 1e-3, qPrintable(QStringLiteral("\"%1\" reaches %2 mm").arg(item.text).arg(reach)));
+                if (item.kind == PrintItem::Text && noteLine.match(item.text).hasMatch())
+                    printed << item.text;
+            }
+        QCOMPARE(printed.join(' '), words.join(' '));
     }
 
     // The whole navigation sheet on one page of A4: the frame from (1, 10),
@@ -478,7 +582,7 @@ private slots:
         QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
-    // "&Setup" turning the paper on its side measures again: the planning
+    // "Set&up" turning the paper on its side measures again: the planning
     // sheet fits then; cancelled, nothing changes.
     void setupMeasuresAgain_data()
     {
@@ -510,7 +614,7 @@ private slots:
         QCOMPARE(jobs[0].printer.Layout.orientation(), accepted ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
-    // A print-setup dialog that fails ends "&Setup" with no message: the
+    // A print-setup dialog that fails ends "Set&up" with no message: the
     // choice of "&Truncate" stands, unmeasured, and printing goes on.
     void failingSetupIsQuiet()
     {

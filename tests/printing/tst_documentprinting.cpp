@@ -12,7 +12,7 @@
 #include "platform/print/Printer.h"
 #include "platform/window/Form.h"
 #include "printing/CopyForm.h"
-#include "printing/FormatDate.h"
+#include "printing/format/FormatDate.h"
 
 #include <QAction>
 #include <QLabel>

@@ -84,9 +84,10 @@ private slots:
 
     // Every document with one and three copies on A4 upright, A4 on its side
     // and A5, cut off at the page edge where the paper is too narrow and
-    // scaled: each page carries its title and its own page number once,
-    // and no frame, column or row line runs through a word of the grids,
-    // the first column's included.
+    // scaled: each copy is the whole document, its pages read as the first
+    // copy's; each page carries its title and its page number within its
+    // copy once, and no frame, column or row line runs through a word of
+    // the grids, the first column's included.
     void everyPageReadable_data()
     {
         QTest::addColumn<int>("document");
@@ -117,14 +118,17 @@ private slots:
         const QString title = CopyForm::ReportTitle(document + 2);
         const QStringList pages = PageTexts(pdf);
         QVERIFY(pages.size() >= copies);
+        QCOMPARE(pages.size() % copies, 0);
+        const int perCopy = static_cast<int>(pages.size()) / copies;
         for (int p = 1; p <= pages.size(); ++p) {
             const QString &text = pages[p - 1];
+            QCOMPARE(text, pages[(p - 1) % perCopy]);
             QVERIFY2(text.count(title) == 1, qPrintable(QStringLiteral("page %1:\n%2").arg(p).arg(text)));
             static const QRegularExpression pageNumber("Page\\s*(\\d+)");
             QStringList numbers;
             for (auto m = pageNumber.globalMatch(text); m.hasNext();)
                 numbers << m.next().captured(1);
-            QCOMPARE(numbers, QStringList{QString::number(p)});
+            QCOMPARE(numbers, QStringList{QString::number((p - 1) % perCopy + 1)});
         }
 
         const std::vector<std::vector<Word>> words = PageWords(pdf);

@@ -2,9 +2,9 @@
 
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
-#include "platform/print/Printer.h"
-#include "printing/FormatDate.h"
-#include "printing/PrintFormat.h"
+#include "platform/values/NumberedError.h"
+#include "printing/format/FormatDate.h"
+#include "printing/format/PrintFormat.h"
 
 #include <QTest>
 
@@ -145,8 +145,9 @@ private slots:
         QCOMPARE(PrintLines.mid(0, n), lines);
     }
 
-    // Lines within a width, none wider: where PrintFormat keeps a count that
-    // overruns on wide letters, that line is wrapped again on its own.
+    // Lines within a width, none wider: where PrintFormat would keep a count
+    // that overruns on wide letters, the rest of the text is wrapped again
+    // from what fits, so no fragment is left before the text after it.
     void fittedLines_data()
     {
         QTest::addColumn<float>("width");
@@ -163,6 +164,18 @@ private slots:
         QTest::addRow("word-longer-than-a-line") << 4.5f << "abcdefgh" << QStringList{"abcd", "efgh"};
         QTest::addRow("letter-wider-than-the-width") << 1.0f << "W" << QStringList{"W"};
         QTest::addRow("empty") << 5.0f << "" << QStringList{};
+        // 21 "i" (10.5 wide) set PrintFormat's count to 21; the 40 letters
+        // after them take 10 a line from the first on, none left over alone.
+        QTest::addRow("long-word-after-narrow-letters")
+            << 11.0f << QString(21, 'i') + ' ' + QString(40, 'a')
+            << QStringList{QString(21, 'i'), QString(10, 'a'), QString(10, 'a'), QString(10, 'a'), QString(10, 'a')};
+        // PrintFormat's second line, "aaaa bbbb cc dd ee ff", would leave
+        // "ff" alone before "gg hh jj".
+        QTest::addRow("words-after-narrow-letters")
+            << 11.0f << QString(21, 'i') + " aaaa bbbb cc dd ee ff gg hh jj"
+            << QStringList{QString(21, 'i'), "aaaa bbbb", "cc dd ee", "ff gg hh", "jj"};
+        QTest::addRow("line-breaks-kept") << 11.0f << "ab\r\ncd\r\n\r\nef" << QStringList{"ab", "cd", "", "ef"};
+        QTest::addRow("blank-at-a-break-dropped") << 4.0f << "abc def" << QStringList{"abc", "def"};
     }
     void fittedLines()
     {
@@ -172,11 +185,51 @@ private slots:
         QCOMPARE(FittedLines(text, width, Units), lines);
     }
 
+    // Sentences a sailor writes, at column widths from a few letters to a
+    // line: the lines give back the text whole, each narrower than the
+    // column (a letter wider than it alone), and each but the last is full,
+    // too narrow to take the next line's first word, or, within a word
+    // broken over lines, its next letter.
+    void fittedLinesFull_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("width");
+        const QStringList texts{
+            "Donaudampfschiffahrtsgesellschaftskapitaen Wien",
+            "Wait before entering the narrow channel between the two red can buoys until the ferry is clear",
+            "iiiiiiii iiii WWWW WW W iii WWWWWWWWWWWW ii"};
+        for (int t = 0; t < texts.size(); ++t)
+            for (float width : {3.0f, 5.5f, 8.0f, 11.0f, 20.0f})
+                QTest::addRow("text-%d-width-%g", t, static_cast<double>(width)) << texts[t] << width;
+    }
+    void fittedLinesFull()
+    {
+        QFETCH(QString, text);
+        QFETCH(float, width);
+        const QStringList lines = FittedLines(text, width, Units);
+        QVERIFY(!lines.isEmpty());
+        int at = 0;
+        for (int k = 0; k < lines.size(); ++k) {
+            const QString &line = lines[k];
+            QVERIFY2(Units(line) < width || line.size() == 1, qPrintable(line));
+            QCOMPARE(text.mid(at, line.size()), line);
+            at += static_cast<int>(line.size());
+            if (k + 1 == lines.size())
+                break;
+            const QString &next = lines[k + 1];
+            const bool atBlank = text.at(at) == QLatin1Char(' ');
+            at += atBlank ? 1 : 0;
+            const QString taken = atBlank ? line + ' ' + next.section(' ', 0, 0) : line + next.at(0);
+            QVERIFY2(!(Units(taken) < width), qPrintable(QStringLiteral("\"%1\" could hold \"%2\"").arg(line, taken)));
+        }
+        QCOMPARE(at, static_cast<int>(text.size()));
+    }
+
     // A failing measure is reported once a pass and the line takes the
     // count it has.
     void measureFailureReported()
     {
-        const auto failing = [](const QString &) -> double { throw PrinterError(482, "Printer error"); };
+        const auto failing = [](const QString &) -> double { throw NumberedError(482, "Printer error"); };
         const short n = PrintFormat(5, QStringLiteral("abcdefgh"), 10, failing);
         QCOMPARE(PrintLines.mid(0, n), (QStringList{"abcde", "fgh"}));
         QCOMPARE(boxes.size(), 2);

@@ -5,6 +5,7 @@
 #include "platform/window/Controls.h"
 
 #include <QRect>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -15,13 +16,16 @@ inline QRect ControlPlace(const QWidget &control)
 }
 
 // A quiz window's control by name: "Lpicture1", "Llabel0", "Action3",
-// "Lcheck0" (one-digit indexes); null for any other name.
+// "Lcheck0" (one-digit indexes); null for any other name. "Llabel0" is the
+// text line that holds the label and scrolls it.
 template <class QuizWindow>
 QWidget *QuizControl(QuizWindow &form, const QString &name)
 {
     const int index = name.back().digitValue();
     if (name.startsWith("Lpicture"))
         return form.Lpicture[index];
+    if (name == "Llabel0")
+        return form.TextLine;
     if (name.startsWith("Llabel"))
         return form.Llabel[index];
     if (name.startsWith("Action"))

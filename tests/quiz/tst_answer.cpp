@@ -298,8 +298,8 @@ private slots:
         QCOMPARE(ChosenAnswer, QString("Vessel at anchor"));
     }
 
-    // A click on an entry, or the keyboard moving to one, opens the answer
-    // window; the program filling the list does not.
+    // A click on an entry, or Enter on the one the keyboard moved to, opens
+    // the answer window; the arrows and the program filling the list do not.
     void userSelectionOpensAnswer()
     {
         int shown = 0;
@@ -315,6 +315,8 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(ChosenAnswer, QString("b"));
         QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(shown, 1);
+        QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(shown, 2);
         QCOMPARE(ChosenAnswer, QString("c"));
         // At the last entry a further Down moves nowhere and asks nothing.

@@ -5,6 +5,8 @@
 #include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
+#include "quiz/AnswerForm.h"
+#include "quiz/ChoiceList.h"
 #include "quiz/QuizForm.h"
 #include "quiz/StatForm.h"
 #include "quiz/session/TopicRegistry.h"
@@ -16,7 +18,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
+
 namespace {
+QStringList Entries(const ChoiceList &list)
+{
+    QStringList entries;
+    for (int row = 0; row < list.count(); ++row)
+        entries << list.item(row)->text();
+    return entries;
+}
+
 const QString Question = "This Is The Last Picture In This Series, Do You Want To Shuffle And Restart";
 
 QuizForm::Design TestDesign()
@@ -234,7 +246,110 @@ private slots:
         QCOMPARE(boxes.size(), 0);
     }
 
-    // "&Statistics" from the menu: "&Start Again" shuffles and shows the first
+    // Keys pressed in the choice list, which holds the right answer "a"
+    // then the wrong "b" (D down, U up, E end, H home, R Return, K keypad
+    // Enter, S Space). The arrows only select; Enter or Space answers with
+    // the entry under the keyboard, as a click does, and counts one try.
+    void choiceListKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("answered");
+        QTest::addRow("arrows-only-select") << "DUDEH" << QStringList{};
+        QTest::addRow("return-answers-selected") << "DR" << QStringList{"b"};
+        QTest::addRow("keypad-enter-answers-selected") << "DK" << QStringList{"b"};
+        QTest::addRow("space-answers-selected") << "DS" << QStringList{"b"};
+        QTest::addRow("return-on-first-entry") << "R" << QStringList{"a"};
+        QTest::addRow("wrong-then-right") << "DRUS" << QStringList{"b", "a"};
+        QTest::addRow("arrows-after-an-answer-only-select") << "DRUD" << QStringList{"b"};
+    }
+    void choiceListKeys()
+    {
+        QFETCH(QString, keys);
+        const long a = AddLightPicture(*fixture, "h", "a", "f", 0);
+        const long b = AddLightPicture(*fixture, "h", "b", "f", 0);
+        fixture->AddAlternative(1, a, a, true);
+        fixture->AddAlternative(1, a, b, false);
+        MultiChoice = true;
+        QStringList answered;
+        Form::SetModalHook([&](Form &shown) {
+            if (qobject_cast<AnswerForm *>(&shown))
+                answered << ChosenAnswer;
+            shown.Unload();
+        });
+        TestQuiz &form = FormInstance<TestQuiz>();
+        form.Load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ChoiceList &list = *form.Clist;
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.item(0)->text(), QString("a"));
+        const long triesBefore = TryCount;
+        list.setFocus(Qt::TabFocusReason);
+        const std::map<QChar, Qt::Key> pressed{{'D', Qt::Key_Down}, {'U', Qt::Key_Up},     {'E', Qt::Key_End},
+                                               {'H', Qt::Key_Home}, {'R', Qt::Key_Return}, {'K', Qt::Key_Enter},
+                                               {'S', Qt::Key_Space}};
+        for (QChar key : keys)
+            QTest::keyClick(&list, pressed.at(key), key == 'K' ? Qt::KeypadModifier : Qt::NoModifier);
+        QTEST(answered, "answered");
+        QCOMPARE(TryCount - triesBefore, long(answered.size()));
+        // Enter answered in the list, it did not press "Next" as well.
+        QCOMPARE(form.Series().Position(), 0L);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(boxes.size(), 0);
+    }
+
+    // A resize draws the picture again to fit the new size; the text line
+    // keeps its text and the choice list its entries in their order, with
+    // no new shuffle, and stays shown or hidden as it was.
+    void resizeKeepsWhatIsShown_data()
+    {
+        QTest::addColumn<bool>("multiChoice");
+        QTest::addColumn<int>("button"); // -1 none
+        QTest::addColumn<QString>("line");
+        QTest::addRow("hint") << false << 4 << "The hint";
+        QTest::addRow("further-text") << false << 6 << "The fog";
+        QTest::addRow("answer") << false << 7 << "The answer";
+        QTest::addRow("choices-under-the-answer") << true << -1 << "The answer";
+        QTest::addRow("hint-over-the-choices") << true << 4 << "The hint";
+    }
+    void resizeKeepsWhatIsShown()
+    {
+        QFETCH(bool, multiChoice);
+        QFETCH(int, button);
+        const long a = AddLightPicture(*fixture, "The hint", "The answer", "The fog", 0,
+                                       {Light(255, false, 100, 100, 40)});
+        for (int i = 0; i < 3; ++i)
+            fixture->AddAlternative(1, a, AddLightPicture(*fixture, "h", QString("other %1").arg(i), "f", 0), false);
+        fixture->AddAlternative(1, a, a, true);
+        MultiChoice = multiChoice;
+        TestQuiz &form = FormInstance<TestQuiz>();
+        form.Load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (button >= 0)
+            form.Action[button]->click();
+        const QStringList entries = Entries(*form.Clist);
+        const bool listShown = form.Clist->isVisible();
+        QCOMPARE(listShown, multiChoice && button < 0);
+        int draws = 0;
+        SetShuffleRandom([&](long) {
+            ++draws;
+            return 0L;
+        });
+        const int shows = form.shown.size();
+        const int pictureWidth = form.picture->width();
+        form.resize(form.width() + 150, form.height() + 90);
+        QTRY_VERIFY(form.picture->width() > pictureWidth);
+        QCOMPARE(form.shown.size(), shows + 1);
+        QCOMPARE(form.lastDrawnX, QList<double>{100.0});
+        QTEST(form.Llabel[0]->text(), "line");
+        QCOMPARE(Entries(*form.Clist), entries);
+        QCOMPARE(form.Clist->isVisible(), listShown);
+        QCOMPARE(draws, 0);
+        QCOMPARE(boxes.size(), 0);
+    }
+
+    // "S&tatistics" from the menu: "&Start Again" shuffles and shows the first
     // picture, any other way of closing leaves the picture on show.
     void statisticsMenu_data()
     {
@@ -397,7 +512,7 @@ private slots:
         QVERIFY(!LinkMode);
     }
 
-    // Menus by mode at activation: "&Statistics" only in multiple-choice mode.
+    // Menus by mode at activation: "S&tatistics" only in multiple-choice mode.
     void menusByMode_data()
     {
         QTest::addColumn<bool>("multiChoice");

@@ -83,7 +83,7 @@ QuizForm &OpenQuiz(int topic)
     form->show();
     // A signal's texts are read when it is played.
     if (topic == 4)
-        QTest::mouseClick(Button(*form, "&Play"), Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "Pla&y"), Qt::LeftButton);
     return *form;
 }
 
@@ -128,13 +128,13 @@ private slots:
         } places[] = {
             {1, "lights-hint", "&Hint", "HINT", 0},
             {1, "lights-answer", "?", "TEXT", 0},
-            {1, "lights-fog-signal", "&Fog Signal", "FOGSIGNAL", 0},
+            {1, "lights-fog-signal", "F&og Signal", "FOGSIGNAL", 0},
             {2, "shapes-hint", "&Hint", "HINT", 0},
             {2, "shapes-answer", "?", "TEXT", 0},
-            {2, "shapes-fog-signal", "&Fog Signal", "FOGSIGNAL", 0},
+            {2, "shapes-fog-signal", "F&og Signal", "FOGSIGNAL", 0},
             {3, "buoys-hint", "&Hint", "HINT", 0},
             {3, "buoys-answer", "?", "TEXT", 0},
-            {3, "buoys-light-info", "&Light Info", "LIGHT", 0},
+            {3, "buoys-light-info", "Light &Info", "LIGHT", 0},
             {4, "sounds-hint", "&Hint", "HINT", 0},
             {4, "sounds-answer", "?", "TEXT", 0},
             {5, "collisions-hint", "&Hint", "HINT", 0},

@@ -105,92 +105,84 @@ private slots:
         QVERIFY(boxes.isEmpty());
     }
 
-    // Tab leaves the box and applies its limits; Enter calculates with what
-    // the box holds.
-    void leavingWithTabLimitsEnterDoesNot_data()
+    // Leaving a box with Tab keeps the text as typed, and Enter there
+    // calculates with that same text.
+    void leavingABoxKeepsWhatWasTyped_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("afterTab");
         QTest::addColumn<QString>("resultWithEnter");
-        // With the other box at 0 (temperature) or 10 kn (wind). 0 C at
-        // 100 kn (185.2 km/h): 13.12 - 11.37 x 2.30734 = -13.097; under
+        // With the other box at 0 (temperature) or 10 kn (wind). Under
         // 4.8 km/h, and above 10 C, the air temperature itself; 8 C at 10 kn
         // (18.52 km/h): 13.12 + 4.972 - 11.37 x 1.59478 + 3.172 x 1.59478 = 5.014.
-        QTest::addRow("wind-100") << 1 << "100"
-                                  << "80"
-                                  << "-13.1";
-        QTest::addRow("wind-1") << 1 << "1"
-                                << "5"
-                                << "0.0";
-        QTest::addRow("wind-0") << 1 << "0"
-                                << "5"
-                                << "0.0";
-        QTest::addRow("temperature-40") << 0 << "40"
-                                        << "33"
-                                        << "40.0";
-        QTest::addRow("temperature-above-the-index") << 0 << "12"
-                                                     << "12"
-                                                     << "12.0";
-        QTest::addRow("temperature-inside") << 0 << "8"
-                                            << "8"
-                                            << "5.0";
+        QTest::addRow("wind-100") << 1 << "100" << "";
+        QTest::addRow("wind-1") << 1 << "1" << "0.0";
+        QTest::addRow("wind-0") << 1 << "0" << "0.0";
+        QTest::addRow("temperature-40") << 0 << "40" << "";
+        QTest::addRow("temperature-above-the-index") << 0 << "12" << "12.0";
+        QTest::addRow("temperature-inside") << 0 << "8" << "5.0";
     }
-    void leavingWithTabLimitsEnterDoesNot()
+    void leavingABoxKeepsWhatWasTyped()
     {
         QFETCH(int, box);
         QFETCH(QString, typed);
-        QFETCH(QString, afterTab);
         QFETCH(QString, resultWithEnter);
         ChillForm &form = OpenActive();
         form.Ctext[1 - box]->setText(box == 1 ? "0" : "10");
 
         form.Ctext[box]->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(form.Ctext[box], typed);
-        QTest::keyClick(form.Ctext[box], Qt::Key_Return);
+        QTest::keyClick(form.Ctext[box], Qt::Key_Tab);
+        QCOMPARE(form.Ctext[box]->text(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(form.Ctext[box]->text(), typed);
         QCOMPARE(form.Ctext[2]->text(), resultWithEnter);
-
-        QTest::keyClick(form.Ctext[box], Qt::Key_Tab);
-        QCOMPARE(form.Ctext[box]->text(), afterTab);
+        QCOMPARE(boxes.size(), resultWithEnter.isEmpty() ? 1 : 0);
     }
 
-    // The mouse takes the focus to the button first, so the limit applies
-    // before the calculation: -60 becomes -50.
-    void clickingCalculateLimitsFirst()
+    // The mouse takes the focus to the button first; the box keeps -60 and
+    // the calculation refuses it rather than using -50.
+    void clickingCalculateKeepsTheText()
     {
         ChillForm &form = OpenActive();
         form.Ctext[1]->setText("10");
         form.Ctext[0]->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(form.Ctext[0], "-60");
         QTest::mouseClick(form.Action[0], Qt::LeftButton);
-        QCOMPARE(form.Ctext[0]->text(), QString("-50"));
-        // 13.12 - 31.075 - 11.37 x 1.59478 - 19.825 x 1.59478 = -67.718
-        QCOMPARE(form.Ctext[2]->text(), QString("-67.7"));
+        QCOMPARE(form.Ctext[0]->text(), QString("-60"));
+        QVERIFY(form.Ctext[2]->text().isEmpty());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].prompt, QString("The Temperature Must Be From -50 To 33 \u00B0C"));
     }
 
-    // The same rule whichever way the wind speed is given: Enter in its box
-    // (as typed), Tab out of it and Enter (limited to 5 to 80 first), or a
-    // click on "&Calculate" (limited first).
+    // One rule whichever way the calculation is asked for: Enter in the wind
+    // box, Tab out of it and Enter, or a click on "&Calculate".
     void sameRuleHoweverEntered_data()
     {
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("wind");
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("result");
-        // 5 C: 13.12 + 3.1075 - 9.3875 x V^0.16 with V = 185.2 km/h (100 kn)
-        // 2.30734: -5.418; 148.16 (80 kn) 2.22676: -4.659; 111.12 (60 kn)
-        // 2.12670: -3.720. 0 C at 9.26 km/h (5 kn): 13.12 - 11.37 x 1.42777
-        // = -3.114; at 1.852 km/h (1 kn) the air temperature.
-        QTest::addRow("5C-100kn-enter") << "5" << "100" << "enter" << "-5.4";
-        QTest::addRow("5C-100kn-tab") << "5" << "100" << "tab" << "-4.7";
-        QTest::addRow("5C-100kn-click") << "5" << "100" << "click" << "-4.7";
-        QTest::addRow("5C-80kn-enter") << "5" << "80" << "enter" << "-4.7";
-        QTest::addRow("5C-60kn-click") << "5" << "60" << "click" << "-3.7";
-        QTest::addRow("0C-1kn-enter") << "0" << "1" << "enter" << "0.0";
-        QTest::addRow("0C-1kn-tab") << "0" << "1" << "tab" << "-3.1";
-        QTest::addRow("0C-1kn-click") << "0" << "1" << "click" << "-3.1";
-        QTest::addRow("20C-2kn-enter") << "20" << "2" << "enter" << "20.0";
+        QTest::addColumn<QString>("message");
+        // 5 C: 13.12 + 3.1075 - 9.3875 x V^0.16 with V = 148.16 km/h (80 kn)
+        // 2.22676: -4.659; 111.12 (60 kn) 2.12670: -3.720. At 1.852 km/h
+        // (1 kn) and 3.704 km/h (2 kn) the index does not hold: the air
+        // temperature itself.
+        const QString windRange = "The Wind Speed Must Be From 0 To 80 Knots";
+        const struct {
+            const char *name;
+            const char *temperature;
+            const char *wind;
+            const char *result;
+            QString message;
+        } cases[] = {{"5C-100kn", "5", "100", "", windRange},  {"-40C-1e9kn", "-40", "1e9", "", windRange},
+                     {"5C-80kn", "5", "80", "-4.7", ""},       {"5C-60kn", "5", "60", "-3.7", ""},
+                     {"0C-1kn", "0", "1", "0.0", ""},          {"-40C-2kn", "-40", "2", "-40.0", ""},
+                     {"20C-2kn", "20", "2", "20.0", ""},       {"-40C-no-wind", "-40", "", "-40.0", ""}};
+        for (const auto &c : cases) {
+            for (const char *way : {"enter", "tab", "click"})
+                QTest::addRow("%s-%s", c.name, way) << c.temperature << c.wind << way << c.result << c.message;
+        }
     }
     void sameRuleHoweverEntered()
     {
@@ -198,6 +190,7 @@ private slots:
         QFETCH(QString, wind);
         QFETCH(QString, way);
         QFETCH(QString, result);
+        QFETCH(QString, message);
         ChillForm &form = OpenActive();
         form.Ctext[0]->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(form.Ctext[0], temperature);
@@ -205,7 +198,11 @@ private slots:
         QTest::keyClicks(form.Ctext[1], wind);
         Calculate(form, 1, way);
         QCOMPARE(form.Ctext[2]->text(), result);
-        QVERIFY(boxes.isEmpty());
+        QCOMPARE(form.Ctext[0]->text(), temperature);
+        QCOMPARE(form.Ctext[1]->text(), wind);
+        QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(boxes[0].prompt, message);
     }
 
     void focusSelectsTheWholeText()
@@ -219,19 +216,20 @@ private slots:
         QCOMPARE(form.Ctext[1]->text(), QString("7"));
     }
 
-    // A negative wind or a number beyond range reaches the calculation only
-    // by Enter in its box: a message, no result shown, the window stays open.
+    // A number outside the limits gives a message naming them, no result
+    // shown, and the window stays open.
     void inputWithoutAnswerGetsAMessage_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addRow("negative-wind") << 1 << "-5"
-                                       << "The Wind Speed Cannot Be Negative";
-        QTest::addRow("huge-temperature") << 0 << "1e999"
-                                          << "The Temperature Or Wind Speed Is Too Large To Calculate";
-        QTest::addRow("huge-wind") << 1 << "1e999"
-                                   << "The Temperature Or Wind Speed Is Too Large To Calculate";
+        const QString temperature = "The Temperature Must Be From -50 To 33 \u00B0C";
+        const QString wind = "The Wind Speed Must Be From 0 To 80 Knots";
+        QTest::addRow("negative-wind") << 1 << "-5" << wind;
+        QTest::addRow("huge-temperature") << 0 << "1e999" << temperature;
+        QTest::addRow("temperature-1e9") << 0 << "1e9" << temperature;
+        QTest::addRow("temperature-minus-300") << 0 << "-300" << temperature;
+        QTest::addRow("huge-wind") << 1 << "1e999" << wind;
     }
     void inputWithoutAnswerGetsAMessage()
     {
@@ -253,25 +251,29 @@ private slots:
         QCOMPARE(form.Ctext[box]->text(), typed);
     }
 
-    // A text that is no number, typed with the other box left empty, gives
-    // a message and no result, however the calculation is asked for; leaving
-    // the box keeps the text as typed. A text that begins with a number
-    // reads as that number.
+    // A text that is not wholly a number, typed with the other box left
+    // empty, gives a message and no result, however the calculation is asked
+    // for; leaving the box keeps the text as typed. A text that only begins
+    // with a number is never read as that number, nor a comma decimal cut.
     void textThatIsNoNumberGetsAMessage_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("message");
-        const QString temperature = "The Temperature Must Be A Number";
-        const QString wind = "The Wind Speed Must Be A Number";
+        const QString temperature = "The Temperature Must Be A Number, Such As -12.5";
+        const QString wind = "The Wind Speed Must Be A Number, Such As 12.5";
         QTest::addRow("temperature-letters-click") << 0 << "abc20" << "click" << temperature;
         QTest::addRow("temperature-letters-enter") << 0 << "abc20" << "enter" << temperature;
         QTest::addRow("temperature-sign-alone-tab") << 0 << "-" << "tab" << temperature;
+        QTest::addRow("temperature-number-then-letters") << 0 << "12abc" << "click" << temperature;
+        QTest::addRow("temperature-comma-decimal-enter") << 0 << "5,5" << "enter" << temperature;
         QTest::addRow("wind-letters-click") << 1 << "calm" << "click" << wind;
         QTest::addRow("wind-letters-tab") << 1 << "calm" << "tab" << wind;
         QTest::addRow("wind-point-alone-enter") << 1 << "." << "enter" << wind;
-        QTest::addRow("temperature-number-then-letters") << 0 << "12abc" << "click" << "";
+        QTest::addRow("wind-comma-decimal-click") << 1 << "12,5" << "click" << wind;
+        QTest::addRow("wind-hexadecimal-enter") << 1 << "0x10" << "enter" << wind;
+        QTest::addRow("wind-number-then-letters-tab") << 1 << "20abc" << "tab" << wind;
     }
     void textThatIsNoNumberGetsAMessage()
     {
@@ -286,11 +288,6 @@ private slots:
         Calculate(form, box, way);
         QCOMPARE(form.Ctext[box]->text(), typed);
         QVERIFY(form.IsLoaded());
-        if (message.isEmpty()) {
-            QVERIFY(boxes.isEmpty());
-            QCOMPARE(form.Ctext[2]->text(), QString("12.0"));
-            return;
-        }
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].prompt, message);
         QCOMPARE(boxes[0].title, QString("Help"));

@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QStringList>("items");
         QTest::addRow("yacht") << true << "Parts Of Yacht" << QSize(7905, 4740) << QSize(527, 316)
-                               << QStringList{"&Shuffle", "&Cheat", "&Sails", "&Quit"};
+                               << QStringList{"&Shuffle", "&Cheat", "S&ails", "&Quit"};
         QTest::addRow("sail") << false << "Parts Of Sail" << QSize(7785, 6105) << QSize(520, 409)
                               << QStringList{"&Shuffle", "&Cheat", "&Quit"};
     }
@@ -254,7 +254,7 @@ private slots:
             QCOMPARE(form.LabelBackColor(i), i % 2 ? Black : White);
     }
 
-    // "&Sails" opens the sails with every label hidden; the yacht is as it
+    // "S&ails" opens the sails with every label hidden; the yacht is as it
     // was when they close.
     void sailsOpenHiddenFromTheYacht()
     {

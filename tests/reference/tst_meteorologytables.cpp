@@ -1,6 +1,6 @@
 #include "ProgramState.h"
 
-#include "reference/MeteorologyTables.h"
+#include "reference/tables/MeteorologyTables.h"
 
 #include <QTest>
 

@@ -1,11 +1,10 @@
 #include "ProgramState.h"
 
-#include "reference/WindChill.h"
+#include "reference/tables/WindChill.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <limits>
 
 class TestWindChill : public QObject
 {
@@ -51,10 +50,9 @@ private slots:
         QFETCH(double, kmh);
         QFETCH(double, chill);
         QFETCH(QString, shown);
-        const std::optional<double> result = WindChill(temperature, kmh / 1.852);
-        QVERIFY(result.has_value());
-        QVERIFY2(std::abs(*result - chill) < 1e-3, qPrintable(QString::number(*result, 'g', 10)));
-        QCOMPARE(ChillText(*result), shown);
+        const double result = WindChill(temperature, kmh / 1.852);
+        QVERIFY2(std::abs(result - chill) < 1e-3, qPrintable(QString::number(result, 'g', 10)));
+        QCOMPARE(ChillText(result), shown);
     }
 
     // Environment Canada's wind chill chart (Meteorological Service of
@@ -76,9 +74,7 @@ private slots:
         QFETCH(double, temperature);
         QFETCH(double, kmh);
         QFETCH(int, chart);
-        const std::optional<double> result = WindChill(temperature, kmh / 1.852);
-        QVERIFY(result.has_value());
-        QCOMPARE(static_cast<int>(std::lround(*result)), chart);
+        QCOMPARE(static_cast<int>(std::lround(WindChill(temperature, kmh / 1.852))), chart);
     }
 
     // Outside the index's range the air temperature itself: air warmer than
@@ -102,9 +98,8 @@ private slots:
         QFETCH(double, temperature);
         QFETCH(double, kmh);
         QFETCH(double, chill);
-        const std::optional<double> result = WindChill(temperature, kmh / 1.852);
-        QVERIFY(result.has_value());
-        QVERIFY2(std::abs(*result - chill) < 1e-3, qPrintable(QString::number(*result, 'g', 10)));
+        const double result = WindChill(temperature, kmh / 1.852);
+        QVERIFY2(std::abs(result - chill) < 1e-3, qPrintable(QString::number(result, 'g', 10)));
     }
 
     // Over every tenth of a knot to 100 kn: never above the air, never
@@ -122,29 +117,11 @@ private slots:
         double last = temperature;
         for (int tenths = 0; tenths <= 1000; ++tenths) {
             const double wind = tenths / 10.0;
-            const std::optional<double> chill = WindChill(temperature, wind);
-            QVERIFY(chill.has_value());
-            QVERIFY2(*chill <= temperature, qPrintable(QString("%1 kn: %2").arg(wind).arg(*chill)));
-            QVERIFY2(*chill <= last, qPrintable(QString("%1 kn: %2 after %3").arg(wind).arg(*chill).arg(last)));
-            last = *chill;
+            const double chill = WindChill(temperature, wind);
+            QVERIFY2(chill <= temperature, qPrintable(QString("%1 kn: %2").arg(wind).arg(chill)));
+            QVERIFY2(chill <= last, qPrintable(QString("%1 kn: %2 after %3").arg(wind).arg(chill).arg(last)));
+            last = chill;
         }
-    }
-
-    // No square root of a negative wind, and no result beyond a double's range.
-    void noResult_data()
-    {
-        QTest::addColumn<double>("temperature");
-        QTest::addColumn<double>("wind");
-        QTest::addRow("negative-wind") << 0.0 << -5.0;
-        QTest::addRow("infinite-temperature") << std::numeric_limits<double>::infinity() << 10.0;
-        QTest::addRow("infinite-wind") << 0.0 << std::numeric_limits<double>::infinity();
-        QTest::addRow("overflowing-result") << -1.5e308 << 10.0;
-    }
-    void noResult()
-    {
-        QFETCH(double, temperature);
-        QFETCH(double, wind);
-        QVERIFY(!WindChill(temperature, wind).has_value());
     }
 
     // "#0.0": one decimal, a digit before the point, no thousands separator.
@@ -166,57 +143,62 @@ private slots:
         QCOMPARE(ChillText(value), text);
     }
 
-    // Leaving a box keeps it within its limits, the limits themselves
-    // included; a text that is no number stays as typed.
-    void limitedInput_data()
+    // A box gives the number its text holds, and nothing else: an empty box
+    // reads 0, a text that is more or less than one number is refused whole
+    // (never read as the number it begins with), and a number outside the
+    // box's limits, the limits themselves kept, gets the message naming them.
+    void readChillBox_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::addRow("temperature-below") << 0 << "-60"
-                                           << "-50";
-        QTest::addRow("temperature-lowest") << 0 << "-50"
-                                            << "-50";
-        QTest::addRow("temperature-inside") << 0 << "12.5 degrees"
-                                            << "12.5 degrees";
-        QTest::addRow("temperature-highest") << 0 << "33"
-                                             << "33";
-        QTest::addRow("temperature-above") << 0 << "33.1"
-                                           << "33";
-        QTest::addRow("temperature-empty-stays-empty") << 0 << ""
-                                                       << "";
-        QTest::addRow("temperature-letters-read-0") << 0 << "warm"
-                                                    << "warm";
-        QTest::addRow("temperature-overflow") << 0 << "-1e999"
-                                              << "-50";
-        QTest::addRow("wind-below") << 1 << "4.9"
-                                    << "5";
-        QTest::addRow("wind-lowest") << 1 << "5"
-                                     << "5";
-        QTest::addRow("wind-highest") << 1 << "80"
-                                      << "80";
-        QTest::addRow("wind-above") << 1 << "100"
-                                    << "80";
-        QTest::addRow("wind-empty-becomes-5") << 1 << ""
-                                              << "5";
-        QTest::addRow("wind-negative") << 1 << "-10"
-                                       << "5";
-        QTest::addRow("wind-blanks-become-5") << 1 << "  "
-                                              << "5";
-        // Left as typed for the calculation to report.
-        QTest::addRow("wind-letters-kept") << 1 << "calm"
-                                           << "calm";
-        QTest::addRow("wind-overflow") << 1 << "1e999"
-                                       << "80";
-        QTest::addRow("result-untouched") << 2 << "-100"
-                                          << "-100";
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("message");
+        const QString temperatureNumber = "The Temperature Must Be A Number, Such As -12.5";
+        const QString windNumber = "The Wind Speed Must Be A Number, Such As 12.5";
+        const QString temperatureRange = "The Temperature Must Be From -50 To 33 \u00B0C";
+        const QString windRange = "The Wind Speed Must Be From 0 To 80 Knots";
+        QTest::addRow("temperature-empty") << 0 << "" << 0.0 << "";
+        QTest::addRow("temperature-blanks") << 0 << "   " << 0.0 << "";
+        QTest::addRow("temperature-lowest") << 0 << "-50" << -50.0 << "";
+        QTest::addRow("temperature-highest") << 0 << "33" << 33.0 << "";
+        QTest::addRow("temperature-decimal-blanks-around") << 0 << " -12.5 " << -12.5 << "";
+        QTest::addRow("temperature-point-first") << 0 << "-.5" << -0.5 << "";
+        QTest::addRow("temperature-exponent") << 0 << "1.5e1" << 15.0 << "";
+        QTest::addRow("temperature-below") << 0 << "-50.1" << 0.0 << temperatureRange;
+        QTest::addRow("temperature-far-below") << 0 << "-300" << 0.0 << temperatureRange;
+        QTest::addRow("temperature-above") << 0 << "33.1" << 0.0 << temperatureRange;
+        QTest::addRow("temperature-1e9") << 0 << "1e9" << 0.0 << temperatureRange;
+        QTest::addRow("temperature-overflow") << 0 << "-1e999" << 0.0 << temperatureRange;
+        QTest::addRow("temperature-letters") << 0 << "warm" << 0.0 << temperatureNumber;
+        QTest::addRow("temperature-number-then-letters") << 0 << "12abc" << 0.0 << temperatureNumber;
+        QTest::addRow("temperature-comma-decimal") << 0 << "-5,5" << 0.0 << temperatureNumber;
+        QTest::addRow("temperature-sign-alone") << 0 << "-" << 0.0 << temperatureNumber;
+        QTest::addRow("temperature-inner-blank") << 0 << "1 2" << 0.0 << temperatureNumber;
+        QTest::addRow("wind-empty") << 1 << "" << 0.0 << "";
+        QTest::addRow("wind-zero") << 1 << "0" << 0.0 << "";
+        QTest::addRow("wind-under-the-index") << 1 << "2" << 2.0 << "";
+        QTest::addRow("wind-highest") << 1 << "80" << 80.0 << "";
+        QTest::addRow("wind-negative") << 1 << "-0.1" << 0.0 << windRange;
+        QTest::addRow("wind-above") << 1 << "80.01" << 0.0 << windRange;
+        QTest::addRow("wind-1e9") << 1 << "1e9" << 0.0 << windRange;
+        QTest::addRow("wind-overflow") << 1 << "1e999" << 0.0 << windRange;
+        QTest::addRow("wind-comma-decimal") << 1 << "12,5" << 0.0 << windNumber;
+        QTest::addRow("wind-hexadecimal") << 1 << "0x10" << 0.0 << windNumber;
+        QTest::addRow("wind-number-then-letters") << 1 << "20abc" << 0.0 << windNumber;
+        QTest::addRow("wind-point-alone") << 1 << "." << 0.0 << windNumber;
+        QTest::addRow("wind-infinity-word") << 1 << "inf" << 0.0 << windNumber;
     }
-    void limitedInput()
+    void readChillBox()
     {
         QFETCH(int, box);
         QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QCOMPARE(LimitedInput(box, typed), kept);
+        QFETCH(double, value);
+        QFETCH(QString, message);
+        const ChillReading reading = ReadChillBox(box, typed);
+        QCOMPARE(reading.message, message);
+        QCOMPARE(reading.value.has_value(), message.isEmpty());
+        if (reading.value)
+            QCOMPARE(*reading.value, value);
     }
 };
 

@@ -81,8 +81,8 @@ private slots:
     {
         ShapeForm &form = Open();
         QCOMPARE(form.windowTitle(), QString("Shapes"));
-        const QStringList captions{"<< &First", "< &Previous", "&Next >", "&Last >>",
-                                   "&Hint",     "&Reveal",     "&Fog Signal", "?"};
+        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>",
+                                   "&Hint",     "&Reveal",     "F&og Signal", "?"};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(form.Action[i]->text(), captions[i]);
         QVERIFY(form.Action[2]->isDefault());
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(boxes, QStringList());
     }
 
-    // "&Hint" then "&Fog Signal" switches the text; "&Fog Signal" again
+    // "&Hint" then "F&og Signal" switches the text; "F&og Signal" again
     // shows the picture without a text.
     void hintThenFogSignal()
     {
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(offered, (QStringList{"Vessel Aground", "Vessel At Anchor"}));
     }
 
-    // "&Statistics" after the load: on in multiple-choice mode, off
+    // "S&tatistics" after the load: on in multiple-choice mode, off
     // otherwise; once the window is activated, on in either mode unless
     // opened through a link.
     void statisticsAtActivation_data()

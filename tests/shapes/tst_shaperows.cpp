@@ -5,7 +5,7 @@
 #include "TestDatabase.h"
 
 #include "data/Database.h"
-#include "shapes/ShapeRows.h"
+#include "shapes/draw/ShapeRows.h"
 #include "silhouettes/ElementShape.h"
 #include "silhouettes/ShapeKinds.h"
 

@@ -8,10 +8,10 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "lights/StarterLights.h"
+#include "lights/draw/StarterLights.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/PictureBox.h"
-#include "shapes/StarterShapes.h"
+#include "shapes/draw/StarterShapes.h"
 #include "silhouettes/ShapeKinds.h"
 
 #include <QTemporaryDir>

@@ -218,6 +218,24 @@ inline std::vector<double> Gaps(const std::vector<double> &samples, size_t from,
 }
 
 // The size of the loudest sample.
+// The sample at which each sound begins, to the sample: the first over
+// threshold after at least quiet samples under it, from index from on.
+inline std::vector<size_t> Onsets(const std::vector<double> &samples, double threshold, size_t quiet, size_t from)
+{
+    std::vector<size_t> onsets;
+    size_t under = quiet;
+    for (size_t i = from; i < samples.size(); ++i) {
+        if (std::fabs(samples[i]) <= threshold) {
+            ++under;
+            continue;
+        }
+        if (under >= quiet)
+            onsets.push_back(i);
+        under = 0;
+    }
+    return onsets;
+}
+
 inline double Peak(const Wave &wave)
 {
     double peak = 0;

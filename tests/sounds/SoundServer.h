@@ -6,6 +6,7 @@
 // desktop session), and nothing outside its folder is touched.
 
 #include "HangCeiling.h"
+#include "platform/sound/SoundStart.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,12 +20,6 @@
 #include <chrono>
 #include <mutex>
 #include <vector>
-
-// Seconds on the monotonic clock, the one the program's waits use.
-inline double MonotonicSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 class SoundServer
 {

@@ -5,6 +5,7 @@
 
 #include "HangCeiling.h"
 #include "SoundPictures.h"
+#include "SoundServer.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_listform_driver.h"
 
@@ -19,6 +20,7 @@
 #include "quiz/ListBox.h"
 #include "quiz/ListForm.h"
 #include "quiz/StatForm.h"
+#include "quiz/session/TopicRegistry.h"
 #include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 #include "sounds/plan/SignalPlan.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -48,6 +51,30 @@ const QString HornsAndWhistleText = " Horn Horn,  Whistle";
 // Every presentation begins by ending the sounds of the one before.
 const QStringList Silenced{"card Stop", "multimedia Stop"};
 } // namespace
+
+// Points this process's sound clients at server while it lives; an empty
+// one leaves them where they were.
+class ServerAt
+{
+public:
+    explicit ServerAt(const QByteArray &server)
+        : before(qgetenv("PULSE_SERVER")), was(qEnvironmentVariableIsSet("PULSE_SERVER"))
+    {
+        if (!server.isEmpty())
+            qputenv("PULSE_SERVER", server);
+    }
+    ~ServerAt()
+    {
+        if (was)
+            qputenv("PULSE_SERVER", before);
+        else
+            qunsetenv("PULSE_SERVER");
+    }
+
+private:
+    const QByteArray before;
+    const bool was;
+};
 
 class TestSoundForm : public QObject
 {
@@ -117,8 +144,8 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
         SoundForm &form = Open();
         QCOMPARE(form.windowTitle(), QString("Sounds"));
-        const QStringList captions{"<< &First", "< &Previous", "&Next >", "&Last >>", "&Hint",
-                                   "&Reveal",   "&Info",       "&Play",   "?"};
+        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>", "&Hint",
+                                   "&Reveal",   "&Info",       "Pla&y",   "?"};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(form.Action[i]->text(), captions[i]);
         QVERIFY(form.Action[2]->isDefault());
@@ -129,7 +156,7 @@ private slots:
         QCOMPARE(form.SoundMenu->text(), QString());
         QVERIFY(!form.Stimer->isActive());
         QCOMPARE(form.Stimer->interval(), 60000);
-        QCOMPARE(form.Lmenu[3]->text(), QString("&Sound"));
+        QCOMPARE(form.Lmenu[3]->text(), QString("S&ound"));
     }
 
     // The navigation is off while a signal plays, which passes the focus on;
@@ -335,6 +362,50 @@ private slots:
         QCOMPARE(form.Llabel[0]->text(), Answer);
     }
 
+    // A resize draws the signal again without a sound and leaves the text
+    // line and the choice list as they were: the hint stays, the choices
+    // keep their order and are not shuffled again.
+    void resizeKeepsWhatIsShown_data()
+    {
+        QTest::addColumn<bool>("hint");
+        QTest::addRow("choices") << false;
+        QTest::addRow("hint-over-the-choices") << true;
+    }
+    void resizeKeepsWhatIsShown()
+    {
+        QFETCH(bool, hint);
+        SoundMode = 1;
+        MultiChoice = true;
+        const long shown = AddSignal(*fixture, "A hint", Answer, "e", HornsAndWhistle);
+        fixture->AddAlternative(4, shown, shown, true);
+        for (const char *other : {"first other", "second other"})
+            fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", other, "e", {Sound(4, 5, 1)}), false);
+        SoundForm &form = Open();
+        if (hint)
+            QTest::mouseClick(form.Action[4], Qt::LeftButton);
+        QStringList entries;
+        for (int row = 0; row < form.Clist->count(); ++row)
+            entries << form.Clist->item(row)->text();
+        QCOMPARE(entries.size(), 3);
+        const QString line = form.Llabel[0]->text();
+        QCOMPARE(line, hint ? QString("A hint") : Answer);
+        int draws = 0;
+        SetShuffleRandom([&](long) {
+            ++draws;
+            return 0L;
+        });
+        timeline.clear();
+        form.SetOuterSize(10710, 8175);
+        QCOMPARE(timeline, QStringList());
+        QCOMPARE(draws, 0);
+        QCOMPARE(form.Llabel[0]->text(), line);
+        QCOMPARE(form.Clist->isHidden(), hint);
+        for (int row = 0; row < form.Clist->count(); ++row)
+            QCOMPARE(form.Clist->item(row)->text(), entries[row]);
+        QCOMPARE(form.Clist->count(), 3);
+        QCOMPARE(boxes, QStringList());
+    }
+
     // While a signal plays, navigation and the File menu are off and every
     // further request to present is ignored; afterwards all is back.
     void busyIgnoresRequests()
@@ -435,6 +506,9 @@ private slots:
         QTest::addRow("no-sound-output")
             << "output"
             << "No sound can be heard: the sound output %1norvanta_speakers.so is missing.";
+        // The output is there, but no sound server answers it.
+        QTest::addRow("no-sound-server") << "server"
+                                         << "No sound can be heard: no sound server answers.";
         QTest::addRow("missing-file") << "missing"
                                       << "The sound file %1HORN1.WAV is missing, so it cannot be heard.";
         QTest::addRow("empty-file") << "empty"
@@ -449,6 +523,14 @@ private slots:
         QTemporaryDir noOutput;
         const QString appDir = qEnvironmentVariable("NORVANTA_APP_DIR") + '/';
         SetSpeakerFolder(fault == "output" ? noOutput.path() : appDir);
+        // A file's fault is told alone only where a sound server answers.
+        SoundServer server;
+        if (fault != "output" && fault != "server") {
+            const QString problem = server.Start();
+            QVERIFY2(problem.isEmpty(), qPrintable("No sound server for the test: " + problem));
+        }
+        const ServerAt nowhere(fault == "server" ? ("unix:" + noOutput.filePath("no-server")).toLocal8Bit()
+                                                 : QByteArray());
         for (const QString &name : SoundFileNames())
             QVERIFY(QFile::copy(appDir + name, AppPath + name));
         QFile horn(AppPath + "HORN1.WAV");
@@ -472,14 +554,14 @@ private slots:
         form.Fmenu[3]->trigger();
         form.Load();
         const QString folder = QDir::toNativeSeparators(fault == "output" ? noOutput.path() + '/' : AppPath);
-        QCOMPARE(boxes, QStringList{message.arg(folder)});
+        QCOMPARE(boxes, QStringList{message.contains("%1") ? message.arg(folder) : message});
         QCOMPARE(timeline, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
     }
 
-    // A window resized while its signal plays shows the signal again once it
-    // has sounded, at the picture's new size: the drawing is never left at a
-    // size the picture no longer has.
-    void resizedWhilePlayingIsShownAgain()
+    // A window resized while its signal plays draws the signal again once it
+    // has sounded, at the picture's new size and without a sound: the drawing
+    // is never left at a size the picture no longer has.
+    void resizedWhilePlayingIsDrawnAgain()
     {
         SoundMode = 3;
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
@@ -488,7 +570,7 @@ private slots:
         duringWait = [&] { form.resize(opening * 3 / 2); };
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QVERIFY(!form.Busy);
-        QCOMPARE(timeline.count("card Play HORN1.WAV"), 4);
+        QCOMPARE(timeline.count("card Play HORN1.WAV"), 2);
         const QImage afterResize = form.Lpicture[0]->Image().copy();
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QCOMPARE(form.Lpicture[0]->Image(), afterResize);
@@ -520,6 +602,62 @@ private slots:
         QCOMPARE(timeline, Silenced + QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
         QCOMPARE(form.TickCount, 0L);
         QVERIFY(form.Stimer->isActive());
+    }
+
+    // Each sound of a signal is due when those before it have had their
+    // seconds, counted from the first sound, however late the window comes
+    // to it; the cycle brings the first sound again a cycle after it
+    // started, never later and at most 10 ms sooner. Either device.
+    void soundsKeepToTheSignalsTime_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("sound-card") << 0;
+        QTest::addRow("multimedia") << 2;
+    }
+    void soundsKeepToTheSignalsTime()
+    {
+        QFETCH(int, mode);
+        SoundMode = mode;
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(6, 2, 1), Sound(1, 1, 2), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        std::vector<double> due;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                due.push_back(call.at);
+        });
+        // The window comes late to every step after a wait.
+        SetSignalWaitHook([](double) { QThread::msleep(30); });
+        const auto apart = [&](size_t later, size_t earlier) {
+            return QString::number(due[later] - due[earlier], 'f', 4);
+        };
+        const double clicked = MonotonicSeconds();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(due.size(), size_t(3));
+        QVERIFY(due[0] >= clicked);
+        QCOMPARE(apart(1, 0), QString("7.0000"));
+        QCOMPARE(apart(2, 0), QString("8.0000"));
+        for (int i = 0; i < TicksPerCycle; ++i)
+            form.Stimer_Timer();
+        QCOMPARE(due.size(), size_t(6));
+        QVERIFY2(due[3] - due[0] <= 60 && due[3] - due[0] >= 59.99, qPrintable(apart(3, 0)));
+        QCOMPARE(apart(4, 3), QString("7.0000"));
+        QCOMPARE(apart(5, 3), QString("8.0000"));
+    }
+
+    // The first sound is handed over before the vessels and bars are drawn,
+    // so that drawing cannot make it late.
+    void firstSoundBeforeDrawing()
+    {
+        SoundMode = 3;
+        AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
+        SoundForm &form = Open();
+        QStringList seen;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                seen << QString("%1 on %2").arg(call.file.section('/', -1)).arg(form.Lpicture[0]->BackColor(), 0, 16);
+        });
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
     }
 
     // A tick during a presentation only counts; a cycle that came round
@@ -571,7 +709,7 @@ private slots:
         QCOMPARE(form.Llabel[0]->text(), QString("second"));
     }
 
-    // "&Play" stops the cycle and presents from the start; a signal without
+    // "Pla&y" stops the cycle and presents from the start; a signal without
     // a cycle leaves the timer stopped.
     void playStopsCycle()
     {
@@ -679,7 +817,7 @@ private slots:
     }
 
     // The end-of-series question comes from navigation alone: replaying the
-    // last signal by "&Play", a tick or a resize does not ask.
+    // last signal by "Pla&y", a tick or a resize does not ask.
     void endOfSeriesOnlyFromNavigation()
     {
         AddSignal(*fixture, "h", "a", "e", {Sound(7, 10, 1)});
@@ -754,6 +892,52 @@ private slots:
         QVERIFY(!form.Lmenu[2]->isEnabled());
     }
 
+    // A linked window opened during the signal, or while its cycle runs,
+    // silences it at once: no later sound of it, no cycle, neither while the
+    // linked window is open nor after; back in this window the learner can
+    // play it again.
+    void linkSilencesTheSignal_data()
+    {
+        QTest::addColumn<bool>("duringSignal");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addRow("during-the-signal") << true << QStringList{"card Play BELLRAP.WAV", "wait 5"};
+        QTest::addRow("between-cycles") << false
+                                        << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
+                                                       "wait 5", "wait 2"};
+    }
+    void linkSilencesTheSignal()
+    {
+        QFETCH(bool, duringSignal);
+        QFETCH(QStringList, heard);
+        const long a = AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
+        fixture->AddLink(4, a, 1, 3);
+        SoundForm &form = Open();
+        QVERIFY(form.Lmenu[0]->isEnabled());
+        bool cycling = true;
+        TopicRegistry::RegisterQuiz(1, [&] {
+            timeline << "link opened";
+            cycling = form.Stimer->isActive();
+        });
+        if (duringSignal)
+            duringWait = [&] { form.Lmenu[0]->trigger(); };
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        if (!duringSignal)
+            form.Lmenu[0]->trigger();
+        QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
+        QVERIFY(!cycling);
+        QVERIFY(!form.Stimer->isActive());
+        QVERIFY(!form.Busy);
+        for (int button : {0, 1, 2, 3, 7})
+            QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
+        QVERIFY(form.FileMenu->isEnabled());
+
+        timeline.clear();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(timeline,
+                 Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2"}));
+        QVERIFY(form.Stimer->isActive());
+    }
+
     // The texts of the signal on show; a Null further text reads "Unknown",
     // an empty one stays empty.
     void headTexts_data()
@@ -808,14 +992,19 @@ private slots:
         QCOMPARE(form.HintText(), QString("No Hint"));
     }
 
-    // A resize lays the window out, then shows and plays the signal again;
-    // below its smallest size it snaps back, width first.
-    void resizeShowsAgain()
+    // A resize lays the window out, then draws the signal again at the new
+    // size, as "Play" draws it, without a sound; below its smallest size it
+    // snaps back, width first.
+    void resizeDrawsAgain()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(4, 5, 1)});
         SoundForm &form = Open();
         form.SetOuterSize(10710, 8175);
+        QCOMPARE(timeline, QStringList());
+        const QImage drawn = form.Lpicture[0]->Image().copy();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+        QCOMPARE(form.Lpicture[0]->Image(), drawn);
         QCOMPARE(ControlWidth(*form.Lpicture[0]), 9000);
         QCOMPARE(ControlHeight(*form.Lpicture[0]), 6000);
         QCOMPARE(ControlLeft(*form.Action[7]), 9240);
@@ -826,7 +1015,7 @@ private slots:
 
     // A row with a Null or non-numeric value where a number is needed is left
     // out and reported once while its signal is on show; the other rows
-    // still sound, and showing it again for a resize asks nothing.
+    // still sound, and neither "Play" nor a resize asks again.
     void unreadableRowLeftOut_data()
     {
         const QString null = "Unexpected Error In - SoundForm:ShowData, Error Number 94, Invalid use of Null";
@@ -860,7 +1049,7 @@ private slots:
         if (text)
             fixture->OverwriteLines("SOUNDLINE", field, 7777, value);
         SoundForm &form = Open();
-        form.SetOuterSize(10710, 8175);
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
         form.SetOuterSize(9000, 7000);
         QCOMPARE(boxes, QStringList{report});

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -161,7 +162,7 @@ private slots:
         QVERIFY2(worst <= OnTime, qPrintable("starts late by (ms): " + each.join(' ')));
     }
 
-    // Signals played by the quiz window's "&Play", in the sound-card and the
+    // Signals played by the quiz window's "Pla&y", in the sound-card and the
     // multimedia modes; each sound's start is given in seconds after the
     // click, from the signal's durations.
     void signalsHeard_data()
@@ -219,8 +220,82 @@ private slots:
         AddSignal(fixture, "h", "a", "e", lines);
         const QStringList unheard = openQuietly();
         if (!damaged.isEmpty())
-            QCOMPARE(unheard, QStringList{"The sound file " + AppPath + damaged + " is damaged, so it cannot be heard."});
+            QCOMPARE(unheard,
+                     QStringList{"The sound file " + AppPath + damaged + " is damaged, so it cannot be heard."});
         measureUntilClear([&] { return playSignal(schedule); });
+    }
+
+    // The window held up for 0.3 s just before a sound of the signal is due,
+    // as a busy machine holds it up: the sound still starts on time, for the
+    // speakers have it already and start it themselves.
+    void windowHeldUpSoundOnTime()
+    {
+        PictureFixture fixture; // a fresh program state: the output is looked for anew
+        QVERIFY(fixture.Create());
+        SetSpeakerFolder(appDir());
+        for (const QString &name : SoundFiles)
+            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        AddSignal(fixture, "h", "a", "e", {Sound(1, 2, 3)});
+        openQuietly();
+        measureUntilClear([&] {
+            return playSignal({"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"},
+                              [] { QTimer::singleShot(1900, Qt::PreciseTimer, [] { QThread::msleep(300); }); });
+        });
+    }
+
+    // A signal with a cycle comes again a cycle after its first sound really
+    // started: start to start, to the sample, at most 10 ms under the cycle
+    // and never over it, on either device. The figures are printed.
+    void cycleStartToStart_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("sound-card") << 0;
+        QTest::addRow("multimedia") << 2;
+    }
+    void cycleStartToStart()
+    {
+        QFETCH(int, mode);
+        constexpr long Cycle = 3;
+        constexpr int Repeats = 3;
+        PictureFixture fixture; // a fresh program state: the output is looked for anew
+        QVERIFY(fixture.Create());
+        SetSpeakerFolder(appDir());
+        for (const QString &name : SoundFiles)
+            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        SoundMode = mode;
+        AddSignal(fixture, "h", "a", "e", {Sound(1, 1, 1), Sound(7, Cycle, 1)});
+        openQuietly();
+        SoundForm &form = FormInstance<SoundForm>();
+        measureUntilClear([&] {
+            MonitorRecording recording;
+            if (!recording.Begin())
+                return Findings::Of({"parecord gave no samples"}, QString());
+            const double clicked = MonotonicSeconds();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTest::qWait(static_cast<int>((clicked + Cycle * Repeats + 1.5 - MonotonicSeconds()) * 1000));
+            recording.Finish();
+            // The next attempt starts the signal afresh.
+            form.Stimer->stop();
+            const std::vector<double> &samples = recording.Samples();
+            double loudest = 0;
+            for (double v : samples)
+                loudest = std::max(loudest, std::fabs(v));
+            const double sinceFirst = std::max(0.0, clicked - recording.TimeOf(0));
+            const std::vector<size_t> onsets = SoundMeasure::Onsets(
+                samples, loudest / 20, SoundServer::Rate / 2, static_cast<size_t>(sinceFirst * SoundServer::Rate));
+            QStringList found;
+            QStringList each;
+            if (onsets.size() != Repeats + 1)
+                found << QString("%1 starts heard of %2").arg(onsets.size()).arg(Repeats + 1);
+            for (size_t i = 1; i < onsets.size(); ++i) {
+                const double apart = double(onsets[i] - onsets[i - 1]) / SoundServer::Rate;
+                each << QString::number((apart - Cycle) * 1000, 'f', 1);
+                if (apart > Cycle || apart < Cycle - 0.010)
+                    found << QString("start %1 came %2 s after the one before").arg(i).arg(apart, 0, 'f', 4);
+            }
+            qInfo("%s: start to start less the cycle (ms): %s", QTest::currentDataTag(), qPrintable(each.join(' ')));
+            return Findings::Of(found, stalls.During(clicked, MonotonicSeconds()));
+        });
     }
 
     // "&Next >" while the sound before still rings (a rapid bell of five
@@ -472,12 +547,13 @@ private:
                 seconds(span.length), stalled};
     }
 
-    // Plays the signal of the fixture with the quiz window's "&Play" and
+    // Plays the signal of the fixture with the quiz window's "Pla&y" and
     // measures every sound of schedule: each "file seconds" entry is due
     // that long after the program's first request to play. A fault is
     // excused where the machine stood still from that request to the
     // sound's end, which would cut or delay it whatever the program did.
-    Findings playSignal(const QStringList &schedule)
+    // atFirstPlay runs as that first request is made.
+    Findings playSignal(const QStringList &schedule, const std::function<void()> &atFirstPlay = {})
     {
         Findings findings;
         SoundForm &form = FormInstance<SoundForm>();
@@ -485,8 +561,11 @@ private:
         // The signal's time runs from the program's first request to play.
         double first = 0;
         SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play" && first == 0)
+            if (call.command == "Play" && first == 0) {
                 first = MonotonicSeconds();
+                if (atFirstPlay)
+                    atFirstPlay();
+            }
         });
         MonitorRecording recording;
         if (!recording.Begin()) {

@@ -96,6 +96,28 @@ private slots:
         QVERIFY(QFile(appDir() + name).size() < 200 * 1024);
     }
 
+    // Every sound rises from silence: a first millisecond that jumps far
+    // from zero is heard as a click before the sound.
+    void startsFromSilence_data() { soundFiles_data(); }
+    void startsFromSilence()
+    {
+        QFETCH(QString, name);
+        Wave wave;
+        QVERIFY(ReadWave(appDir() + name, wave));
+        const double peak = SoundMeasure::Peak(wave);
+        const auto within = [&](double ms, double share) {
+            const auto count = static_cast<size_t>(wave.rate * ms / 1000);
+            for (size_t i = 0; i < count && i < wave.samples.size(); ++i)
+                if (std::abs(wave.samples[i]) > share * peak)
+                    return QString("sample %1 is %2 of %3").arg(i).arg(wave.samples[i]).arg(peak);
+            return QString();
+        };
+        const QString first = within(0.2, 0.01);
+        QVERIFY2(first.isEmpty(), qPrintable(first));
+        const QString rise = within(1.0, 0.1);
+        QVERIFY2(rise.isEmpty(), qPrintable(rise));
+    }
+
     // A ship's horn and whistle by the regulations: the horn low, the whistle
     // between 250 and 700 Hz as a small vessel's, and brighter than the horn
     // (more of its sound lies higher up), so the two are told apart by ear.
@@ -139,29 +161,39 @@ private slots:
         const int none = int(WaveFault::None);
         const int damaged = int(WaveFault::Damaged);
         const QByteArray ramp = shorts({0, 1000, 2000, -3000});
-        QTest::addRow("16-bit-mono-same-rate") << waveBytes(1, 1, 8000, 16, ramp) << 8000 << none
-                                               << QList<int>{0, 1000, 2000, -3000};
+        QTest::addRow("16-bit-mono-same-rate")
+            << waveBytes(1, 1, 8000, 16, ramp) << 8000 << none << QList<int>{0, 1000, 2000, -3000};
         QTest::addRow("16-bit-mono-twice-the-rate")
             << waveBytes(1, 1, 8000, 16, ramp) << 16000 << none << QList<int>{0, 500, 1000, 1500, 2000, -500, -3000};
-        QTest::addRow("16-bit-stereo-averaged") << waveBytes(1, 2, 8000, 16, shorts({1000, 3000, -2000, 0})) << 8000
-                                                << none << QList<int>{2000, -1000};
+        QTest::addRow("16-bit-stereo-averaged")
+            << waveBytes(1, 2, 8000, 16, shorts({1000, 3000, -2000, 0})) << 8000 << none << QList<int>{2000, -1000};
         QTest::addRow("8-bit-unsigned") << waveBytes(1, 1, 8000, 8, QByteArray("\x80\xC0\x40", 3)) << 8000 << none
                                         << QList<int>{0, 16384, -16384};
-        QTest::addRow("24-bit") << waveBytes(1, 1, 8000, 24, QByteArray("\x00\x00\x40\x00\x00\xC0", 6)) << 8000
-                                << none << QList<int>{16384, -16384};
-        QTest::addRow("32-bit-float") << waveBytes(3, 1, 8000, 32, QByteArray("\x00\x00\x00\x3F", 4)) << 8000
-                                      << none << QList<int>{16384};
+        QTest::addRow("24-bit") << waveBytes(1, 1, 8000, 24, QByteArray("\x00\x00\x40\x00\x00\xC0", 6)) << 8000 << none
+                                << QList<int>{16384, -16384};
+        QTest::addRow("32-bit-float") << waveBytes(3, 1, 8000, 32, QByteArray("\x00\x00\x00\x3F", 4)) << 8000 << none
+                                      << QList<int>{16384};
         QTest::addRow("compressed-format") << waveBytes(2, 1, 8000, 4, ramp) << 8000 << damaged << QList<int>{};
         QTest::addRow("no-samples") << waveBytes(1, 1, 8000, 16, QByteArray()) << 8000 << int(WaveFault::Empty)
                                     << QList<int>{};
         QTest::addRow("not-a-wave") << QByteArray("this is not a sound") << 8000 << damaged << QList<int>{};
-        QTest::addRow("no-data-chunk") << waveBytes(1, 1, 8000, 16, ramp).left(36) << 8000 << damaged
-                                       << QList<int>{};
+        QTest::addRow("no-data-chunk") << waveBytes(1, 1, 8000, 16, ramp).left(36) << 8000 << damaged << QList<int>{};
+        // The header promises more samples than the file holds.
+        QTest::addRow("samples-cut-short")
+            << waveBytes(1, 1, 8000, 16, ramp).chopped(2) << 8000 << damaged << QList<int>{};
+        QTest::addRow("only-header-of-samples")
+            << waveBytes(1, 1, 8000, 16, ramp).left(44) << 8000 << damaged << QList<int>{};
+        // A chunk after the samples cut short takes nothing from them.
+        QTest::addRow("chunk-after-samples-cut-short")
+            << waveBytes(1, 1, 8000, 16, ramp) + QByteArray("LIST\x10\x00\x00\x00"
+                                                            "abc",
+                                                            11)
+            << 8000 << none << QList<int>{0, 1000, 2000, -3000};
         QTest::addRow("empty-file") << QByteArray("") << 8000 << int(WaveFault::Empty) << QList<int>{};
         QTest::addRow("missing-file") << QByteArray() << 8000 << int(WaveFault::Missing) << QList<int>{};
         // A folder where the file should be cannot be opened as one.
-        QTest::addRow("folder-in-its-place") << QByteArray("folder") << 8000 << int(WaveFault::Unreadable)
-                                             << QList<int>{};
+        QTest::addRow("folder-in-its-place")
+            << QByteArray("folder") << 8000 << int(WaveFault::Unreadable) << QList<int>{};
     }
     void decodeWave()
     {
@@ -187,6 +219,24 @@ private slots:
         QCOMPARE(got.size(), samples.size());
         for (int i = 0; i < got.size(); ++i)
             QVERIFY2(std::abs(got[i] - samples[i]) <= 1, qPrintable(QString("%1: %2").arg(i).arg(got[i])));
+    }
+
+    // A sound file cut short, as a copy broken off, is named as damaged
+    // with the other faults, once: never played as the click it holds.
+    void cutShortFileNamed()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("BELL1.WAV");
+        QFile whole(appDir() + "BELL1.WAV");
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(file);
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(whole.read(1000)) == 1000);
+        cut.close();
+        SetSpeakerFolder(dir.path());
+        const QString damaged =
+            "The sound file " + QDir::toNativeSeparators(file) + " is damaged, so it cannot be heard.";
+        QVERIFY2(PrepareSounds({file}).contains(damaged), qPrintable(damaged));
+        QVERIFY(!PrepareSounds({file}).contains(damaged));
     }
 
     // The sound output is looked for in the one folder given, beside the
@@ -215,7 +265,9 @@ private slots:
             QVERIFY(QFile::copy(NOT_SPEAKERS_PATH, file));
         QFile f(file);
         if (module == "empty" || module == "damaged")
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(module == "damaged" ? "\x7f" "ELF broken" : "") >= 0);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(module == "damaged" ? "\x7f"
+                                                                                  "ELF broken"
+                                                                                : "") >= 0);
         f.close();
         const SpeakerModule output = FindSpeakerModule(dir.path());
         QCOMPARE(output.make != nullptr, found);

@@ -10,10 +10,10 @@
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
-#include "lights/StarterLights.h"
+#include "lights/draw/StarterLights.h"
 #include "silhouettes/ShapeKinds.h"
-#include "sounds/StarterSounds.h"
-#include "sounds/VesselDrawing.h"
+#include "sounds/draw/StarterSounds.h"
+#include "sounds/draw/VesselDrawing.h"
 #include "sounds/plan/SignalPlan.h"
 #include "sounds/plan/SoundRows.h"
 
@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -99,9 +101,11 @@ QString voicesOf(const StarterSignal &s)
     return voices.isEmpty() ? "-" : voices.join(' ');
 }
 
-// What a learner sees and hears: the kinds of vessel drawn, in any order and
-// at any size or place, and every sound element with its duration and
-// repetitions, the silences and the cycle among them.
+// What a learner sees and hears before the signal comes again: the kinds of
+// vessel drawn, in any order and at any size or place, and every sound
+// element with its duration and repetitions, the silences among them. The
+// cycle is left out: the repeat comes a minute or two later, long after a
+// learner has had to tell what she heard.
 QString lookAndSoundOf(const StarterSignal &s)
 {
     QStringList vessels;
@@ -110,7 +114,8 @@ QString lookAndSoundOf(const StarterSignal &s)
     vessels.sort();
     QStringList sounds;
     for (const StarterSound &sound : s.sounds)
-        sounds << QString("%1/%2x%3").arg(sound.kind).arg(sound.seconds).arg(sound.repetitions);
+        if (sound.kind != SoundKind::Cycle)
+            sounds << QString("%1/%2x%3").arg(sound.kind).arg(sound.seconds).arg(sound.repetitions);
     return vessels.join(", ") + " | " + sounds.join(' ');
 }
 
@@ -169,6 +174,31 @@ std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
     return pauses;
 }
 
+// The states of a vessel an answer names, by its words: a link joins one
+// vessel in one state, so a signal and a day-shapes picture it leads to
+// name a state in common.
+std::set<QString> statesNamed(const QString &answer)
+{
+    static const std::vector<std::pair<QString, QStringList>> states{
+        {"at anchor", {"At Anchor"}},
+        {"aground", {"Aground"}},
+        {"not under command", {"Not Under Command"}},
+        {"restricted",
+         {"Restricted In Her Ability", "Unable To Deviate", "Dredging", "Underwater Operations", "Mine Clearance"}},
+        {"constrained", {"Constrained By Her Draught"}},
+        {"fishing", {"Fishing"}},
+        {"towing", {"Towing", "Pushing"}},
+        {"sailing", {"Sailing Vessel", "Under Sail"}},
+        {"power-driven", {"Power-Driven", "Propelled By Machinery"}},
+    };
+    std::set<QString> named;
+    for (const auto &[state, words] : states)
+        for (const QString &word : words)
+            if (answer.contains(word))
+                named.insert(state);
+    return named;
+}
+
 qlonglong key(long n)
 {
     return static_cast<qlonglong>(n);
@@ -188,11 +218,13 @@ private slots:
     void signalBarsFitThePicture();
     void everySignalAgreesWithTheRegulations();
     void blastsAreApartAsTheRegulationsSay();
+    void voiceSuitsTheVesselsDrawn();
     void alternativesNameOtherSignalsThatSoundDifferent();
     void signalsThatLookAndSoundAlikeMeanTheSame();
     void loadedWholeIntoANewDatabase();
     void everyLinkPointsBothWays();
     void everyLightsPictureLeadsToItsFogSignal();
+    void signalAndDayShapesLinkedShareAState();
     void faultyStarterFileIsRefused_data();
     void faultyStarterFileIsRefused();
 };
@@ -296,6 +328,26 @@ void TestSoundStarter::blastsAreApartAsTheRegulationsSay()
     }
 }
 
+// The horn is the voice of a vessel of 75 to 200 metres, the whistle that of
+// one under 75: a signal of the whistle alone comes from no vessel drawn at
+// the largest size, and where both voices sound, the vessels are drawn at
+// different sizes, so a learner takes the larger for the horn's.
+void TestSoundStarter::voiceSuitsTheVesselsDrawn()
+{
+    const long largest = ShapeSizeChoices.front().unit;
+    for (const StarterSignal &s : starter()) {
+        const QString voices = voicesOf(s);
+        std::set<long> sizes;
+        for (const StarterVessel &v : s.vessels)
+            sizes.insert(v.size);
+        const QString which = QString("signal %1, %2").arg(s.record).arg(voices);
+        if (voices == "whistle")
+            QVERIFY2(!sizes.count(largest), qPrintable(which + ": a whistle from a vessel drawn large"));
+        if (voices.contains("whistle") && voices.contains("horn"))
+            QVERIFY2(sizes.size() > 1, qPrintable(which + ": both voices from vessels drawn alike"));
+    }
+}
+
 // A wrong choice that sounds the same, or whose answer is the signal's own,
 // would be right as well (the cycle only repeats the signal minutes later, so
 // it tells nothing apart).
@@ -389,10 +441,9 @@ void TestSoundStarter::loadedWholeIntoANewDatabase()
 void TestSoundStarter::everyLinkPointsBothWays()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("CALVOREN.MDB");
-    const QString failure = MakeStarterDatabase(path);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    auto db = Database::OpenDatabase(path);
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    QVERIFY2(db, qPrintable(failure));
     const QStringList faults = LinkFaults(*db, 4);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
@@ -444,10 +495,9 @@ void TestSoundStarter::everyLightsPictureLeadsToItsFogSignal()
                 fogOfSignal[s.record] = fogParagraphs(row[1]);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("CALVOREN.MDB");
-    const QString failure = MakeStarterDatabase(path);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    auto db = Database::OpenDatabase(path);
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    QVERIFY2(db, qPrintable(failure));
     Recordset lights = db->OpenQuery("Select RECORD, TEXT From LIGHTHEAD Order By RECORD");
     for (; !lights.Eof(); lights.MoveNext()) {
         const long record = lights.LongValue("RECORD");
@@ -467,6 +517,39 @@ void TestSoundStarter::everyLightsPictureLeadsToItsFogSignal()
     }
     lights.Close();
     db->Close();
+}
+
+// A lights picture may stand for several vessels (a single white light is a
+// vessel at anchor or a small sailing vessel): a signal linked to it must not
+// reach, through it, the day shapes of another vessel or another state.
+void TestSoundStarter::signalAndDayShapesLinkedShareAState()
+{
+    QTemporaryDir dir;
+    QString failure;
+    auto db = OpenStarterDatabase(dir, failure);
+    QVERIFY2(db, qPrintable(failure));
+    QStringList faults;
+    int links = 0;
+    Recordset rows = db->OpenQuery("Select SOUNDHEAD.TEXT As SIGNAL, SHAPEHEAD.TEXT As SHAPES, RECORDONE, RECORDTWO "
+                                   "From LINKS, SOUNDHEAD, SHAPEHEAD Where TYPEONE = 4 And TYPETWO = 2 "
+                                   "And SOUNDHEAD.RECORD = RECORDONE And SHAPEHEAD.RECORD = RECORDTWO");
+    for (; !rows.Eof(); rows.MoveNext()) {
+        ++links;
+        std::set<QString> common;
+        const std::set<QString> signal = statesNamed(rows.TextValue("SIGNAL"));
+        const std::set<QString> shapes = statesNamed(rows.TextValue("SHAPES"));
+        std::set_intersection(signal.begin(), signal.end(), shapes.begin(), shapes.end(),
+                              std::inserter(common, common.begin()));
+        if (common.empty())
+            faults << QString("signal %1 leads to day shapes %2: %3 / %4")
+                          .arg(rows.LongValue("RECORDONE"))
+                          .arg(rows.LongValue("RECORDTWO"))
+                          .arg(rows.TextValue("SIGNAL"), rows.TextValue("SHAPES"));
+    }
+    rows.Close();
+    db->Close();
+    QVERIFY(links > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestSoundStarter::faultyStarterFileIsRefused_data()

@@ -4,12 +4,12 @@
 //
 //     mkdb <database file> <schema.sql> [<starter folder>]
 
-#include "buoys/StarterBuoys.h"
-#include "collisions/StarterCollisions.h"
+#include "buoys/draw/StarterBuoys.h"
+#include "collisions/draw/StarterCollisions.h"
 #include "data/CreateDatabase.h"
-#include "lights/StarterLights.h"
-#include "shapes/StarterShapes.h"
-#include "sounds/StarterSounds.h"
+#include "lights/draw/StarterLights.h"
+#include "shapes/draw/StarterShapes.h"
+#include "sounds/draw/StarterSounds.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -19,7 +19,10 @@ constexpr double Pi = 3.14159265358979323846;
 
 using Samples = std::vector<double>;
 
-Samples silence(double seconds) { return Samples(static_cast<size_t>(seconds * Rate), 0.0); }
+Samples silence(double seconds)
+{
+    return Samples(static_cast<size_t>(seconds * Rate), 0.0);
+}
 
 // A smooth rise over attack seconds and fall over release seconds at the
 // ends of a note lasting length seconds.
@@ -98,6 +101,8 @@ struct Partial {
     double decay; // seconds to fall to 1/e
 };
 
+constexpr double StrikeRise = 0.004;
+
 // Adds one stroke of a struck metal body at time start.
 void strike(Samples &out, double start, double pitch, const std::vector<Partial> &partials, double loudness)
 {
@@ -114,8 +119,10 @@ void strike(Samples &out, double start, double pitch, const std::vector<Partial>
         // The clapper's knock.
         if (t < 0.006)
             v += 0.4 * noise.next() * (1.0 - t / 0.006);
-        // Ramp in over a millisecond so the stroke does not click.
-        out[i] += loudness * v * std::min(1.0, t / 0.001);
+        // A smooth rise over a few milliseconds: a stroke that starts at
+        // a sample far from zero clicks.
+        const double rise = t < StrikeRise ? 0.5 - 0.5 * std::cos(Pi * t / StrikeRise) : 1.0;
+        out[i] += loudness * v * rise;
     }
 }
 
@@ -125,7 +132,7 @@ const std::vector<Partial> BellPartials = {
 };
 
 const std::vector<Partial> GongPartials = {
-    {1.0, 0.6, 0.8},  {1.006, 0.4, 0.8}, {1.52, 0.35, 0.6}, {2.0, 0.3, 0.5},
+    {1.0, 0.6, 0.8},   {1.006, 0.4, 0.8}, {1.52, 0.35, 0.6}, {2.0, 0.3, 0.5},
     {2.74, 0.25, 0.4}, {3.9, 0.15, 0.25}, {5.2, 0.1, 0.15},
 };
 
@@ -172,7 +179,10 @@ void finish(Samples &s)
     }
 }
 
-void put16(std::ofstream &f, uint16_t v) { f.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
+void put16(std::ofstream &f, uint16_t v)
+{
+    f.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8));
+}
 void put32(std::ofstream &f, uint32_t v)
 {
     put16(f, static_cast<uint16_t>(v & 0xFFFF));
@@ -215,9 +225,8 @@ int main(int argc, char **argv)
         const char *name;
         Samples samples;
     } files[] = {
-        {"HORN5.WAV", horn(4.5, 5.0)},       {"HORN1.WAV", horn(0.8, 1.0)},
-        {"BELL1.WAV", bellStroke()},         {"BELLRAP.WAV", bellRapid()},
-        {"GONG.WAV", gongRapid()},           {"WHISTLE5.WAV", whistle(4.5, 5.0)},
+        {"HORN5.WAV", horn(4.5, 5.0)},       {"HORN1.WAV", horn(0.8, 1.0)}, {"BELL1.WAV", bellStroke()},
+        {"BELLRAP.WAV", bellRapid()},        {"GONG.WAV", gongRapid()},     {"WHISTLE5.WAV", whistle(4.5, 5.0)},
         {"WHISTLE1.WAV", whistle(0.8, 1.0)},
     };
     for (const auto &file : files) {

@@ -2,6 +2,8 @@
 
 #include "platform/sound/SoundVoices.h"
 
+#include <algorithm>
+
 namespace {
 SoundRecorder &recorder()
 {
@@ -15,13 +17,17 @@ SoundRecorder &watcher()
     return w;
 }
 
-bool recorded(const QString &device, const QString &command, const QString &file = QString())
+bool recorded(const QString &device, const QString &command, const QString &file = QString(),
+              const std::shared_ptr<SoundStart> &start = {})
 {
+    const SoundCall call{device, command, file, start ? start->at : 0};
     if (watcher())
-        watcher()(SoundCall{device, command, file});
+        watcher()(call);
     if (!recorder())
         return false;
-    recorder()(SoundCall{device, command, file});
+    recorder()(call);
+    if (start)
+        start->started = std::max(start->at, MonotonicSeconds());
     return true;
 }
 
@@ -52,11 +58,11 @@ QStringList PrepareSounds(const QStringList &files)
 }
 
 namespace SoundCard {
-void Play(const QString &file)
+void Play(const QString &file, std::shared_ptr<SoundStart> start)
 {
-    if (recorded(QStringLiteral("card"), QStringLiteral("Play"), file))
+    if (recorded(QStringLiteral("card"), QStringLiteral("Play"), file, start))
         return;
-    SoundVoices::Start(file, &CardVoices);
+    SoundVoices::Start(file, &CardVoices, std::move(start));
 }
 
 void Stop()
@@ -77,13 +83,15 @@ MMControl::~MMControl()
 void MMControl::Command(const QString &command)
 {
     const QString word = command.trimmed();
-    if (recorded(QStringLiteral("multimedia"), word, word == QLatin1String("Open") ? fileName : QString()))
+    const bool play = word.compare(QLatin1String("Play"), Qt::CaseInsensitive) == 0;
+    std::shared_ptr<SoundStart> start = play ? std::move(nextStart) : nullptr;
+    if (recorded(QStringLiteral("multimedia"), word, word == QLatin1String("Open") ? fileName : QString(), start))
         return;
     if (word.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
         opened = fileName;
-    } else if (word.compare(QLatin1String("Play"), Qt::CaseInsensitive) == 0) {
+    } else if (play) {
         if (!opened.isEmpty())
-            SoundVoices::Start(opened, this);
+            SoundVoices::Start(opened, this, std::move(start));
     } else if (word.compare(QLatin1String("Stop"), Qt::CaseInsensitive) == 0) {
         SoundVoices::Stop(this);
     } else if (word.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0) {

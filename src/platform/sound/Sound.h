@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/sound/SoundStart.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Makes both sound devices ready for files before the first is asked for,
 // so that the first sound starts as soon as the next. Returns what keeps
@@ -17,7 +20,8 @@ QStringList PrepareSounds(const QStringList &files);
 // A file that is missing or cannot be played is not heard, and no default
 // sound is given in its place.
 namespace SoundCard {
-void Play(const QString &file);
+// At the time start asks for, and told there when it did; at once without.
+void Play(const QString &file, std::shared_ptr<SoundStart> start = {});
 // Ends every sound of the card at once.
 void Stop();
 } // namespace SoundCard
@@ -38,21 +42,28 @@ public:
 
     QString FileName() const { return fileName; }
     void SetFileName(const QString &file) { fileName = file; }
+    // The next "Play" starts at the time start asks for and tells it when it
+    // did; after it, "Play" starts at once again.
+    void SetStart(std::shared_ptr<SoundStart> start) { nextStart = std::move(start); }
     void Command(const QString &command);
 
 private:
     QString fileName;
     QString opened;
+    std::shared_ptr<SoundStart> nextStart;
 };
 
 // Tests: every request to a device goes to the recorder instead of the
-// speakers. device is "card" or "multimedia", command what was asked
-// ("Play", "Stop", "Open", "Close"), file the file concerned, if any. An
-// empty recorder gives the sounds back to the devices.
+// speakers, and a sound recorded counts as started at its time. device is
+// "card" or "multimedia", command what was asked ("Play", "Stop", "Open",
+// "Close"), file the file concerned, if any. An empty recorder gives the
+// sounds back to the devices.
 struct SoundCall {
     QString device;
     QString command;
     QString file;
+    // A sound's time to start, monotonic seconds; 0 for at once.
+    double at = 0;
 };
 using SoundRecorder = std::function<void(const SoundCall &)>;
 void SetSoundRecorder(SoundRecorder recorder);

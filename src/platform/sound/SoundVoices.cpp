@@ -114,8 +114,8 @@ QStringList Prepare(const QStringList &files)
             problems << faultText(fault, file);
     }
     // Nothing to play, nothing to open.
-    if (any && s.output)
-        s.output->Open();
+    if (any && s.output && !s.output->Open())
+        problems.prepend(QStringLiteral("No sound can be heard: no sound server answers."));
     QStringList untold;
     for (const QString &problem : problems)
         if (s.told.insert(problem).second)
@@ -123,14 +123,14 @@ QStringList Prepare(const QStringList &files)
     return untold;
 }
 
-void Start(const QString &file, const void *owner)
+void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start)
 {
     Speakers &s = theSpeakers();
     WaveFault fault;
     std::shared_ptr<const SoundSamples> samples = decoded(s, file, fault);
     if (!samples || samples->empty() || !s.output)
         return;
-    s.output->Start(std::move(samples), owner);
+    s.output->Start(std::move(samples), owner, std::move(start));
 }
 
 void Stop(const void *owner)

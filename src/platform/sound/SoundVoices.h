@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/sound/SoundStart.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The speakers, shared by the sound card and the multimedia device: any
 // number of sounds play at once, each to its end unless its owner stops it.
@@ -14,9 +18,9 @@ namespace SoundVoices {
 // asked for starts on time. Returns what keeps sounds from being heard that
 // was not told before: no output, and why; each file that cannot be played.
 QStringList Prepare(const QStringList &files);
-// Starts file from its beginning as a voice of owner; the voices already
-// playing go on.
-void Start(const QString &file, const void *owner);
+// Starts file from its beginning as a voice of owner, at the time start
+// asks for or at once without one; the voices already playing go on.
+void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start);
 // Ends every voice of owner at once.
 void Stop(const void *owner);
 // Tests: the output is looked for in folder instead of beside the program,

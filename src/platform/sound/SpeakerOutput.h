@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sound/SoundStart.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,8 +10,8 @@
 // The speakers: each sound is handed to the sound server whole as it is
 // asked for, and the server mixes the sounds. The sound system's libraries
 // take a start-up several milliseconds to load; so the output is made by a
-// module of its own, loaded at the first sound. Nothing here waits on the
-// sound server.
+// module of its own, loaded at the first sound. Nothing but Open waits on
+// the sound server.
 class SpeakerOutput
 {
 public:
@@ -18,13 +20,16 @@ public:
     // Stops every sound and lets the output go.
     virtual ~SpeakerOutput() = default;
     // Connects to the sound server, or connects anew when it went away, so
-    // that the next sound starts on time.
-    virtual void Open() = 0;
-    // Plays samples from their beginning as a voice of owner; the voices
-    // already playing go on. A sound asked for while the server cannot be
-    // reached is never heard.
-    virtual void Start(std::shared_ptr<const Samples> samples, const void *owner) = 0;
-    // Ends every voice of owner at once.
+    // that the next sound starts on time. False when no server answers
+    // within a few seconds: then nothing can be heard.
+    virtual bool Open() = 0;
+    // Plays samples from their beginning as a voice of owner at the time
+    // start asks for, at once without one, and tells start when it did; the
+    // voices already playing go on. A sound asked for while the server
+    // cannot be reached is never heard.
+    virtual void Start(std::shared_ptr<const Samples> samples, const void *owner,
+                       std::shared_ptr<SoundStart> start) = 0;
+    // Ends every voice of owner at once, those not yet due too.
     virtual void Stop(const void *owner) = 0;
 };
 

@@ -80,8 +80,13 @@ WaveFault DecodeWave(const QString &path, int rate, SoundSamples &samples)
     qsizetype dataSize = 0;
     for (qsizetype at = 12; at + 8 <= bytes.size();) {
         const char *chunk = bytes.constData() + at;
-        // A last chunk cut short keeps what it holds.
-        const qsizetype size = std::min<qsizetype>(qFromLittleEndian<quint32>(chunk + 4), bytes.size() - at - 8);
+        const qsizetype declared = qFromLittleEndian<quint32>(chunk + 4);
+        const qsizetype size = std::min<qsizetype>(declared, bytes.size() - at - 8);
+        // Samples cut short would sound as a click where the whole sound
+        // belongs: the file is damaged. Any other chunk cut short at the
+        // end of the file keeps what it holds.
+        if (size < declared && std::memcmp(chunk, "data", 4) == 0)
+            return WaveFault::Damaged;
         if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
             format.tag = qFromLittleEndian<quint16>(chunk + 8);
             format.channels = qFromLittleEndian<quint16>(chunk + 10);

@@ -15,7 +15,7 @@ enum class WaveFault {
     Missing,    // no file of that name
     Unreadable, // there, but it cannot be opened
     Empty,      // it holds no sound at all
-    Damaged,    // it is no sound the program can read
+    Damaged,    // it is no sound the program can read, or its samples are cut short
 };
 
 // Reads a RIFF WAVE file of whole-number PCM (8, 16, 24 or 32 bits) or

@@ -2,8 +2,9 @@
 // a playback stream of its own, the moment it is asked for, and the server
 // mixes the streams. A sound the server already holds cannot break up while
 // the machine is busy, and a stream kept ready beforehand lets it start at
-// once. Nothing here waits on the server, so a server that goes away can
-// neither hang the program nor keep it from closing; the next sound
+// once. Only opening the output waits on the server, a moment, to learn
+// whether one answers at all; nothing else does, so a server that goes away
+// can neither hang the program nor keep it from closing; the next sound
 // connects anew.
 
 #include "platform/sound/SpeakerOutput.h"
@@ -14,6 +15,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 // Streams made and corked ahead of the sounds, so that a sound never waits
@@ -22,6 +25,10 @@ constexpr std::size_t ReadyStreams = 2;
 // What the server holds before the speakers: a sound is heard this soon
 // after it is handed over, and ends this soon after it is stopped.
 constexpr int LatencyMs = 40;
+// A server slower than this to start a sound is taken as this slow.
+constexpr double MaxStartDelay = 0.1;
+// How long the sound server may take to answer before it counts as absent.
+constexpr std::chrono::seconds AnswerWait{3};
 
 // The thread that talks to the server runs before ordinary work where the
 // system allows it, so that a busy machine does not hold a sound back;
@@ -48,16 +55,28 @@ public:
         pa_threaded_mainloop_free(loop);
     }
 
-    void Open() override
+    bool Open() override
     {
         if (!loop && !StartLoop())
-            return;
+            return false;
         pa_threaded_mainloop_lock(loop);
         Connect();
+        // A server answers within milliseconds; one that is not there is
+        // known as soon as the connection fails.
+        const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
+        while (context && pa_context_get_state(context) != PA_CONTEXT_READY &&
+               PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::chrono::steady_clock::now() < deadline) {
+            pa_threaded_mainloop_unlock(loop);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            pa_threaded_mainloop_lock(loop);
+        }
+        const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY;
         pa_threaded_mainloop_unlock(loop);
+        return answered;
     }
 
-    void Start(std::shared_ptr<const Samples> samples, const void *owner) override
+    void Start(std::shared_ptr<const Samples> samples, const void *owner,
+               std::shared_ptr<SoundStart> start) override
     {
         if (!loop && !StartLoop())
             return;
@@ -66,7 +85,21 @@ public:
         // A server that cannot be reached now never hears this sound: it
         // would come late, with every other asked for meanwhile.
         if (context) {
-            waiting.push_back(Voice{std::move(samples), owner, nullptr});
+            Voice voice{std::move(samples), owner, std::move(start)};
+            // Handed over as much before its time as the server last took to
+            // start a sound.
+            const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at - startDelay : 0) * 1e6);
+            if (at > pa_rtclock_now()) {
+                voice.due = pa_context_rttime_new(context, at, &Output::Due, this);
+                if (voice.due) {
+                    scheduled.push_back(std::move(voice));
+                    // The stream it will take is made now.
+                    Serve();
+                    pa_threaded_mainloop_unlock(loop);
+                    return;
+                }
+            }
+            waiting.push_back(std::move(voice));
             Serve();
         }
         pa_threaded_mainloop_unlock(loop);
@@ -78,6 +111,10 @@ public:
             return;
         pa_threaded_mainloop_lock(loop);
         const auto owned = [owner](const Voice &v) { return v.owner == owner; };
+        for (Voice &v : scheduled)
+            if (owned(v))
+                Cancel(v);
+        scheduled.erase(std::remove_if(scheduled.begin(), scheduled.end(), owned), scheduled.end());
         waiting.erase(std::remove_if(waiting.begin(), waiting.end(), owned), waiting.end());
         for (Voice &v : playing)
             if (owned(v))
@@ -90,7 +127,10 @@ private:
     struct Voice {
         std::shared_ptr<const Samples> samples;
         const void *owner = nullptr;
-        pa_stream *stream = nullptr; // once playing
+        std::shared_ptr<SoundStart> start;
+        pa_time_event *due = nullptr; // until its time comes
+        pa_stream *stream = nullptr;  // once playing
+        double handed = 0;            // when it went to the server
     };
 
     bool StartLoop()
@@ -116,7 +156,9 @@ private:
         if (!context)
             return;
         pa_context_set_state_callback(context, &Output::ContextChanged, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        // A server is never started from here: starting one can take
+        // seconds and fail, all of them with the window waiting.
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             Drop();
     }
 
@@ -138,7 +180,7 @@ private:
         }
         if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
             return;
-        while (spares.size() < ReadyStreams + waiting.size() && MakeStream()) {
+        while (spares.size() < ReadyStreams + waiting.size() + scheduled.size() && MakeStream()) {
         }
     }
 
@@ -153,6 +195,10 @@ private:
             return;
         }
         done(pa_stream_cork(s, 0, nullptr, nullptr));
+        voice.handed = MonotonicSeconds();
+        // Until the server tells.
+        if (voice.start)
+            voice.start->started = voice.handed + startDelay;
         done(pa_stream_drain(s, &Output::Drained, this));
         voice.samples.reset();
         playing.push_back(std::move(voice));
@@ -165,6 +211,7 @@ private:
         if (!s)
             return false;
         pa_stream_set_state_callback(s, &Output::StreamChanged, this);
+        pa_stream_set_started_callback(s, &Output::StreamStarted, this);
         pa_buffer_attr attr{};
         // Room for the longest sound; the latency asked for sets only how
         // much of it waits before the speakers.
@@ -195,6 +242,12 @@ private:
         pa_stream_unref(s);
     }
 
+    void Cancel(Voice &v)
+    {
+        pa_threaded_mainloop_get_api(loop)->time_free(v.due);
+        v.due = nullptr;
+    }
+
     // Lets a stream go, wherever it is kept.
     void Forget(pa_stream *s)
     {
@@ -215,6 +268,9 @@ private:
             Close(v.stream);
         playing.clear();
         waiting.clear();
+        for (Voice &v : scheduled)
+            Cancel(v);
+        scheduled.clear();
     }
 
     void Drop()
@@ -255,6 +311,34 @@ private:
             output->Forget(s);
     }
 
+    // A voice's time has come: it takes the first ready stream.
+    static void Due(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        const auto voice = std::find_if(output->scheduled.begin(), output->scheduled.end(),
+                                        [e](const Voice &v) { return v.due == e; });
+        if (voice == output->scheduled.end())
+            return;
+        output->Cancel(*voice);
+        output->waiting.push_back(std::move(*voice));
+        output->scheduled.erase(voice);
+        output->Serve();
+    }
+
+    // The server has begun to play a sound: its real start.
+    static void StreamStarted(pa_stream *s, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
+                                        [s](const Voice &v) { return v.stream == s; });
+        if (voice == output->playing.end())
+            return;
+        const double now = MonotonicSeconds();
+        output->startDelay = std::clamp(now - voice->handed, 0.0, MaxStartDelay);
+        if (voice->start)
+            voice->start->started = now;
+    }
+
     static void Drained(pa_stream *s, int, void *self)
     {
         auto *output = static_cast<Output *>(self);
@@ -269,6 +353,9 @@ private:
     // What follows is kept under the loop's lock.
     pa_context *context = nullptr;
     std::vector<pa_stream *> spares;
+    std::vector<Voice> scheduled;
+    // Seconds the server last took from a sound handed over to its start.
+    double startDelay = 0;
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     bool raised = false;

@@ -1,0 +1,98 @@
+// One press of Alt and a letter reaches one thing: in every window the menu
+// bar's titles and the controls share one set of letters, and the items of
+// each menu share another.
+
+#include "EveryWindow.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include <map>
+
+namespace {
+// "Alt+F" for "&File"; empty for a caption without an underlined letter.
+QString Letter(const QString &caption) { return QKeySequence::mnemonic(caption).toString(); }
+
+// Each letter taken more than once, with the captions that take it.
+QStringList Clashes(const QStringList &captions)
+{
+    std::map<QString, QStringList> byLetter;
+    for (const QString &caption : captions)
+        if (const QString letter = Letter(caption); !letter.isEmpty())
+            byLetter[letter] << caption;
+    QStringList clashes;
+    for (const auto &[letter, taking] : byLetter)
+        if (taking.size() > 1)
+            clashes << QStringLiteral("%1: %2").arg(letter, taking.join(QStringLiteral(", ")));
+    return clashes;
+}
+
+// The window's own space: its menu bar's titles and the captions of its
+// controls, shown or not yet shown. A label takes a letter only for its buddy.
+QStringList WindowCaptions(const QWidget &window)
+{
+    QStringList captions;
+    for (const QMenuBar *bar : window.findChildren<QMenuBar *>())
+        for (const QAction *title : bar->actions())
+            captions << title->text();
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        captions << button->text();
+    for (const QGroupBox *box : window.findChildren<QGroupBox *>())
+        captions << box->title();
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->buddy())
+            captions << label->text();
+    return captions;
+}
+
+// Every menu of the window, submenus too, by its title.
+void CollectMenus(const QString &path, const QList<QAction *> &actions, std::map<QString, QStringList> &menus)
+{
+    for (const QAction *action : actions) {
+        QMenu *menu = action->menu();
+        if (!menu)
+            continue;
+        const QString title = path + action->text();
+        for (const QAction *item : menu->actions())
+            if (!item->isSeparator())
+                menus[title] << item->text();
+        CollectMenus(title + " > ", menu->actions(), menus);
+    }
+}
+} // namespace
+
+class TestAccelerators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(windows.Create()); }
+    void init() { windows.Start(); }
+    void cleanup() { windows.Stop(); }
+
+    void oneLetterOneThing_data() { EveryWindow::AddRows(); }
+    void oneLetterOneThing()
+    {
+        QFETCH(QString, window);
+        QWidget *form = windows.Open(window);
+        QVERIFY(form);
+        QStringList clashes = Clashes(WindowCaptions(*form));
+        std::map<QString, QStringList> menus;
+        for (const QMenuBar *bar : form->findChildren<QMenuBar *>())
+            CollectMenus(QString(), bar->actions(), menus);
+        for (const auto &[title, items] : menus)
+            for (const QString &clash : Clashes(items))
+                clashes << QStringLiteral("in %1 %2").arg(title, clash);
+        QVERIFY2(clashes.isEmpty(), qPrintable("\n  " + clashes.join("\n  ")));
+    }
+
+private:
+    EveryWindow windows;
+};
+
+QTEST_MAIN(TestAccelerators)
+#include "tst_accelerators.moc"
