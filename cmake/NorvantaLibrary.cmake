@@ -1,6 +1,7 @@
 # One static library per src/ folder: norvanta_<folder>, its "/" written "_",
 # built from every source in it. DEPENDS names the nearest libraries it uses,
-# each from a folder below it (one listed before it in src/CMakeLists.txt).
+# each from a folder below it (one listed before it in src/CMakeLists.txt),
+# and the Qt modules it uses itself.
 # NO_WINDOWS marks a library that draws and reads without the window
 # toolkit: neither it nor any library it links, however far down, may link
 # Qt Widgets, Qt Help or Qt PrintSupport (which loads Qt Widgets), so a test
@@ -9,7 +10,12 @@
 # Headers are included as "folder/Header.h". A library and those that link it
 # find its headers through a folder of the build tree that holds its own
 # folder alone, so an include of a folder the library does not link, an
-# include that runs upward, fails to compile.
+# include that runs upward, fails to compile. What the compiler cannot see is
+# checked too (cmake/NorvantaLayers.cmake): what each library finally links,
+# once every folder is read, and before its files compile, every include
+# that climbs out of its folder or needs a Qt module it does not link.
+include(${CMAKE_CURRENT_LIST_DIR}/NorvantaLayers.cmake)
+
 function(norvanta_library folder)
   cmake_parse_arguments(ARG "NO_WINDOWS" "" "DEPENDS" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
@@ -30,6 +36,7 @@ function(norvanta_library folder)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${headers}/${folder} SYMBOLIC)
   target_include_directories(norvanta_${name} PUBLIC ${headers})
   target_link_libraries(norvanta_${name} PUBLIC ${ARG_DEPENDS})
+  norvanta_check_includes(norvanta_${name} ${folder} "${sources}")
 endfunction()
 
 # Follows the libraries a folder links down through every norvanta library

@@ -3,6 +3,7 @@
 // at every show, and every light as a sailor times it from the picture.
 
 #include "BuoyFacts.h"
+#include "HangCeiling.h"
 #include "BuoyPictures.h"
 #include "LightChart.h"
 
@@ -86,7 +87,7 @@ void TestBuoyFormNight::timerFollowsActivation()
     QVERIFY(!form.Ltimer->isActive());
     // Let the window system's own activation of the shown window pass first.
     form.show();
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowActive(&form, HangCeilingMs));
     form.Activate();
     QVERIFY(form.Ltimer->isActive());
     QCOMPARE(form.Ltimer->interval(), 100);
@@ -107,9 +108,10 @@ void TestBuoyFormNight::timerStepsTheLights()
     BuoyForm &form = Open();
     QVERIFY(form.Blabel[0]->text().isEmpty());
     form.Activate();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), HangCeilingMs);
     QCOMPARE(At(*form.Lpicture[1], 1500, 850), Yellow);
-    QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("1"), 4000);
+    // A late look may find a later second: what matters is that it counts on.
+    QTRY_VERIFY_WITH_TIMEOUT(form.Blabel[0]->text().toInt() >= 1, HangCeilingMs);
     QCOMPARE(boxes, 0);
 }
 

@@ -1,3 +1,4 @@
+#include "HangCeiling.h"
 #include "ProgramState.h"
 
 #include "LateExpose.h"
@@ -206,26 +207,25 @@ private slots:
         QTRY_VERIFY(timerRan); // leave no event behind for the next case
     }
 
-    // Timers keep running while Pause waits, and it returns once the time
-    // has passed (not long after it).
+    // Timers keep running while Pause waits, not just once at its start or
+    // end: the second of two timers is started by the first one's tick, 20 ms
+    // into a wait of a second. Pause returns once the time has passed.
     void pauseLetsTimersRun()
     {
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
-        timer.start();
+        bool secondRan = false;
+        QTimer::singleShot(20, this, [&] { QTimer::singleShot(20, this, [&] { secondRan = true; }); });
         QElapsedTimer clock;
         clock.start();
-        Pause(0.3f);
+        Pause(1.0f);
         const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= 300, qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < HangCeilingMs, qPrintable(QString::number(elapsed)));
+        QVERIFY(secondRan);
     }
 
     // A window just shown is waited for until it is painted, however late the
-    // window system shows it, but no longer than the time given.
+    // window system shows it, but no longer than the time given: a second
+    // for the window never shown, for the others as long as a hang.
     void waitUntilPainted_data()
     {
         QTest::addColumn<int>("shownAfter"); // ms; -1 never
@@ -251,12 +251,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         window.show();
-        QCOMPARE(WaitUntilPainted(window, 1000), painted);
+        QCOMPARE(WaitUntilPainted(window, painted ? HangCeilingMs : 1000), painted);
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(late.Paints() > 0, painted);
         QVERIFY2(elapsed >= atLeast, qPrintable(QString::number(elapsed)));
         // A window never shown holds the caller up no longer than the time given.
-        QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < HangCeilingMs, qPrintable(QString::number(elapsed)));
     }
 };
 

@@ -649,6 +649,14 @@ void TestDatabase::secondUserHoldingLockGivesLockNumber()
     QCOMPARE(other.Run("BEGIN EXCLUSIVE"), SQLITE_OK);
     QCOMPARE(errorOf([&] { countRows(*m_db, "LINKS"); }), DbError::Locked);
     QCOMPARE(other.Run("ROLLBACK"), SQLITE_OK);
+
+    // The engine waits out only a very short write by itself: the error
+    // reporter retries a hundred times before it asks, and each retry waits
+    // this long once more, so the question comes within about a second.
+    Recordset wait = m_db->OpenQuery("PRAGMA busy_timeout");
+    QVERIFY(!wait.Eof());
+    const long ms = wait.LongValue("timeout");
+    QVERIFY2(ms > 0 && ms <= 5, qPrintable(QString::number(ms)));
 }
 
 // A save of a head row and its line rows with a failure injected after the

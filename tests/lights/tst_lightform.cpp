@@ -1,3 +1,4 @@
+#include "HangCeiling.h"
 #include "LightPictures.h"
 #include "quiz/WindowControls.h"
 
@@ -392,7 +393,7 @@ private slots:
         LightForm &form = Open();
         form.Activate();
         form.Action[5]->click();
-        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
         QCOMPARE(form.PicturePosition().left, 0);
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));

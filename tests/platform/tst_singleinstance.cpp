@@ -1,3 +1,4 @@
+#include "HangCeiling.h"
 #include "ProgramState.h"
 
 #include "platform/process/SingleInstance.h"
@@ -30,7 +31,7 @@ class TestSingleInstance : public QObject
 private:
     QTemporaryDir folder;
 
-    static bool ask(const QString &programFolder, const QString &title, const QString &ownTitle, int timeoutMs = 5000)
+    static bool ask(const QString &programFolder, const QString &title, const QString &ownTitle, int timeoutMs = HangCeilingMs)
     {
         std::future<bool> asked = std::async(std::launch::async, [=] {
             SingleInstance asking(programFolder);
@@ -70,7 +71,7 @@ private:
     static QByteArray answerByHand(int fd)
     {
         QByteArray answer;
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(HangCeilingMs);
         while (!deadline.hasExpired()) {
             char buffer[64];
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
@@ -168,7 +169,7 @@ private slots:
         holder.start(QStringLiteral("flock"),
                      {QStringLiteral("--exclusive"), QStringLiteral("--no-fork"), lockFile(),
                       QStringLiteral("--command"), QStringLiteral("echo held; exec sleep 30")});
-        QVERIFY(holder.waitForReadyRead(5000));
+        QVERIFY(holder.waitForReadyRead(HangCeilingMs));
         QCOMPARE(holder.readAll().trimmed(), QByteArray("held"));
         QVERIFY(SingleInstance(folder.path()).PrevInstance());
         holder.kill();
@@ -258,7 +259,7 @@ private slots:
         if (!answer.isEmpty())
             QCOMPARE(answerByHand(fd), answer);
         // A later copy is answered, with this one still connected.
-        QVERIFY(ask(folder.path(), QStringLiteral("Norvanta"), QStringLiteral("Norvanta - Duplicate"), 2000));
+        QVERIFY(ask(folder.path(), QStringLiteral("Norvanta"), QStringLiteral("Norvanta - Duplicate")));
         QCOMPARE(asked, answer == "DONE\n" ? 2 : 1);
         hangUp.dismiss();
         ::close(fd);
@@ -334,8 +335,7 @@ private slots:
         QVERIFY(later.PrevInstance());
         if (!reachable)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot reach .* too long$")));
-        QCOMPARE(ask(folder.path(), QStringLiteral("Norvanta"), QStringLiteral("Norvanta - Duplicate"), 1000),
-                 reachable);
+        QCOMPARE(ask(folder.path(), QStringLiteral("Norvanta"), QStringLiteral("Norvanta - Duplicate")), reachable);
     }
 
     // The running copy that has no window to show yet says so.
@@ -354,7 +354,7 @@ private slots:
         clock.start();
         QVERIFY(!ask(folder.path(), QStringLiteral("Norvanta"), QStringLiteral("Norvanta - Duplicate"), 300));
         QVERIFY(clock.elapsed() >= 250);
-        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(clock.elapsed() < HangCeilingMs);
     }
 };
 

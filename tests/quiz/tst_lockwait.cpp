@@ -3,14 +3,10 @@
 
 #include "core/state/ReportError.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
 #include <sqlite3.h>
-
-#include <chrono>
-#include <thread>
 
 using Alternatives = std::vector<AlternativeRow>;
 
@@ -36,8 +32,8 @@ protected:
 } // namespace
 
 // Another user (a second connection to the file) holds the database locked
-// for good while the item list saves a picture's alternatives. Times are read
-// on a monotonic clock from the first lock error the program meets.
+// for good while the item list saves a picture's alternatives. The program's
+// pace is counted in its own retries, so a busy machine changes nothing.
 class TestLockWait : public QObject
 {
     Q_OBJECT
@@ -58,8 +54,10 @@ private slots:
 
     void cleanup() { db.reset(); }
 
-    // releaseAfter: the other user lets go of the file that many milliseconds
-    // after the first lock error (-1: only once the question is answered).
+    // releaseAfter: the other user lets go of the file at that silent retry
+    // (-1: only once the question is answered). The question comes after the
+    // hundredth retry: each waits at most the engine's few milliseconds and a
+    // back-off of 5 ms (checked where each is set), about a second in all.
     void savingWhileTheFileIsLocked_data()
     {
         QTest::addColumn<int>("releaseAfter");
@@ -69,7 +67,9 @@ private slots:
         QTest::addRow("held-then-cancel") << -1 << int(MsgBoxAnswer::Cancel) << QStringList{Question} << false;
         QTest::addRow("held-then-retry-once-released")
             << -1 << int(MsgBoxAnswer::Retry) << QStringList{Question, Saved} << true;
-        QTest::addRow("released-during-retries") << 300 << int(MsgBoxAnswer::Cancel) << QStringList{Saved} << true;
+        QTest::addRow("released-during-retries") << 50 << int(MsgBoxAnswer::Cancel) << QStringList{Saved} << true;
+        QTest::addRow("released-at-the-last-retry")
+            << 100 << int(MsgBoxAnswer::Cancel) << QStringList{Saved} << true;
     }
 
     void savingWhileTheFileIsLocked()
@@ -80,17 +80,15 @@ private slots:
         const QString path = AppPath + "CALVOREN.MDB";
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
-        std::thread releaser;
-
         PaintCounter counter;
-        QElapsedTimer sinceFirstError;
-        qint64 firstBoxAfter = -1;
+        int retries = -1; // -1 until the first lock error
+        int retriesBeforeFirstBox = -1;
         int paintsBeforeFirstBox = -1;
         QStringList prompts;
         SetMsgBoxHandler([&](const MsgBoxCall &call) {
             prompts << call.prompt;
-            if (firstBoxAfter < 0) {
-                firstBoxAfter = sinceFirstError.elapsed();
+            if (retriesBeforeFirstBox < 0) {
+                retriesBeforeFirstBox = retries;
                 paintsBeforeFirstBox = counter.paints;
             }
             if (call.prompt == Question && answer == MsgBoxAnswer::Retry)
@@ -111,33 +109,25 @@ private slots:
             // (the button has just painted the whole window itself).
             ReportErrorHooks hooks;
             hooks.idle = [&] {
-                if (!sinceFirstError.isValid()) {
-                    sinceFirstError.start();
+                if (++retries == 0) {
                     counter.paints = 0;
                     form.Llist[0]->viewport()->update();
-                    if (releaseAfter >= 0)
-                        releaser = std::thread([other, releaseAfter] {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(releaseAfter));
-                            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-                        });
                 }
+                if (retries == releaseAfter)
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
                 Database::Idle();
             };
             SetReportErrorHooks(hooks);
             QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
-            if (releaser.joinable())
-                releaser.join();
             sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
         });
         SetReportErrorHooks({});
         sqlite3_close(other);
 
-        QVERIFY(sinceFirstError.isValid());
+        QVERIFY(retries >= 0);
         QTEST(prompts, "prompts");
-        QVERIFY2(firstBoxAfter >= 0 && firstBoxAfter < 2000, qPrintable(QString::number(firstBoxAfter)));
-        if (releaseAfter >= 0)
-            QVERIFY2(firstBoxAfter >= releaseAfter, qPrintable(QString::number(firstBoxAfter)));
+        QCOMPARE(retriesBeforeFirstBox, releaseAfter >= 0 ? releaseAfter : 100);
         QVERIFY2(paintsBeforeFirstBox > 0, qPrintable(QString::number(paintsBeforeFirstBox)));
         // The whole set once, or the saved set untouched.
         const Alternatives expected = saved ? Alternatives{{1, 1, true}, {1, 3, false}}

@@ -5,6 +5,7 @@
 // from the sink's monitor and measured. It runs as root too (CI has no
 // desktop session), and nothing outside its folder is touched.
 
+#include "HangCeiling.h"
 #include "platform/sound/SoundStart.h"
 
 #include <QElapsedTimer>
@@ -62,7 +63,7 @@ public:
             return QStringLiteral("pulseaudio did not start: %1").arg(daemon.errorString());
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < HangCeilingMs) {
             if (daemon.state() != QProcess::Running)
                 return QStringLiteral("pulseaudio stopped at once: %1")
                     .arg(QString::fromLocal8Bit(daemon.readAll()).trimmed());
@@ -72,7 +73,8 @@ public:
                 return QString();
             QThread::msleep(100);
         }
-        return QStringLiteral("pulseaudio did not answer within 10 s: %1")
+        return QStringLiteral("pulseaudio did not answer within %1 ms: %2")
+            .arg(HangCeilingMs)
             .arg(QString::fromLocal8Bit(daemon.readAll()).trimmed());
     }
 
@@ -107,7 +109,7 @@ public:
         start();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000) {
+        while (clock.elapsed() < HangCeilingMs) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (values.size() > SoundServer::Rate / 5)

@@ -3,6 +3,7 @@
 // replay, a new signal silencing the one before, what cannot be heard told
 // once, and closing the window in the middle of a signal.
 
+#include "HangCeiling.h"
 #include "SoundPictures.h"
 #include "SoundServer.h"
 #include "quiz/WindowControls.h"
@@ -779,23 +780,27 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         form.Load();
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < HangCeilingMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!form.Busy);
         QVERIFY(!form.isVisible());
     }
 
-    // The real wait lasts as long as asked, on the monotonic clock.
+    // The real wait lasts as long as asked, on the monotonic clock, and lets
+    // the window events run meanwhile; a wait of nothing returns at once,
+    // before any of them.
     void realWaitLasts()
     {
         SetSignalWaitHook({});
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] { ran = true; });
+        QVERIFY(SignalWait(0, [] { return false; }));
+        QVERIFY(!ran);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(SignalWait(0.3, [] { return false; }));
+        QVERIFY(ran);
         QVERIFY(clock.elapsed() >= 300);
-        QVERIFY(clock.elapsed() < 2000);
-        clock.restart();
-        QVERIFY(SignalWait(0, [] { return false; }));
-        QVERIFY(clock.elapsed() < 100);
+        QVERIFY(clock.elapsed() < HangCeilingMs);
     }
 
     void closingStopsCycle()

@@ -1,0 +1,34 @@
+# Run by CMake after a test program is built (see norvanta_test_cases()):
+# asks the program for its cases with QtTest's -datatags and writes one CTest
+# test per case to OUT. CONFIG names a file that sets EXECUTABLE, NAME,
+# RUNNER, ENVIRONMENT, PROPERTIES (more test properties) and OUT.
+cmake_minimum_required(VERSION 3.25)
+include(${CONFIG})
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EXECUTABLE} -datatags
+                OUTPUT_VARIABLE listing ERROR_VARIABLE problems RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${EXECUTABLE} -datatags failed (${status}): ${problems}")
+endif()
+
+# Each line: the test class, the function, and the data tag when it has one.
+string(REPLACE "\n" ";" lines "${listing}")
+set(tests "")
+set(names "")
+foreach(line ${lines})
+  if(NOT line MATCHES "^([A-Za-z0-9_]+) ([A-Za-z0-9_]+)( (.+))?$")
+    continue()
+  endif()
+  set(case ${CMAKE_MATCH_2})
+  if(NOT CMAKE_MATCH_4 STREQUAL "")
+    set(case "${case}:${CMAKE_MATCH_4}")
+  endif()
+  string(APPEND tests "add_test([=[${NAME}:${case}]=] [=[${RUNNER}]=] [=[${EXECUTABLE}]=] [=[${case}]=])\n"
+         "set_tests_properties([=[${NAME}:${case}]=] PROPERTIES SKIP_RETURN_CODE 200 TIMEOUT 300\n"
+         "                     ENVIRONMENT [=[${ENVIRONMENT}]=] ${PROPERTIES})\n")
+  list(APPEND names "${case}")
+endforeach()
+if(NOT names)
+  message(FATAL_ERROR "${EXECUTABLE} -datatags listed no case:\n${listing}")
+endif()
+file(WRITE ${OUT} "${tests}")
