@@ -4,7 +4,8 @@
 # are checked (norvanta_check_layers, called at the end of src/): a library
 # links only folders listed before its own in src/CMakeLists.txt, and a Qt
 # module that a platform folder wraps (NORVANTA_QT_WRAPPERS) only through
-# that folder.
+# that folder; a library marked NO_WINDOWS reaches no Qt Widgets, Qt Help
+# or Qt PrintSupport, however far down.
 #
 # What a library includes: all Qt modules share one include root, and a
 # header found beside the including file needs no include path at all. So
@@ -147,6 +148,16 @@ function(norvanta_check_layers)
     endforeach()
 
     norvanta_qt_modules(${target} modules)
+    get_target_property(noWindows ${target} NORVANTA_NO_WINDOWS)
+    if(noWindows)
+      foreach(module Widgets Help PrintSupport)
+        if(module IN_LIST modules)
+          message(FATAL_ERROR "Layers: ${folder} is built without windows (NO_WINDOWS) but reaches the Qt module "
+                              "${module}. Neither it nor any library it links, however far down, links Qt Widgets, "
+                              "Qt Help or Qt PrintSupport.")
+        endif()
+      endforeach()
+    endif()
     get_target_property(sources ${target} NORVANTA_SOURCES)
     set(config ${NORVANTA_LAYERS_DIR}/${target}.cmake)
     file(WRITE ${config}.new "set(FOLDER [=[${folder}]=])\nset(MODULES ${modules})\nset(SOURCES [=[${sources}]=])\n"

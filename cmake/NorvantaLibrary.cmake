@@ -5,7 +5,9 @@
 # NO_WINDOWS marks a library that draws and reads without the window
 # toolkit: neither it nor any library it links, however far down, may link
 # Qt Widgets, Qt Help or Qt PrintSupport (which loads Qt Widgets), so a test
-# that links it alone loads none of them.
+# that links it alone loads none of them. It is checked with the other
+# layer rules once every folder is read, so that a link added after the
+# library is made counts too.
 #
 # Headers are included as "folder/Header.h". A library and those that link it
 # find its headers through a folder of the build tree that holds its own
@@ -24,9 +26,6 @@ function(norvanta_library folder)
       message(FATAL_ERROR "${folder} links ${dependency}, which is no folder below it")
     endif()
   endforeach()
-  if(ARG_NO_WINDOWS)
-    norvanta_no_windows(${folder} ${ARG_DEPENDS})
-  endif()
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(norvanta_${name} STATIC ${sources})
@@ -36,28 +35,6 @@ function(norvanta_library folder)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${headers}/${folder} SYMBOLIC)
   target_include_directories(norvanta_${name} PUBLIC ${headers})
   target_link_libraries(norvanta_${name} PUBLIC ${ARG_DEPENDS})
+  set_property(TARGET norvanta_${name} PROPERTY NORVANTA_NO_WINDOWS ${ARG_NO_WINDOWS})
   norvanta_check_includes(norvanta_${name} ${folder} "${sources}")
-endfunction()
-
-# Follows the libraries a folder links down through every norvanta library
-# and stops the build at the first window toolkit library among them.
-function(norvanta_no_windows folder)
-  set(pending ${ARGN})
-  set(seen)
-  while(pending)
-    list(POP_FRONT pending dependency)
-    if(dependency IN_LIST seen)
-      continue()
-    endif()
-    list(APPEND seen ${dependency})
-    if(dependency MATCHES "^Qt6::(Widgets|Help|PrintSupport)$")
-      message(FATAL_ERROR "${folder} is built without windows but links ${dependency}")
-    endif()
-    if(dependency MATCHES "^norvanta_")
-      get_target_property(below ${dependency} INTERFACE_LINK_LIBRARIES)
-      if(below)
-        list(APPEND pending ${below})
-      endif()
-    endif()
-  endwhile()
 endfunction()
