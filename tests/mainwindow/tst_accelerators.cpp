@@ -1,13 +1,15 @@
 // One press of Alt and a letter reaches one thing: in every window the menu
 // bar's titles and the controls share one set of letters, and the items of
-// each menu share another.
+// each menu share another; in the quizzes the press opens the menu.
 
 #include "EveryWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -88,6 +90,37 @@ private slots:
             for (const QString &clash : Clashes(items))
                 clashes << QStringLiteral("in %1 %2").arg(title, clash);
         QVERIFY2(clashes.isEmpty(), qPrintable("\n  " + clashes.join("\n  ")));
+    }
+
+    // The letters every quiz's buttons once shared with its menus: pressed
+    // once where the focus stands as the quiz opens, Alt+F opens File and
+    // Alt+L opens Links.
+    void quizMenuAtTheFirstPress_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("menu");
+        for (const char *quiz : {"lights", "shapes", "buoys", "sounds", "collisions"}) {
+            QTest::addRow("%s-alt-f", quiz) << quiz << int(Qt::Key_F) << "&File";
+            QTest::addRow("%s-alt-l", quiz) << quiz << int(Qt::Key_L) << "&Links";
+        }
+    }
+    void quizMenuAtTheFirstPress()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, letter);
+        QFETCH(QString, menu);
+        QWidget *form = windows.Open(window);
+        QVERIFY(form);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form, Qt::Key(letter), Qt::AltModifier);
+        auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        const auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        QVERIFY2(opened, qPrintable("no menu opened" + (button ? ", the press went to " + button->text() : QString())));
+        QCOMPARE(opened->title(), menu);
+        opened->close();
     }
 
 private:
