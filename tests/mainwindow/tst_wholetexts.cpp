@@ -232,9 +232,11 @@ private slots:
         QTemporaryDir copy;
         QVERIFY(QFile::copy(AppPath + "CALVOREN.MDB", copy.filePath("CALVOREN.MDB")));
         AppPath = copy.path() + '/';
+        // Words of the widest capitals take the most lines 255 characters
+        // can; the places, numbered, show where a cut text ends.
         QString longest;
         while (longest.size() < 255)
-            longest += QStringLiteral("%1 Restricted In Her Ability ").arg(longest.size());
+            longest += QStringLiteral("%1 WMW MWM ").arg(longest.size());
         longest.truncate(255);
         // Each its own, so that no button takes another's text away.
         const QStringList texts{"Hint " + longest.left(250), "Text " + longest.left(250),
