@@ -60,8 +60,3 @@ double Val(const QString &text)
     }
     return number.toDouble();
 }
-
-bool BeginsWithNumber(const QString &text)
-{
-    return numberEnd(packed(text)) > 0;
-}
