@@ -261,7 +261,68 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
     }
 
+    // The longest answers an editor stores, offered in the choice list at
+    // the window's opening size: scrolling the list brings every line of
+    // every entry into view, even of an entry taller than the list.
+    void longestAnswersInTheChoiceList_data() { topics(); }
+    void longestAnswersInTheChoiceList()
+    {
+        QFETCH(int, topic);
+        QTemporaryDir copy;
+        QVERIFY(QFile::copy(AppPath + "CALVOREN.MDB", copy.filePath("CALVOREN.MDB")));
+        AppPath = copy.path() + '/';
+        QString longest;
+        while (longest.size() < 255)
+            longest += QStringLiteral("%1 WMW MWM ").arg(longest.size());
+        // Each answer its own, numbered by its picture.
+        auto db = Database::OpenDatabase(AppPath + "CALVOREN.MDB");
+        db->Execute(QStringLiteral("Update %1 Set TEXT = printf('%04d ', rowid) || ?").arg(HeadTables[topic - 1]),
+                    {longest.left(250)});
+        db->Close();
+        MultiChoice = true;
+        QuizForm &form = ShowQuiz(topic);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const ChoiceList &list = *form.Clist;
+        QVERIFY(list.count() > 0);
+        QCOMPARE(list.item(0)->text().size(), 255);
+        QStringList cut = CutEntries(list);
+        cut << UnreachedLines(list);
+        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+    }
+
 private:
+    // The entries some of whose height no position of the upright scroll
+    // bar shows, described.
+    static QStringList UnreachedLines(const ChoiceList &list)
+    {
+        QScrollBar *bar = list.verticalScrollBar();
+        const QRect viewport = list.viewport()->rect();
+        std::vector<std::vector<bool>> seen(size_t(list.count()));
+        for (int row = 0; row < list.count(); ++row)
+            seen[size_t(row)].assign(size_t(list.visualRect(list.model()->index(row, 0)).height()), false);
+        for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+            bar->setValue(value);
+            for (int row = 0; row < list.count(); ++row) {
+                const QRect entry = list.visualRect(list.model()->index(row, 0));
+                const QRect shown = entry & viewport;
+                for (int y = shown.top(); shown.isValid() && y <= shown.bottom(); ++y)
+                    seen[size_t(row)][size_t(y - entry.top())] = true;
+            }
+        }
+        QStringList unreached;
+        for (int row = 0; row < list.count(); ++row) {
+            const auto &lines = seen[size_t(row)];
+            const long hidden = std::count(lines.begin(), lines.end(), false);
+            if (hidden > 0)
+                unreached << QStringLiteral("entry %1: %2 of its %3 px never scroll into the %4 px list")
+                                 .arg(row)
+                                 .arg(hidden)
+                                 .arg(lines.size())
+                                 .arg(viewport.height());
+        }
+        return unreached;
+    }
+
     void topics()
     {
         QTest::addColumn<int>("topic");

@@ -109,4 +109,7 @@ void WrapEntries(QListWidget &list)
     list.setUniformItemSizes(false);
     list.setResizeMode(QListView::Adjust);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // An entry wrapped taller than the list is scrolled through line by
+    // line; a scroll by whole entries would never show its last lines.
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
