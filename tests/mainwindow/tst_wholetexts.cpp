@@ -232,20 +232,10 @@ private slots:
         QTemporaryDir copy;
         QVERIFY(QFile::copy(AppPath + "CALVOREN.MDB", copy.filePath("CALVOREN.MDB")));
         AppPath = copy.path() + '/';
-        // Words of the widest capitals take the most lines 255 characters
-        // can; the places, numbered, show where a cut text ends.
-        QString longest;
-        while (longest.size() < 255)
-            longest += QStringLiteral("%1 WMW MWM ").arg(longest.size());
-        longest.truncate(255);
         // Each its own, so that no button takes another's text away.
-        const QStringList texts{"Hint " + longest.left(250), "Text " + longest.left(250),
-                                "More " + longest.left(250)};
-        auto db = Database::OpenDatabase(AppPath + "CALVOREN.MDB");
-        db->Execute(QStringLiteral("Update %1 Set HINT = ?, TEXT = ?, %2 = ?")
-                        .arg(HeadTables[topic - 1], FurtherFields[topic - 1]),
-                    {texts[0], texts[1], texts[2]});
-        db->Close();
+        const QString longest = LongestText(250);
+        Store(QStringLiteral("Update %1 Set HINT = ?, TEXT = ?, %2 = ?").arg(HeadTables[topic - 1], FurtherFields[topic - 1]),
+              {"Hint " + longest, "Text " + longest, "More " + longest});
         QuizForm &form = ShowQuiz(topic);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStringList cut;
@@ -271,14 +261,9 @@ private slots:
         QTemporaryDir copy;
         QVERIFY(QFile::copy(AppPath + "CALVOREN.MDB", copy.filePath("CALVOREN.MDB")));
         AppPath = copy.path() + '/';
-        QString longest;
-        while (longest.size() < 255)
-            longest += QStringLiteral("%1 WMW MWM ").arg(longest.size());
         // Each answer its own, numbered by its picture.
-        auto db = Database::OpenDatabase(AppPath + "CALVOREN.MDB");
-        db->Execute(QStringLiteral("Update %1 Set TEXT = printf('%04d ', rowid) || ?").arg(HeadTables[topic - 1]),
-                    {longest.left(250)});
-        db->Close();
+        Store(QStringLiteral("Update %1 Set TEXT = printf('%04d ', rowid) || ?").arg(HeadTables[topic - 1]),
+              {LongestText(250)});
         MultiChoice = true;
         QuizForm &form = ShowQuiz(topic);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -291,6 +276,23 @@ private slots:
     }
 
 private:
+    // Words of the widest capitals take the most lines a text of this many
+    // characters can; the places, numbered, show where a cut text ends.
+    static QString LongestText(int characters)
+    {
+        QString longest;
+        while (longest.size() < characters)
+            longest += QStringLiteral("%1 WMW MWM ").arg(longest.size());
+        return longest.left(characters);
+    }
+
+    static void Store(const QString &sql, const QVariantList &values)
+    {
+        auto db = Database::OpenDatabase(AppPath + "CALVOREN.MDB");
+        db->Execute(sql, values);
+        db->Close();
+    }
+
     // The entries some of whose height no position of the upright scroll
     // bar shows, described.
     static QStringList UnreachedLines(const ChoiceList &list)
