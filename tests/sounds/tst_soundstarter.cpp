@@ -1,9 +1,9 @@
 // The sound signals a new database starts with: each composed of the
 // editor's vessels, sounds and durations, each sounding as the table of the
 // regulations kept beside the data says, blast by blast and in the voice of
-// the vessel's size; no two that look and sound alike but mean different
-// things; loaded whole into a new database, with every link between the views
-// of one vessel both ways.
+// the vessel's size; a barge drawn against the vessel with her; no two that
+// look and sound alike but mean different things; loaded whole into a new
+// database, with every link between the views of one vessel both ways.
 
 #include "ProgramState.h"
 #include "SoundAnalysis.h"
@@ -11,12 +11,17 @@
 #include "StarterFixture.h"
 
 #include "lights/draw/StarterLights.h"
+#include "platform/graphics/Colour.h"
+#include "platform/graphics/DrawingSurface.h"
+#include "platform/graphics/Twips.h"
+#include "quiz/session/PictureScale.h"
 #include "silhouettes/ShapeKinds.h"
 #include "sounds/draw/StarterSounds.h"
 #include "sounds/draw/VesselDrawing.h"
 #include "sounds/plan/SignalPlan.h"
 #include "sounds/plan/SoundRows.h"
 
+#include <QPoint>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,6 +204,57 @@ std::set<QString> statesNamed(const QString &answer)
     return named;
 }
 
+bool isBarge(long vesselKind)
+{
+    const long shape = VesselShapeKind(vesselKind);
+    return shape == static_cast<long>(ShapeKind::HeadOnBarge) || shape == static_cast<long>(ShapeKind::SideBarge);
+}
+
+// Whether the quiz draws every vessel of a signal as one figure on a picture
+// of k times the design size: from the centre of the first, drawn pixels
+// touching side or corner lead to the centre of each other vessel. The quiz
+// draws the larger vessels first, and its lines keep their width at any size.
+bool vesselsDrawnAsOne(const StarterSignal &s, double k)
+{
+    Twips::SetTwipsPerPixel(15, 15);
+    DrawingSurface picture(QSize(Twips::ToPixelsX(6000 * k), Twips::ToPixelsY(3000 * k)));
+    picture.SetBackColor(Colours::White);
+    std::vector<StarterVessel> vessels(s.vessels);
+    std::stable_sort(vessels.begin(), vessels.end(),
+                     [](const StarterVessel &a, const StarterVessel &b) { return a.size > b.size; });
+    for (const StarterVessel &v : vessels) {
+        SoundRow row;
+        row.kind = v.kind;
+        row.size = ScaleToPicture(static_cast<double>(v.size), k);
+        row.x = ScaleToPicture(v.x, k);
+        row.y = ScaleToPicture(v.y, k);
+        DrawVessel(picture, row);
+    }
+    auto centre = [k](const StarterVessel &v) {
+        return QPoint(Twips::ToPixelsX(ScaleToPicture(v.x, k)), Twips::ToPixelsY(ScaleToPicture(v.y, k)));
+    };
+    const QSize size = picture.Image().size();
+    auto drawn = [&](QPoint p) {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < size.width() && p.y() < size.height() &&
+               picture.PixelColour(p.x(), p.y()) != Colours::White;
+    };
+    auto at = [&](QPoint p) { return static_cast<size_t>(p.y() * size.width() + p.x()); };
+    std::vector<bool> reached(static_cast<size_t>(size.width() * size.height()));
+    std::vector<QPoint> open{centre(s.vessels.front())};
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        if (!drawn(p) || reached[at(p)])
+            continue;
+        reached[at(p)] = true;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                open.push_back(p + QPoint(dx, dy));
+    }
+    return std::all_of(s.vessels.begin(), s.vessels.end(),
+                       [&](const StarterVessel &v) { return drawn(centre(v)) && reached[at(centre(v))]; });
+}
+
 qlonglong key(long n)
 {
     return static_cast<qlonglong>(n);
@@ -216,6 +272,8 @@ private slots:
     void everySignalIsComplete();
     void vesselsAreTheEditorsInsideTheDesignSpace();
     void signalBarsFitThePicture();
+    void bargeIsDrawnAgainstTheVesselWithHer_data();
+    void bargeIsDrawnAgainstTheVesselWithHer();
     void everySignalAgreesWithTheRegulations();
     void blastsAreApartAsTheRegulationsSay();
     void voiceSuitsTheVesselsDrawn();
@@ -276,6 +334,31 @@ void TestSoundStarter::signalBarsFitThePicture()
                 seconds += (sound.seconds + 1) * sound.repetitions;
         QVERIFY2(seconds <= 50, qPrintable(s.text));
     }
+}
+
+// A barge drawn with another vessel is her tow. Sound pictures have no
+// towline, so the barge is seen touching her, pushed ahead or alongside; a
+// blank between them would leave a barge adrift, in the opening window or in
+// one that fills a large screen.
+void TestSoundStarter::bargeIsDrawnAgainstTheVesselWithHer_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addRow("design-size") << 1.0;
+    QTest::addRow("four-times") << 4.0;
+}
+
+void TestSoundStarter::bargeIsDrawnAgainstTheVesselWithHer()
+{
+    QFETCH(double, scale);
+    int tows = 0;
+    for (const StarterSignal &s : starter()) {
+        if (s.vessels.size() < 2 ||
+            std::none_of(s.vessels.begin(), s.vessels.end(), [](const StarterVessel &v) { return isBarge(v.kind); }))
+            continue;
+        ++tows;
+        QVERIFY2(vesselsDrawnAsOne(s, scale), qPrintable(QString("signal %1: %2").arg(s.record).arg(s.text)));
+    }
+    QVERIFY(tows > 0);
 }
 
 void TestSoundStarter::everySignalAgreesWithTheRegulations()
