@@ -15,6 +15,9 @@ void ChoiceList::SetChoices(const QList<QPair<QString, int>> &entries)
         AddItem(entries[row].first, entries[row].second);
         item(row)->setToolTip(PlainTip(QStringLiteral("(%1) %2").arg(row + 1).arg(entries[row].first)));
     }
+    // Emptying the list keeps how far it was scrolled, which would hide the
+    // first entries of the new one.
+    scrollToTop();
 }
 
 void ChoiceList::keyPressEvent(QKeyEvent *event)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <map>
@@ -347,6 +348,44 @@ private slots:
         QCOMPARE(form.Clist->isVisible(), listShown);
         QCOMPARE(draws, 0);
         QCOMPARE(boxes.size(), 0);
+    }
+
+    // A list filled anew opens at its first entry, however far the learner
+    // had scrolled the one before: the next picture's list, and the list
+    // dealt again by "?". Rows: the button that fills the list again.
+    void newChoicesOpenAtTheTop_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addRow("next-picture") << 2;
+        QTest::addRow("answer-again") << 7;
+    }
+    void newChoicesOpenAtTheTop()
+    {
+        QFETCH(int, button);
+        // The two pictures first in the series, each offered with six others.
+        const long first = AddLightPicture(*fixture, "h", "answer 1", "f", 0);
+        const long second = AddLightPicture(*fixture, "h", "answer 2", "f", 0);
+        for (const long own : {first, second}) {
+            fixture->AddAlternative(1, own, own, true);
+            for (int i = 0; i < 6; ++i)
+                fixture->AddAlternative(1, own, AddLightPicture(*fixture, "h", QString("other %1").arg(i), "f", 0),
+                                        false);
+        }
+        MultiChoice = true;
+        TestQuiz &form = FormInstance<TestQuiz>();
+        form.Load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ChoiceList &list = *form.Clist;
+        QCOMPARE(list.count(), 7);
+        // The learner reads down to the last entry.
+        list.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&list, Qt::Key_End);
+        QTRY_VERIFY(list.verticalScrollBar()->value() > 0);
+        form.Action[button]->click();
+        QCOMPARE(list.count(), 7);
+        QTRY_COMPARE(list.visualRect(list.model()->index(0, 0)).top(), 0);
+        QCOMPARE(list.verticalScrollBar()->value(), 0);
     }
 
     // "S&tatistics" from the menu: "&Start Again" shuffles and shows the first
