@@ -3,7 +3,7 @@
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"
-#include "mainwindow/CoverPicture.h"
+#include "mainwindow/draw/CoverPicture.h"
 #include "platform/graphics/Colour.h"
 #include "platform/values/Rounding.h"
 #include "platform/window/Controls.h"

@@ -8,8 +8,8 @@
 #include "drawings/SweepSheet.h"
 
 #include "buoys/draw/BuoyKinds.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QTest>
 
@@ -95,8 +95,7 @@ void TestBuoyOverlap::laterBuoyWholeOverTheOneBeneath()
     QFETCH(double, below);
     QFETCH(QPointF, clear);
     QFETCH(long, clearColour);
-    PictureBox picture;
-    picture.resize(300, 300);
+    DrawingSurface picture(QSize(300, 300));
     picture.SetBackColor(Blue);
     const long x = 2250;
     const long y = 1500;

@@ -1,120 +1,30 @@
-// The collision renderer: what each element kind draws, in the quiz picture
-// and in the editor's element box; fills that stay inside their shapes; the
-// drawing state one quiz row leaves for the next.
+// The collision renderer in the quiz: what each element kind draws on the
+// quiz picture; fills that stay inside their shapes; the drawing state one
+// row leaves for the next. The editor's element boxes are
+// tst_coldraw_editor's.
 
+#include "ColFigures.h"
 #include "ProgramState.h"
 
-#include "collisions/draw/ColDraw.h"
 #include "collisions/draw/ColKinds.h"
 #include "collisions/draw/ColRows.h"
-#include "platform/graphics/Colour.h"
+#include "data/Database.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
-#include "quiz/MaintForm.h"
 
 #include <QTest>
 
-#include "data/Database.h"
 #include <memory>
 
-namespace {
-constexpr long Black = 0;
-constexpr long Grey = 12632256;
-constexpr long Red = 255;
-constexpr long White = 16777215;
+using namespace ColFigures;
 
+namespace {
 // A white quiz picture of 800 x 400 pixels (12000 x 6000 twips at 15).
-std::unique_ptr<PictureBox> quizPicture(int width = 800, int height = 400)
+std::unique_ptr<DrawingSurface> quizPicture(int width = 800, int height = 400)
 {
-    auto picture = std::make_unique<PictureBox>();
-    picture->resize(width, height);
+    auto picture = std::make_unique<DrawingSurface>(QSize(width, height));
     picture->SetBackColor(White);
     return picture;
-}
-
-// An element box on a canvas of 6000 x 3000 twips, as the editor adds it:
-// a copy of the 400 x 400 template at (100, 100), filled black.
-struct EditorElement {
-    QWidget canvas;
-    MaintElement *box = nullptr;
-
-    EditorElement()
-    {
-        canvas.resize(Twips::ToPixelsX(6000), Twips::ToPixelsY(3000));
-        box = new MaintElement(&canvas);
-        box->SetSize(400, 400);
-        box->SetLeft(100);
-        box->SetTop(100);
-        box->SetBackColor(White);
-        box->SetFillColor(Black);
-    }
-
-    ColDraw Add(long kind, long s)
-    {
-        ColDraw draw(*box, 6000, 3000, s);
-        DrawColKind(draw, kind);
-        return draw;
-    }
-};
-
-// How far each kind reaches from its centre, in units of the element's s
-// (the vessels seen from the side in their own unit, 1.6 s): left, top,
-// right, bottom.
-QRectF reach(long kind, double s)
-{
-    const double S = std::nearbyint(1.6 * s);
-    switch (kind) {
-    case Mast:
-        return QRectF(QPointF(-4 * s, -4 * s), QPointF(4 * s, 10 * s));
-    case Cylinder:
-        return QRectF(QPointF(-s, -2.16 * s), QPointF(s, 2 * s));
-    case Vertical:
-        return QRectF(QPointF(0, -2 * s), QPointF(0, 2 * s));
-    case Horizontal:
-        return QRectF(QPointF(-2 * s, 0), QPointF(2 * s, 0));
-    case HeadOnVessel:
-        return QRectF(QPointF(-8 * s, -4 * s), QPointF(8 * s, 4 * s));
-    case SideVesselStarboard:
-        return QRectF(QPointF(-10 * S, -8 * S), QPointF(12 * S, 3 * S));
-    case SideVesselPort:
-        return QRectF(QPointF(-12 * S, -8 * S), QPointF(10 * S, 3 * S));
-    case HeadOnBarge:
-        return QRectF(QPointF(-4 * s, -s), QPointF(4 * s, s));
-    case SideBarge:
-        return QRectF(QPointF(-9 * s, -s), QPointF(9 * s, s));
-    case FishingVesselStarboard:
-    case FishingVesselPort:
-        return QRectF(QPointF(-10 * S, -6 * S), QPointF(10 * S, 3 * S));
-    case SailingVesselStarboard:
-    case SailingVesselPort:
-        return QRectF(QPointF(-10 * s, -12 * s), QPointF(10 * s, 6 * s));
-    default: // ball, cones, diamond
-        return QRectF(QPointF(-s, -s), QPointF(s, s));
-    }
-}
-
-// Pixels of the image that are not white and lie more than the pen's width
-// outside the rectangle of twips.
-int pixelsOutside(const QImage &image, const QRectF &twips)
-{
-    const QRect allowed(QPoint(Twips::ToPixelsX(twips.left()) - 2, Twips::ToPixelsY(twips.top()) - 2),
-                        QPoint(Twips::ToPixelsX(twips.right()) + 2, Twips::ToPixelsY(twips.bottom()) + 2));
-    int outside = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!allowed.contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                ++outside;
-    return outside;
-}
-
-int countColour(const QImage &image, long colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (RgbToBgr(image.pixel(x, y)) == colour)
-                ++n;
-    return n;
 }
 } // namespace
 
@@ -136,11 +46,6 @@ private slots:
     void fillsStayInside();
     void unitRescaledAfterRounding_data();
     void unitRescaledAfterRounding();
-    void editorBoxes_data();
-    void editorBoxes();
-    void editorProbes_data();
-    void editorProbes();
-    void editorSurroundings();
     void channelFollowsPictureSize_data();
     void channelFollowsPictureSize();
     void fillColourBackToBlackEveryRow();
@@ -284,22 +189,18 @@ void TestColDraw::quizProbes()
 }
 
 // No fill leaves its shape: whatever is not white lies within the kind's
-// reach (plus the pen) around its centre, at every size, in the quiz and in
-// the editor, at the common pixel densities.
+// reach (plus the pen) around its centre, at every size, at the common pixel
+// densities.
 void TestColDraw::fillsStayInside_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("twipsPerPixel");
-    QTest::addColumn<bool>("editor");
     for (int kind = Mast; kind <= SailingVesselPort; ++kind) {
         for (int size : {150, 120, 80, 40, 35})
-            QTest::addRow("quiz-%s-%d", CollisionKindTexts[kind], size) << kind << size << 15 << false;
+            QTest::addRow("quiz-%s-%d", CollisionKindTexts[kind], size) << kind << size << 15;
         for (int tpp : {8, 12, 20})
-            QTest::addRow("quiz-%s-40-at-%d", CollisionKindTexts[kind], tpp) << kind << 40 << tpp << false;
-        for (const ColSizeChoice &size : ColSizeChoices)
-            QTest::addRow("editor-%s-%s", CollisionKindTexts[kind], size.text)
-                << kind << int(size.unit) << 15 << true;
+            QTest::addRow("quiz-%s-40-at-%d", CollisionKindTexts[kind], tpp) << kind << 40 << tpp;
     }
 }
 
@@ -308,15 +209,7 @@ void TestColDraw::fillsStayInside()
     QFETCH(int, kind);
     QFETCH(int, size);
     QFETCH(int, twipsPerPixel);
-    QFETCH(bool, editor);
     Twips::SetTwipsPerPixel(twipsPerPixel, twipsPerPixel);
-    if (editor) {
-        EditorElement element;
-        const ColDraw draw = element.Add(kind, size);
-        const QRectF figure = reach(kind, size).translated(draw.cx, draw.cy);
-        QCOMPARE(pixelsOutside(element.box->Image(), figure), 0);
-        return;
-    }
     auto picture = quizPicture(12000 / twipsPerPixel, 6000 / twipsPerPixel);
     // Off the pixel grid, so rounding meets the figure in every way.
     const double x = 6000 + size % 7;
@@ -358,133 +251,6 @@ void TestColDraw::unitRescaledAfterRounding()
     DrawCol(*picture, ColLine{1024, 512, size, double(kind)}, 0.5625f);
     QCOMPARE(picture->PixelColour(onFigure.x(), onFigure.y()), Black);
     QCOMPARE(picture->PixelColour(pastFigure.x(), pastFigure.y()), White);
-}
-
-// Each kind sizes its element box in units of the chosen size and centres
-// itself in it; the cones keep the template's 400 x 400; the fog and the
-// channel cover the canvas from its corner.
-void TestColDraw::editorBoxes_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QRectF>("box");
-    QTest::addColumn<QPoint>("centre");
-    auto row = [](const char *name, int kind, int size, QRectF box, QPoint centre) {
-        QTest::addRow("%s", name) << kind << size << box << centre;
-    };
-    row("mast-large", Mast, 150, {100, 100, 1200, 2700}, {600, 1350});
-    row("ball-medium", Ball, 120, {100, 100, 360, 360}, {180, 180});
-    row("cone-up-large-keeps-template", ConeUp, 150, {100, 100, 400, 400}, {200, 200});
-    row("cone-down-very-small-keeps-template", ConeDown, 40, {100, 100, 400, 400}, {200, 200});
-    row("diamond-small", Diamond, 80, {100, 100, 240, 240}, {120, 120});
-    row("cylinder-large", Cylinder, 150, {100, 100, 300, 900}, {150, 450});
-    row("vertical-small", Vertical, 80, {100, 100, 80, 640}, {40, 320});
-    row("horizontal-small", Horizontal, 80, {100, 100, 640, 80}, {320, 40});
-    row("head-on-vessel-large", HeadOnVessel, 150, {100, 100, 3000, 1500}, {1500, 750});
-    row("side-vessel-large", SideVesselStarboard, 150, {100, 100, 5760, 4320}, {2880, 2160});
-    row("side-vessel-medium", SideVesselStarboard, 120, {100, 100, 4608, 3456}, {2304, 1728});
-    row("side-vessel-small", SideVesselPort, 80, {100, 100, 3072, 2304}, {1536, 1152});
-    row("side-vessel-very-small", SideVesselPort, 40, {100, 100, 1536, 1152}, {768, 576});
-    row("head-on-barge-medium", HeadOnBarge, 120, {100, 100, 1200, 720}, {600, 360});
-    row("side-barge-large", SideBarge, 150, {100, 100, 3000, 900}, {1500, 450});
-    row("fishing-large", FishingVesselStarboard, 150, {100, 100, 5280, 2880}, {2640, 1440});
-    row("fishing-medium", FishingVesselStarboard, 120, {100, 100, 4224, 2304}, {2112, 1152});
-    row("fishing-small", FishingVesselPort, 80, {100, 100, 2816, 1536}, {1408, 768});
-    row("fishing-very-small", FishingVesselPort, 40, {100, 100, 1408, 768}, {704, 384});
-    row("sailing-large", SailingVesselStarboard, 150, {100, 100, 3300, 3600}, {1650, 1800});
-    row("sailing-medium", SailingVesselStarboard, 120, {100, 100, 2640, 2880}, {1320, 1440});
-    row("sailing-small", SailingVesselPort, 80, {100, 100, 1760, 1920}, {880, 960});
-    row("sailing-very-small", SailingVesselPort, 40, {100, 100, 880, 960}, {440, 480});
-    row("fog-very-small", Fog, 40, {0, 0, 6000, 2400}, {200, 200});
-    row("fog-large", Fog, 150, {0, 0, 6000, 2400}, {200, 200});
-    row("channel-very-small", Channel, 40, {0, 0, 6000, 3000}, {200, 200});
-}
-
-void TestColDraw::editorBoxes()
-{
-    QFETCH(int, kind);
-    QFETCH(int, size);
-    QFETCH(QRectF, box);
-    QFETCH(QPoint, centre);
-    EditorElement element;
-    const ColDraw draw = element.Add(kind, size);
-    const MaintElement &b = *element.box;
-    QCOMPARE(QRectF(b.Left(), b.Top(), b.Width(), b.Height()), box);
-    // The fog and the channel ignore the centre: it stays the template's.
-    QCOMPARE(QPoint(int(draw.cx), int(draw.cy)), centre);
-}
-
-// Pixels of the element box at 15 twips to the pixel, where the fills are
-// seeded and where the editor's figure differs from the quiz's.
-void TestColDraw::editorProbes_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<long>("colour");
-    auto row = [](const char *name, int kind, int size, QPoint at, long colour) {
-        QTest::addRow("%s", name) << kind << size << at << colour;
-    };
-    row("mast-cut-off-by-box", Mast, 150, {40, 178}, Black);
-    row("mast-head", Mast, 150, {40, 52}, Black);
-    row("mast-clear-above-head", Mast, 150, {40, 46}, White);
-    row("mast-yard", Mast, 150, {10, 90}, Black);
-    row("cone-up-in-template-box", ConeUp, 150, {13, 13}, Black);
-    row("side-barge-nine-units-each-way", SideBarge, 150, {15, 30}, Grey);
-    row("side-barge-end", SideBarge, 150, {10, 30}, Black);
-    row("side-vessel-large-hull-seed", SideVesselStarboard, 150, {192, 146}, Grey);
-    row("side-vessel-port-large-hull-seed", SideVesselPort, 150, {192, 146}, Grey);
-    row("side-vessel-very-small-hull-seed", SideVesselStarboard, 40, {51, 40}, Grey);
-    row("fishing-large-hull-seed", FishingVesselStarboard, 150, {176, 98}, Grey);
-    row("fishing-large-wheelhouse-seed", FishingVesselStarboard, 150, {174, 94}, Grey);
-    row("fishing-port-large-wheelhouse-seed", FishingVesselPort, 150, {178, 94}, Grey);
-    row("fishing-very-small-hull-seed", FishingVesselStarboard, 40, {47, 28}, Grey);
-    row("fishing-very-small-wheelhouse-seed", FishingVesselStarboard, 40, {45, 24}, Grey);
-    row("fishing-port-very-small-wheelhouse-seed", FishingVesselPort, 40, {49, 24}, Grey);
-    row("sailing-large-hull-seed", SailingVesselStarboard, 150, {110, 160}, Grey);
-    row("sailing-large-headsail-seed", SailingVesselStarboard, 150, {120, 110}, Red);
-    row("sailing-large-foot-seed", SailingVesselStarboard, 150, {100, 135}, Red);
-    row("sailing-port-large-headsail-seed", SailingVesselPort, 150, {100, 110}, Red);
-    row("sailing-port-large-foot-seed", SailingVesselPort, 150, {120, 135}, Red);
-    row("sailing-large-masthead-on-top-edge", SailingVesselStarboard, 150, {110, 0}, Black);
-    row("sailing-large-empty-below-keel", SailingVesselStarboard, 150, {110, 220}, White);
-    row("sailing-very-small-hull-seed", SailingVesselStarboard, 40, {29, 43}, Grey);
-    row("sailing-very-small-headsail-seed", SailingVesselStarboard, 40, {32, 29}, Red);
-}
-
-void TestColDraw::editorProbes()
-{
-    QFETCH(int, kind);
-    QFETCH(int, size);
-    QFETCH(QPoint, at);
-    QFETCH(long, colour);
-    EditorElement element;
-    element.Add(kind, size);
-    QCOMPARE(element.box->PixelColour(at.x(), at.y()), colour);
-}
-
-// The editor's fog is a grey box and draws nothing; its channel is the
-// quiz's figure on a box as large as the canvas.
-void TestColDraw::editorSurroundings()
-{
-    EditorElement fog;
-    fog.Add(Fog, 40);
-    const QImage &grey = fog.box->Image();
-    QCOMPARE(grey.size(), QSize(400, 160));
-    QCOMPARE(countColour(grey, Grey), 400 * 160);
-    QCOMPARE(fog.box->FillColor(), Black);
-    QCOMPARE(fog.box->DrawWidth(), 1);
-
-    EditorElement channel;
-    channel.Add(Channel, 40);
-    const MaintElement &box = *channel.box;
-    QCOMPARE(box.Image().size(), QSize(400, 200));
-    QCOMPARE(box.PixelColour(10, 10), Grey);
-    QCOMPARE(box.PixelColour(390, 10), Grey);
-    QCOMPARE(box.PixelColour(200, 100), White);
-    QCOMPARE(box.PixelColour(40, 100), Black);
-    QCOMPARE(box.PixelColour(360, 100), Black);
-    QCOMPARE(box.DrawWidth(), 2);
 }
 
 // The banks are laid out from the picture's own size, not from the design

@@ -5,8 +5,8 @@
 // must pass, told in units of the element from its centre.
 
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 
 #include <QPolygonF>
 #include <QRectF>
@@ -69,8 +69,11 @@ class SweepSheet
 public:
     // A background surface for an element reaching over the rectangle of
     // units (left, top)-(right, bottom) at unit s, with 8 pixels around it;
-    // the centre lies off the pixel grid by an amount that follows s.
-    SweepSheet(PictureBox &surface, long background, const QRectF &reach, double s)
+    // the centre lies off the pixel grid by an amount that follows s. The
+    // picture takes whatever size it is given (a picture box does), so one
+    // picture serves every unit.
+    template <class Picture>
+    SweepSheet(Picture &surface, long background, const QRectF &reach, double s)
         : surface(surface), background(background), reach(reach), s(s)
     {
         const int tx = Twips::PerPixelX();
@@ -86,7 +89,7 @@ public:
     }
 
     // A surface already drawn on, its element centred at (x, y).
-    SweepSheet(PictureBox &surface, long background, const QRectF &reach, double s, long x, long y)
+    SweepSheet(const DrawingSurface &surface, long background, const QRectF &reach, double s, long x, long y)
         : surface(surface), background(background), reach(reach), s(s), x(x), y(y)
     {
     }
@@ -203,7 +206,7 @@ private:
         return true;
     }
 
-    PictureBox &surface;
+    const DrawingSurface &surface;
     long background;
     QRectF reach;
     double s;

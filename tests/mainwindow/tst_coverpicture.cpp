@@ -1,12 +1,13 @@
 #include "ProgramState.h"
 
-#include "mainwindow/CoverPicture.h"
+#include "mainwindow/draw/CoverPicture.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
 #include "platform/values/Rounding.h"
-#include "platform/window/Controls.h"
-#include "platform/window/PictureBox.h"
 
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -83,12 +84,17 @@ class TestCoverPicture : public QObject
     Q_OBJECT
 
 private:
-    // A cover picture of the given outer size in twips, drawn at the scale the
-    // scene would give it.
-    static std::unique_ptr<PictureBox> Drawn(int widthTwips, int heightTwips, float *scale = nullptr)
+    // A cover picture of the given outer size in twips, as the main window
+    // sizes it.
+    static std::unique_ptr<DrawingSurface> Cover(int widthTwips, int heightTwips)
     {
-        auto cover = std::make_unique<PictureBox>();
-        ResizeControl(*cover, widthTwips, heightTwips);
+        return std::make_unique<DrawingSurface>(QSize(Twips::ToPixelsX(widthTwips), Twips::ToPixelsY(heightTwips)));
+    }
+
+    // The cover picture drawn at the scale the scene would give it.
+    static std::unique_ptr<DrawingSurface> Drawn(int widthTwips, int heightTwips, float *scale = nullptr)
+    {
+        auto cover = Cover(widthTwips, heightTwips);
         cover->SetBackColor(Water);
         const float s = CoverSceneScale(*cover);
         DrawCoverPicture(*cover, s);
@@ -97,7 +103,7 @@ private:
         return cover;
     }
 
-    static long At(const PictureBox &cover, float s, double x, double y)
+    static long At(const DrawingSurface &cover, float s, double x, double y)
     {
         return cover.PixelColour(static_cast<int>(RoundHalfEven(s * x / TwipsPerPixel)),
                                  static_cast<int>(RoundHalfEven(s * y / TwipsPerPixel)));
@@ -127,9 +133,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(float, expected);
-        PictureBox cover;
-        ResizeControl(cover, width, height);
-        QCOMPARE(CoverSceneScale(cover), expected);
+        QCOMPARE(CoverSceneScale(*Cover(width, height)), expected);
     }
 
     // Every filled region shows its colour, the mainsail and the water stay

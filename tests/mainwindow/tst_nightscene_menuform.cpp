@@ -2,8 +2,8 @@
 #include "TestDatabase.h"
 
 #include "core/state/Global.h"
-#include "mainwindow/CoverPicture.h"
 #include "mainwindow/MenuForm.h"
+#include "mainwindow/draw/CoverPicture.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"

@@ -9,8 +9,8 @@
 #include "StarterFixture.h"
 
 #include "lights/draw/StarterLights.h"
+#include "platform/graphics/DrawingSurface.h"
 #include "platform/graphics/Twips.h"
-#include "platform/window/PictureBox.h"
 #include "shapes/draw/StarterShapes.h"
 #include "silhouettes/ShapeKinds.h"
 
@@ -277,8 +277,7 @@ void TestShapeStarter::signalShapesAreFilledWhereTheQuizDrawsThem()
     Twips::SetScreenSize(1920 * 15, 1080 * 15);
     constexpr float k = 3;
     for (const StarterShapePicture &p : starter()) {
-        PictureBox picture;
-        picture.resize(Twips::ToPixelsX(6000 * k), Twips::ToPixelsY(3000 * k));
+        DrawingSurface picture(QSize(Twips::ToPixelsX(6000 * k), Twips::ToPixelsY(3000 * k)));
         picture.SetBackColor(Colours::White);
         for (const ShapeLine &shape : p.shapes)
             DrawShape(picture, shape, k);

@@ -1,4 +1,4 @@
-#include "mainwindow/CoverPicture.h"
+#include "mainwindow/draw/CoverPicture.h"
 
 #include "platform/graphics/Colour.h"
 #include "platform/graphics/DrawingSurface.h"
