@@ -660,6 +660,46 @@ private slots:
         QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
     }
 
+    // With "Cheat" ticked the first sound is handed over before the answer
+    // and the choices are written, so that writing them cannot make it
+    // late; they stand by the second sound. Either device.
+    void cheatAnswerAfterFirstSound_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("multiChoice");
+        QTest::addColumn<QStringList>("seen");
+        const QStringList plain{"\"\" 0 choices", "\"" + Answer + "\" 0 choices"};
+        const QStringList choices{"\"\" 0 choices", "\"" + Answer + "\" 1 choices"};
+        QTest::addRow("sound-card") << 0 << false << plain;
+        QTest::addRow("multimedia") << 2 << false << plain;
+        QTest::addRow("card-and-graphics") << 3 << false << plain;
+        QTest::addRow("sound-card-multiple-choice") << 0 << true << choices;
+        QTest::addRow("multimedia-multiple-choice") << 2 << true << choices;
+    }
+    void cheatAnswerAfterFirstSound()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, multiChoice);
+        QFETCH(QStringList, seen);
+        SoundMode = mode;
+        MultiChoice = multiChoice;
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 2, 2)});
+        SoundForm &form = Open();
+        // Multiple choice opens with "Cheat" ticked.
+        if (!form.Lcheck[0]->isChecked())
+            QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
+        QVERIFY(form.Lcheck[0]->isChecked());
+        QStringList atPlay;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play")
+                atPlay << QString("\"%1\" %2 choices").arg(form.Llabel[0]->text()).arg(form.Clist->count());
+        });
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        SetSoundWatcher({});
+        QCOMPARE(atPlay, seen);
+        QCOMPARE(form.Llabel[0]->text(), Answer);
+    }
+
     // A tick during a presentation only counts; a cycle that came round
     // meanwhile brings the signal again as soon as it has ended.
     void tickDuringPresentationOnlyCounts()
