@@ -382,7 +382,7 @@ private slots:
         list.setFocus(Qt::TabFocusReason);
         QTest::keyClick(&list, Qt::Key_End);
         QTRY_VERIFY(list.verticalScrollBar()->value() > 0);
-        form.Action[button]->click();
+        QTest::mouseClick(form.Action[button], Qt::LeftButton);
         QCOMPARE(list.count(), 7);
         QTRY_COMPARE(list.visualRect(list.model()->index(0, 0)).top(), 0);
         QCOMPARE(list.verticalScrollBar()->value(), 0);
