@@ -60,6 +60,8 @@ public:
     // manager to activate windows.
     void Activate() { Form_Activate(); }
     void Deactivate() { Form_Deactivate(); }
+    void Cover() { Form_Covered(); }
+    void Uncover() { Form_Uncovered(); }
 
 signals:
     void Unloaded();
@@ -81,6 +83,12 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_Resize() {}
+    // Told before a modal window (a form, a message, input or setup box)
+    // opens over this one, and again once it has closed: the window manager's
+    // activation comes late or not at all, and timed work must not run on
+    // under the modal window's loop.
+    virtual void Form_Covered() {}
+    virtual void Form_Uncovered() {}
 
     // Enter presses the default button, Esc the cancel button; a window
     // without a cancel button ignores Esc.
