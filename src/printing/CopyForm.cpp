@@ -58,7 +58,8 @@ void DrawScaleLine(Printer &printer, float gridsEnd)
 CopyForm::CopyForm() : Form(QStringLiteral("Durvanel - Print Report"), 17000, true), Engine(PrinterInUse())
 {
     Engine.ScalingChosen = [this] {
-        return IsLoaded() && Coption[0]->isEnabled() && Coption[1]->isChecked();
+        // Measured within the frame, which is held while printing.
+        return IsLoaded() && Coption[0]->isEnabledTo(Cframe) && Coption[1]->isChecked();
     };
 }
 
@@ -235,7 +236,8 @@ void CopyForm::Action_Click(int Index)
         break;
     case 1:
         Engine.PrintStop = true;
-        hide();
+        if (!printing)
+            hide();
         break;
     case 2:
         PrinterSetup();
@@ -278,8 +280,7 @@ void CopyForm::PrintThis()
     Printer &printer = PrinterInUse();
     IgnoreErrors([&] { printer.SetScaleMode(Printer::UnitMillimetres); });
     const bool document = PrintMode >= 2 && PrintMode <= 4;
-    if (document)
-        IgnoreErrors([this] { Action[0]->setEnabled(false); });
+    HoldControls(true);
     // Each copy is the whole document after the one before, never a grid's
     // copies one after the other.
     bool cancelled = false;
@@ -288,8 +289,7 @@ void CopyForm::PrintThis()
             IgnoreErrors([&] { printer.NewPage(); });
         cancelled = PrintCopy(printer);
     }
-    if (document)
-        IgnoreErrors([this] { Action[0]->setEnabled(true); });
+    HoldControls(false);
     // A print that fails says why and leaves the dialog open to try again.
     const bool sent = Handle(
         [](const StepError &e) {
@@ -304,6 +304,16 @@ void CopyForm::PrintThis()
     if (!printer.WrittenFile().isEmpty())
         MsgBox(QStringLiteral("The Document Was Written To ") + QDir::toNativeSeparators(printer.WrittenFile()),
                MsgBoxStyle::Information, QStringLiteral("Help"));
+}
+
+void CopyForm::HoldControls(bool hold)
+{
+    printing = hold;
+    IgnoreErrors([hold, this] {
+        const std::array<QWidget *, 4> held{Plist, Cframe, Action[0], Action[2]};
+        for (QWidget *control : held)
+            control->setEnabled(!hold);
+    });
 }
 
 bool CopyForm::PrintCopy(Printer &printer)

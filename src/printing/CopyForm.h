@@ -73,6 +73,12 @@ protected:
 
 private:
     std::vector<GridModel *> documentGrids;
+    // True while "&Print" runs. The engine lets the window's events run
+    // before every row, so all but "&Cancel" are held meanwhile; a cancel
+    // (the button, Esc, the close box) stops the job before its next row,
+    // and the dialog is hidden once the job has stopped, never under it.
+    bool printing = false;
+    void HoldControls(bool hold);
     // One copy of the document from the top of a page: the frame, every grid
     // and the scale line. True when "&Cancel" stopped it.
     bool PrintCopy(Printer &printer);

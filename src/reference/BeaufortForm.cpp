@@ -16,7 +16,6 @@
 #include "reference/SymbolForm.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,7 +206,9 @@ void BeaufortForm::LoadData()
 {
     if (TableNo != LastTable) {
         Trap(LoadLocation, [this] { SetGrid(); });
-        Trap(LoadLocation, [] { QCoreApplication::processEvents(); });
+        // The new layout is drawn at once, without running the window's
+        // loop: a menu command would start another load inside this one.
+        Trap(LoadLocation, [this] { Bgrid->repaint(); });
         LastTable = TableNo;
     }
     Trap(LoadLocation, [this] { LoadTableTexts(TableNo, Answers); });

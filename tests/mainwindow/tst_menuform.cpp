@@ -1,11 +1,14 @@
 #include "mainwindow/MenuForm.h"
 
+#include "HangCeiling.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
 #include "core/AboutForm.h"
 #include "core/LoadUser.h"
 #include "core/Main.h"
+#include "core/ProgramDatabase.h"
 #include "core/state/Global.h"
+#include "core/state/ReportError.h"
 #include "data/Database.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Colour.h"
@@ -35,6 +38,16 @@ constexpr long Grey = 8421504;
 
 // A point of the background between the icon row and the scene, in pixels.
 const QPoint Background(300, 50);
+
+// Counts the paintings of the widget it watches.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 // The letter after the "&" of a caption.
 QString AccessKey(const QString &caption) { return caption.mid(caption.indexOf('&') + 1, 1).toUpper(); }
@@ -712,6 +725,47 @@ private slots:
         form->Deactivate();
         form->Activate();
         QCOMPARE(shown, QStringList{"IntroForm"});
+    }
+
+    // Another program holds the database while the main window is
+    // activated. The reporter's silent retries run none of the window's
+    // work: the introduction the activation brings comes only once the
+    // step that waited has ended. A window that asked to be drawn is drawn
+    // meanwhile.
+    void lockWaitLeavesTheActivationForLater()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const QString file = AppPath + QStringLiteral("CALVOREN.MDB");
+        sqlite3 *holder = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // Back-offs of no length, each still a real wait.
+        ReportErrorHooks hooks;
+        hooks.random = [] { return 0.0; };
+        SetReportErrorHooks(hooks);
+        PaintCount painted;
+        other.installEventFilter(&painted);
+        other.update();
+        QStringList shownWhileWaiting;
+        int paintsWhileWaiting = 0;
+        SetMsgBoxHandler([&](const MsgBoxCall &) {
+            shownWhileWaiting = shown;
+            paintsWhileWaiting = painted.paints;
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+            return int(MsgBoxAnswer::Retry);
+        });
+        ShowIntro = true;
+        form->activateWindow();
+        QVERIFY(DatabaseOpens(QStringLiteral("Test:Step"), file));
+        sqlite3_close(holder);
+        QCOMPARE(shownWhileWaiting, QStringList());
+        QVERIFY(paintsWhileWaiting > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{"IntroForm"}, HangCeilingMs);
     }
 
     void linksOpenEveryTopicsQuiz_data()

@@ -1,3 +1,4 @@
+#include "HangCeiling.h"
 #include "PrintDialogFixture.h"
 #include "ProgramState.h"
 
@@ -10,16 +11,20 @@
 #include "printing/CopyForm.h"
 #include "printing/format/FormatDate.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -88,7 +93,27 @@ bool OneLineAt(const PrintJob &job, double x)
     const std::vector<double> lines = ScaleLines(job);
     return lines.size() == 1 && qAbs(lines[0] - x) < 1e-3;
 }
+
+// A click as the window system delivers it: at a point of a part of a
+// window, through the window, where a modal window can refuse it.
+void ClickAt(QWidget &part, QPoint at)
+{
+    QWidget &window = *part.window();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, part.mapTo(&window, at));
+}
+void ClickOn(QWidget &part) { ClickAt(part, part.rect().center()); }
+// A key as the keyboard gives it: to the control that has the focus.
+void Press(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, key, modifiers);
+}
+
+// What a person does in the middle of a print job.
+using MidJob = std::function<void(CopyForm &, DocumentForm &)>;
 } // namespace
+
+Q_DECLARE_METATYPE(MidJob)
 
 class TestCopyForm : public QObject
 {
@@ -538,6 +563,93 @@ private slots:
         QVERIFY(jobs.empty());
         QVERIFY(!PrinterInUse().JobOpen());
         QVERIFY(document.Dgrid[0]->isEnabled());
+    }
+
+    // What a person does while a document prints, at its third row. A
+    // cancel (the button, Esc, the close box) stops the job there; nothing
+    // else acts until the job has ended: no setup, no other printer, no
+    // second "&Print". The dialog stays up and modal over the documents
+    // window until the job has stopped, and only then hides.
+    void whilePrinting_data()
+    {
+        QTest::addColumn<MidJob>("act");
+        QTest::addColumn<bool>("stops");
+        QTest::addRow("cancel-clicked") << MidJob([](CopyForm &copy, DocumentForm &) { ClickOn(*copy.Action[1]); })
+                                        << true;
+        QTest::addRow("escape-pressed") << MidJob([](CopyForm &copy, DocumentForm &) {
+            Press(copy, Qt::Key_Escape);
+        }) << true;
+        QTest::addRow("close-box") << MidJob([](CopyForm &copy, DocumentForm &) { copy.windowHandle()->close(); })
+                                   << true;
+        QTest::addRow("setup-clicked") << MidJob([](CopyForm &copy, DocumentForm &) { ClickOn(*copy.Action[2]); })
+                                       << false;
+        // An access key presses its button and lets it go a moment later.
+        QTest::addRow("setup-alt-u") << MidJob([](CopyForm &copy, DocumentForm &) {
+            Press(copy, Qt::Key_U, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(!copy.Action[2]->isDown(), HangCeilingMs);
+        }) << false;
+        QTest::addRow("other-printer-clicked") << MidJob([](CopyForm &copy, DocumentForm &) {
+            QListWidget *list = copy.Plist;
+            ClickAt(*list->viewport(), list->visualItemRect(list->item(2)).center());
+        }) << false;
+        QTest::addRow("print-alt-p") << MidJob([](CopyForm &copy, DocumentForm &) {
+            Press(copy, Qt::Key_P, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(!copy.Action[0]->isDown(), HangCeilingMs);
+        }) << false;
+        // The documents window's own "&Print", right after the cancel.
+        QTest::addRow("cancel-then-print-in-the-documents-window")
+            << MidJob([](CopyForm &copy, DocumentForm &document) {
+                   ClickOn(*copy.Action[1]);
+                   auto *bar = document.findChild<QMenuBar *>();
+                   ClickAt(*bar, bar->actionGeometry(document.FileMenu->menuAction()).center());
+                   if (document.FileMenu->isVisible())
+                       ClickAt(*document.FileMenu, document.FileMenu->actionGeometry(document.Fmenu[0]).center());
+               })
+            << true;
+    }
+    void whilePrinting()
+    {
+        QFETCH(MidJob, act);
+        QFETCH(bool, stops);
+        // A second showing of the dialog inside the first.
+        QTest::failOnWarning(QRegularExpression("Recursive call"));
+        DocumentForm &document = FormInstance<DocumentForm>();
+        document.Dmenu[1]->trigger();
+        document.show();
+        int rows = 0;
+        bool upAndModal = false;
+        Show(document, [&](CopyForm &copy) {
+            copy.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&copy));
+            const std::function<void()> spin = copy.Engine.DoEvents;
+            copy.Engine.DoEvents = [&, spin] {
+                if (++rows == 3) {
+                    act(copy, document);
+                    spin();
+                    upAndModal = copy.isVisible() && QApplication::activeModalWidget() == &copy;
+                }
+            };
+            PrintDialogFixture::Click(copy.Action[0]);
+            QVERIFY(!copy.isVisible());
+            // Every control acts again.
+            QVERIFY(copy.Plist->isEnabled());
+            QVERIFY(copy.CopyText->isEnabled());
+            QVERIFY(copy.Action[0]->isEnabled());
+            QVERIFY(copy.Action[2]->isEnabled());
+        });
+        QVERIFY(upAndModal);
+        QCOMPARE(setups, 0);
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!PrinterInUse().JobOpen());
+        QCOMPARE(FormInstance<CopyForm>().Plist->currentRow(), 0);
+        if (stops) {
+            QCOMPARE(rows, 3);
+            QVERIFY(jobs.empty());
+            return;
+        }
+        QVERIFY(rows > 3);
+        QCOMPARE(jobs.size(), size_t(1));
+        QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
     // Hidden, not closed: the copies text and the printer chosen are there

@@ -1,3 +1,4 @@
+#include "HangCeiling.h"
 #include "ProgramState.h"
 
 #include "core/state/Global.h"
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <set>
@@ -540,7 +543,40 @@ private slots:
         QCOMPARE(form.Bgrid->TextMatrix(1, 0), Hidden);
     }
 
+    // A menu command given while a table changes waits for the change to
+    // end: the window's loop does not run in the middle of a load, so no
+    // second load starts inside it. The command here is a click on "&Beaufort
+    // Scale" that the loop would deliver as soon as it ran.
+    void commandDuringATableChangeWaits()
+    {
+        BeaufortForm &form = Open();
+        QList<QStringList> seen;
+        QTimer::singleShot(0, &form, [&] {
+            seen = GridTexts(*form.Bgrid);
+            ClickMenu(form, form.BeaufortMenu);
+        });
+        ClickMenu(form, form.PressureMenu);
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), HangCeilingMs);
+        // The pressure changes were shown whole, each term hidden by the
+        // draw of 0, before the command ran.
+        AnswerTexts pressure;
+        LoadTableTexts(6, pressure);
+        QCOMPARE(seen.size(), 5);
+        for (int r = 1; r < 5; ++r)
+            QCOMPARE(seen[r], (QStringList{Hidden, pressure[static_cast<size_t>(r - 1)][1]}));
+        QCOMPARE(form.TableNo, 0);
+        QCOMPARE(form.Bgrid->Rows(), 12);
+    }
+
 private:
+    // A click on an item of the menu bar, as the window system delivers it.
+    static void ClickMenu(BeaufortForm &form, QAction *item)
+    {
+        auto *bar = form.findChild<QMenuBar *>();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          bar->mapTo(&form, bar->actionGeometry(item).center()));
+    }
+
     BeaufortForm &Open()
     {
         BeaufortForm &form = FormInstance<BeaufortForm>();

@@ -5,6 +5,7 @@
 #include "platform/values/Rounding.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTime>
 
 #include <algorithm>
@@ -48,8 +49,9 @@ double randomDraw()
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
-// The windows go on painting while the reporter waits; neither the user's
-// input nor a timer runs, so no other step of the program starts meanwhile.
+// Only the repaints the windows have asked for run while the reporter
+// waits: no input, timer, activation, close request or posted call, so no
+// other step of the program starts in the middle of the failing one.
 void pause(std::chrono::microseconds length)
 {
     if (hooks().wait) {
@@ -57,7 +59,7 @@ void pause(std::chrono::microseconds length)
         return;
     }
     const auto end = std::chrono::steady_clock::now() + length;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     std::this_thread::sleep_until(end);
 }
 
