@@ -38,7 +38,7 @@ constexpr double HandOver = 0.25;
 constexpr double ReplayLead = 0.5;
 // A cycle is the longest interval the rules allow: the signal comes again
 // a little before it, never after.
-constexpr double BeforeCycle = 0.004;
+constexpr double BeforeCycle = 0.005;
 
 QuizForm::Design SoundDesign()
 {
