@@ -38,7 +38,7 @@ constexpr double HandOver = 0.25;
 constexpr double ReplayLead = 0.5;
 // A cycle is the longest interval the rules allow: the signal comes again
 // a little before it, never after.
-constexpr double BeforeCycle = 0.004;
+constexpr double BeforeCycle = 0.005;
 
 QuizForm::Design SoundDesign()
 {
@@ -161,15 +161,42 @@ void SoundForm::StopPresenting()
         Smm->Command(QStringLiteral("Close"));
 }
 
-void SoundForm::Lmenu_Click(int Index)
+void SoundForm::CutShort()
 {
-    // The linked window waits inside this signal's wait: nothing of the
-    // signal, nor its cycle, may sound behind it or once it closes.
-    linkOpened = Busy;
+    // The window over this one holds this signal's wait until it closes:
+    // nothing of the signal, nor its cycle, may sound behind it or once it
+    // closes, when every later start would be past and all would sound at once.
+    cutShort = Busy;
     if (Stimer)
         Stimer->stop();
     Silence();
+}
+
+void SoundForm::Lmenu_Click(int Index)
+{
+    CutShort();
     QuizForm::Lmenu_Click(Index);
+}
+
+void SoundForm::Form_Covered()
+{
+    // A signal under way is silenced as a link silences it; between
+    // signals only the cycle waits.
+    if (Busy)
+        CutShort();
+    else if (Stimer)
+        Stimer->stop();
+}
+
+void SoundForm::Form_Uncovered()
+{
+    // The cycle goes on from the signal's start: the ticks that only count
+    // are skipped, and a cycle that came round meanwhile brings the signal
+    // at once.
+    if (Busy || closing || !IsLoaded() || !Stimer || CycleDue() <= 0)
+        return;
+    TickCount = TicksPerCycle - 1;
+    ArmLastTick();
 }
 
 void SoundForm::done(int result)
@@ -255,7 +282,7 @@ bool SoundForm::Wait(double seconds)
 
 bool SoundForm::WaitUntil(double seconds, double until)
 {
-    return SignalWaitUntil(seconds, until, [this] { return closing || linkOpened || !IsLoaded(); });
+    return SignalWaitUntil(seconds, until, [this] { return closing || cutShort || !IsLoaded(); });
 }
 
 namespace {
@@ -417,12 +444,16 @@ void SoundForm::DrawPicture()
     Present(drawing, MonotonicSeconds(), [] {});
 }
 
-SoundForm::Then SoundForm::Ended()
+SoundForm::Then SoundForm::Ended(long presented)
 {
-    // The learner can ask for the signal again.
-    if (!closing && IsLoaded())
-        SetCommandsEnabled(true);
-    return Then::Nothing;
+    // A signal cut short has no cycle; the learner can ask for it again.
+    cycleSeconds = 0;
+    if (closing || !IsLoaded())
+        return Then::Nothing;
+    SetCommandsEnabled(true);
+    // A right answer in the window that cut it short has moved the series
+    // on: the signal now in its place is shown.
+    return Series().Position() != presented ? Then::ShowMoved : Then::Nothing;
 }
 
 SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
@@ -444,8 +475,14 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     SetCommandsEnabled(false);
     Stimer->stop();
     TickCount = 0;
+    // A sound server gone since the opening is told as the opening tells it.
+    if (SoundMode != SoundModes::Graphics) {
+        const QStringList lost = SoundsLost();
+        if (!lost.isEmpty())
+            MsgBox(lost.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
+    }
 
-    linkOpened = false;
+    cutShort = false;
     PictureBox &picture = *Lpicture[0];
     picture.SetBackColor(Colours::LightGrey);
     const QSize drawnAt(ControlWidth(picture), ControlHeight(picture));
@@ -466,7 +503,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
             if (cheat)
                 ShowText();
         }))
-        return Ended();
+        return Ended(presented);
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);
     if (MultiChoice)
@@ -478,7 +515,7 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
         if (CycleDue() > 0)
             until = std::min(until, CycleDue() - ReplayLead);
         if (!WaitUntil(plan.endPause, until))
-            return Ended();
+            return Ended(presented);
         QApplication::processEvents();
         if (closing || !IsLoaded())
             return Then::Nothing;

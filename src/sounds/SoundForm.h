@@ -58,6 +58,8 @@ protected:
 
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_Covered() override;
+    void Form_Uncovered() override;
 
     // The show step: draws the signal, plays it and arms its cycle.
     void ShowData(ShowCause cause = ShowCause::Refresh) override;
@@ -92,9 +94,12 @@ private:
     void Silence();
     // Closing the window ends the presentation, its waits and its sounds.
     void StopPresenting();
+    // Silences the signal under way for good and stops its cycle: a window
+    // opens over this one.
+    void CutShort();
     // A presentation ended before its time gives the commands back, unless
-    // the window is closing.
-    Then Ended();
+    // the window is closing; presented is the series position it began at.
+    Then Ended(long presented);
 
     SignalRows signalRows{session};
     QString signalText;
@@ -102,8 +107,9 @@ private:
     QPointer<QWidget> focusBefore;
     QPointer<QWidget> focusMoved;
     bool closing = false;
-    // A linked window opened during the signal: the rest of it is not heard.
-    bool linkOpened = false;
+    // A window opened over the signal, a linked one or a modal one: the rest
+    // of it is not heard.
+    bool cutShort = false;
     // The first sound of the signal last presented, the seconds of silence
     // before it, and the signal's cycle in seconds.
     std::shared_ptr<SoundStart> firstSound;

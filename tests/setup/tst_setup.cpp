@@ -24,6 +24,17 @@ bool Write(const QString &path, const QByteArray &text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+// The scripts named, copied from the sources into root's scripts folder.
+bool CopyScripts(const QTemporaryDir &root, std::initializer_list<const char *> names)
+{
+    const QString source = qEnvironmentVariable("NORVANTA_SOURCE_DIR") + "/scripts/";
+    if (!root.isValid() || !QDir(root.path()).mkpath("scripts"))
+        return false;
+    for (const char *name : names)
+        if (!QFile::copy(source + name, root.filePath(QStringLiteral("scripts/") + name)))
+            return false;
+    return true;
+}
 } // namespace
 
 class TestSetup : public QObject
@@ -57,11 +68,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, testPackages);
         QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString source = qEnvironmentVariable("NORVANTA_SOURCE_DIR") + "/scripts/";
-        QVERIFY(QDir(root.path()).mkpath("scripts"));
-        for (const char *name : {"run", "test", "deps.sh"})
-            QVERIFY(QFile::copy(source + name, root.filePath(QStringLiteral("scripts/") + name)));
+        QVERIFY(CopyScripts(root, {"run", "test", "deps.sh"}));
         // What the scripts start once the packages are there.
         QVERIFY(QDir(root.path()).mkpath("build/bin"));
         QVERIFY(QDir(root.path()).mkpath("build-test/release"));
@@ -105,6 +112,74 @@ private slots:
             QVERIFY2(packages.contains(package), qPrintable(package));
         for (const QString &package : TestOnly)
             QVERIFY2(packages.contains(package) == testPackages, qPrintable(package));
+    }
+
+    // CTest says only "did not run" of a test with cases skipped: scripts/test
+    // ends by listing each case skipped in any of its runs with the reason
+    // the test gave, also when a run failed. Each run's log is written by a
+    // stand-in for ctest: a skipped case, a passed one, or none.
+    void listsSkippedCases_data()
+    {
+        QTest::addColumn<QString>("logs");
+        QTest::addColumn<bool>("firstRunFails");
+        QTest::addColumn<QString>("listed");
+        QTest::addRow("none-skipped") << "pass pass pass" << false << QString();
+        QTest::addRow("one-in-each-run")
+            << "skip skip skip" << false
+            << "Skipped cases and why:\n"
+               "  TestQuiz::opens(row one): skipped in the tests\n"
+               "  TestHeard::latency(sound-card): skipped in the sound run\n"
+               "  TestSweep::draws(): skipped in the sweep\n";
+        QTest::addRow("sound-run-only") << "pass skip pass" << false
+                                        << "Skipped cases and why:\n"
+                                           "  TestHeard::latency(sound-card): skipped in the sound run\n";
+        QTest::addRow("failed-run-still-lists") << "skip pass pass" << true
+                                                << "Skipped cases and why:\n"
+                                                   "  TestQuiz::opens(row one): skipped in the tests\n";
+    }
+    void listsSkippedCases()
+    {
+        QFETCH(QString, logs);
+        QFETCH(bool, firstRunFails);
+        QFETCH(QString, listed);
+        QTemporaryDir root;
+        QVERIFY(CopyScripts(root, {"test", "deps.sh"}));
+        QVERIFY(QDir(root.path()).mkpath("build-test/release"));
+        const QString stubs = root.filePath("stubs");
+        QVERIFY(QDir().mkpath(stubs));
+        const QStringList run = logs.split(' ');
+        const auto line = [&](int i, const char *skipped) {
+            return (run[i] == "skip" ? QByteArray("SKIP   : ") + skipped : QByteArray("PASS   : TestAny::any()"));
+        };
+        // The three runs: every test but the sound, the sound, the sweep.
+        const QByteArray ctest = "#!/bin/sh\nmkdir -p Testing/Temporary\nlog=Testing/Temporary/LastTest.log\n"
+                                 "case \"$*\" in\n"
+                                 "*'-LE heard'*) printf '%s\\n   Loc: [t.cpp(1)]\\n' '" +
+                                 line(0, "TestQuiz::opens(row one) skipped in the tests") + "' > $log; exit " +
+                                 (firstRunFails ? "8" : "0") +
+                                 ";;\n"
+                                 "*'-L heard'*) printf '%s\\n' '" +
+                                 line(1, "TestHeard::latency(sound-card) skipped in the sound run") +
+                                 "' > $log;;\n"
+                                 "*sweep*) printf '%s\\n' '" +
+                                 line(2, "TestSweep::draws() skipped in the sweep") + "' > $log;;\nesac\n";
+        QVERIFY(Write(stubs + "/ctest", ctest));
+        QVERIFY(Write(stubs + "/cmake", "#!/bin/sh\n"));
+        QVERIFY(Write(stubs + "/fc-list", "#!/bin/sh\necho 'DejaVu Sans'\n"));
+        QVERIFY(Write(stubs + "/dpkg-query", "#!/bin/sh\nprintf 'install ok installed'\n"));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", stubs + ':' + environment.value("PATH"));
+        process.setProcessEnvironment(environment);
+        process.start(root.filePath("scripts/test"));
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), firstRunFails ? 8 : 0);
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        if (listed.isEmpty())
+            QVERIFY2(!output.contains("Skipped"), qPrintable(output));
+        else
+            QVERIFY2(output.endsWith('\n' + listed), qPrintable(output));
     }
 };
 

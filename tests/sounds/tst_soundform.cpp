@@ -558,6 +558,38 @@ private slots:
         QCOMPARE(timeline, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
     }
 
+    // The sound server goes away while the window is open: the next "Pla&y"
+    // says so once, before the signal, as the opening says it; the signal is
+    // still drawn and timed. Once the server is back nothing more is said.
+    void lostServerToldAtTheNextPlay()
+    {
+        const QString appDir = qEnvironmentVariable("NORVANTA_APP_DIR") + '/';
+        SetSpeakerFolder(appDir);
+        SoundServer server;
+        const QString problem = server.Start();
+        QVERIFY2(problem.isEmpty(), qPrintable("No sound server for the test: " + problem));
+        for (const QString &name : SoundFileNames())
+            QVERIFY(QFile::copy(appDir + name, AppPath + name));
+        SetSoundRecorder({});
+        SetSignalWaitHook([this](double) { timeline << "wait"; });
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 2, 2)});
+        SoundForm &form = Open();
+        QCOMPARE(boxes, QStringList{});
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(boxes, QStringList{});
+
+        server.Stop();
+        timeline.clear();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
+        QCOMPARE(timeline, QStringList({"wait", "wait", "wait", "wait", "wait", "wait"}));
+
+        QVERIFY2(server.Start().isEmpty(), "the sound server did not come back");
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1);
+    }
+
     // A window resized while its signal plays draws the signal again once it
     // has sounded, at the picture's new size and without a sound: the drawing
     // is never left at a size the picture no longer has.
@@ -976,6 +1008,72 @@ private slots:
         QCOMPARE(timeline,
                  Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2"}));
         QVERIFY(form.Stimer->isActive());
+    }
+
+    // A modal window over this one (an answer, a list, a message) silences
+    // the signal under way as a link does, and stops the cycle while it is
+    // open: no later sound of the signal, neither under it nor when it has
+    // closed, when all would be past and sound at once. Between signals the
+    // cycle goes on once the window closes, from the signal's start.
+    void coveredSilencesTheSignal_data()
+    {
+        QTest::addColumn<bool>("duringSignal");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addRow("during-the-signal") << true
+                                           << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Stop",
+                                                          "multimedia Stop"};
+        QTest::addRow("between-cycles") << false
+                                        << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
+                                                       "wait 5", "wait 2"};
+    }
+    void coveredSilencesTheSignal()
+    {
+        QFETCH(bool, duringSignal);
+        QFETCH(QStringList, heard);
+        AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        bool cyclingWhileCovered = true;
+        const auto coverAndUncover = [&] {
+            form.Cover();
+            cyclingWhileCovered = form.Stimer->isActive();
+            form.Uncover();
+        };
+        if (duringSignal)
+            duringWait = coverAndUncover;
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        if (!duringSignal)
+            coverAndUncover();
+        QCOMPARE(timeline, Silenced + heard);
+        QVERIFY(!cyclingWhileCovered);
+        QVERIFY(!form.Busy);
+        for (int button : {0, 1, 2, 3, 7})
+            QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
+        QVERIFY(form.FileMenu->isEnabled());
+        // A signal silenced has no cycle; one that was not comes again on time.
+        QCOMPARE(form.Stimer->isActive(), !duringSignal);
+        if (!duringSignal) {
+            QCOMPARE(form.TickCount, long(TicksPerCycle - 1));
+            QVERIFY2(form.Stimer->interval() > 59000 && form.Stimer->interval() <= 59500,
+                     qPrintable(QString::number(form.Stimer->interval())));
+        }
+    }
+
+    // A cycle that came round while a modal window was open brings the
+    // signal once, as soon as the window has closed.
+    void cycleDueWhileCoveredComesOnce()
+    {
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 1, 1)});
+        SoundForm &form = Open();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        form.Cover();
+        timeline.clear();
+        // Past the cycle of one second, however slow the machine.
+        const double due = MonotonicSeconds() + 1.0;
+        QTRY_VERIFY_WITH_TIMEOUT(MonotonicSeconds() > due, HangCeilingMs);
+        QCOMPARE(timeline, QStringList{});
+        form.Uncover();
+        QTRY_COMPARE_WITH_TIMEOUT(timeline.count("card Play HORN1.WAV"), 1, HangCeilingMs);
+        QCOMPARE(timeline.mid(0, 3), Silenced + QStringList{"card Play HORN1.WAV"});
     }
 
     // The texts of the signal on show; a Null further text reads "Unknown",

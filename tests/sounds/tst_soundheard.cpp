@@ -257,6 +257,8 @@ private slots:
         QFETCH(int, mode);
         constexpr long Cycle = 3;
         constexpr int Repeats = 3;
+        // Seconds either side of a start that a stall must reach to excuse it.
+        constexpr double AtAStart = 0.02;
         PictureFixture fixture; // a fresh program state: the output is looked for anew
         QVERIFY(fixture.Create());
         SetSpeakerFolder(appDir());
@@ -283,18 +285,31 @@ private slots:
             const double sinceFirst = std::max(0.0, clicked - recording.TimeOf(0));
             const std::vector<size_t> onsets = SoundMeasure::Onsets(
                 samples, loudest / 20, SoundServer::Rate / 2, static_cast<size_t>(sinceFirst * SoundServer::Rate));
-            QStringList found;
+            Findings findings;
             QStringList each;
             if (onsets.size() != Repeats + 1)
-                found << QString("%1 starts heard of %2").arg(onsets.size()).arg(Repeats + 1);
+                findings.Add({QString("%1 starts heard of %2").arg(onsets.size()).arg(Repeats + 1)},
+                             stalls.During(clicked, MonotonicSeconds()));
             for (size_t i = 1; i < onsets.size(); ++i) {
                 const double apart = double(onsets[i] - onsets[i - 1]) / SoundServer::Rate;
                 each << QString::number((apart - Cycle) * 1000, 'f', 1);
-                if (apart > Cycle || apart < Cycle - 0.010)
-                    found << QString("start %1 came %2 s after the one before").arg(i).arg(apart, 0, 'f', 4);
+                if (apart <= Cycle && apart >= Cycle - 0.010)
+                    continue;
+                // Only a stall at one of the two starts measured excuses it:
+                // the speakers place each sound by the server's clock, which
+                // a stall anywhere else does not move.
+                const auto at = [&](size_t onset) {
+                    const double t = recording.TimeOf(onsets[onset]);
+                    return stalls.During(t - AtAStart, t + AtAStart);
+                };
+                QString stalled = at(i - 1);
+                if (stalled.isEmpty())
+                    stalled = at(i);
+                findings.Add({QString("start %1 came %2 s after the one before").arg(i).arg(apart, 0, 'f', 4)},
+                             stalled);
             }
             qInfo("%s: start to start less the cycle (ms): %s", QTest::currentDataTag(), qPrintable(each.join(' ')));
-            return Findings::Of(found, stalls.During(clicked, MonotonicSeconds()));
+            return findings;
         });
     }
 

@@ -59,6 +59,13 @@ QStringList PrepareSounds(const QStringList &files)
     return SoundVoices::Prepare(files);
 }
 
+QStringList SoundsLost()
+{
+    if (recorder())
+        return {};
+    return SoundVoices::Lost();
+}
+
 namespace SoundCard {
 void Play(const QString &file, std::shared_ptr<SoundStart> start)
 {

@@ -15,6 +15,11 @@
 // output, and why; each file that is missing, empty or damaged.
 QStringList PrepareSounds(const QStringList &files);
 
+// Asked before sounds are given: what keeps them from being heard that has
+// come about since PrepareSounds and was not told before, the sound server
+// gone. Sounds come back by themselves once the server does.
+QStringList SoundsLost();
+
 // The sound card: starts playing a WAV file and returns at once. Sounds
 // started earlier play on to their end, so a new sound never cuts one short.
 // A file that is missing or cannot be played is not heard, and no default

@@ -82,6 +82,18 @@ QString faultText(WaveFault fault, const QString &file)
     return QString();
 }
 
+const QString NoServer = QStringLiteral("No sound can be heard: no sound server answers.");
+
+// The problems not told before, now counted as told.
+QStringList untold(Speakers &s, const QStringList &problems)
+{
+    QStringList fresh;
+    for (const QString &problem : problems)
+        if (s.told.insert(problem).second)
+            fresh << problem;
+    return fresh;
+}
+
 // The samples of file, or nothing with the reason in fault.
 std::shared_ptr<const SoundSamples> decoded(Speakers &s, const QString &file, WaveFault &fault)
 {
@@ -115,12 +127,18 @@ QStringList Prepare(const QStringList &files)
     }
     // Nothing to play, nothing to open.
     if (any && s.output && !s.output->Open())
-        problems.prepend(QStringLiteral("No sound can be heard: no sound server answers."));
-    QStringList untold;
-    for (const QString &problem : problems)
-        if (s.told.insert(problem).second)
-            untold << problem;
-    return untold;
+        problems.prepend(NoServer);
+    return untold(s, problems);
+}
+
+QStringList Lost()
+{
+    // Nothing made ready, nothing to lose; a loss told is not waited on again.
+    if (!speakers() || !speakers()->output || speakers()->decoded.empty() || speakers()->told.count(NoServer))
+        return {};
+    if (speakers()->output->Open())
+        return {};
+    return untold(*speakers(), {NoServer});
 }
 
 void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start)

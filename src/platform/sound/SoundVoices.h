@@ -18,6 +18,10 @@ namespace SoundVoices {
 // asked for starts on time. Returns what keeps sounds from being heard that
 // was not told before: no output, and why; each file that cannot be played.
 QStringList Prepare(const QStringList &files);
+// What has come to keep every sound from being heard since Prepare, if not
+// told before: the sound server gone, and not back. Returns at once while
+// the server answers.
+QStringList Lost();
 // Starts file from its beginning as a voice of owner, at the time start
 // asks for or at once without one; the voices already playing go on.
 void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start);

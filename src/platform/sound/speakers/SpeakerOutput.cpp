@@ -15,6 +15,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <thread>
 
@@ -27,6 +28,11 @@ constexpr std::size_t ReadyStreams = 2;
 constexpr int LatencyMs = 40;
 // A server slower than this to start a sound is taken as this slow.
 constexpr double MaxStartDelay = 0.1;
+// A sound due later is set going this long before its time, silence first.
+// The server starts a stream at its next turn, some milliseconds late at
+// random; once it tells it has started, the silence is made up to put the
+// sound's first sample at its time, to the sample.
+constexpr double HandOver = 0.25;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
@@ -86,9 +92,7 @@ public:
         // would come late, with every other asked for meanwhile.
         if (context) {
             Voice voice{std::move(samples), owner, std::move(start)};
-            // Handed over as much before its time as the server last took to
-            // start a sound.
-            const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at - startDelay : 0) * 1e6);
+            const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at - HandOver : 0) * 1e6);
             if (at > pa_rtclock_now()) {
                 voice.due = pa_context_rttime_new(context, at, &Output::Due, this);
                 if (voice.due) {
@@ -118,7 +122,7 @@ public:
         waiting.erase(std::remove_if(waiting.begin(), waiting.end(), owned), waiting.end());
         for (Voice &v : playing)
             if (owned(v))
-                Close(v.stream);
+                Release(v);
         playing.erase(std::remove_if(playing.begin(), playing.end(), owned), playing.end());
         pa_threaded_mainloop_unlock(loop);
     }
@@ -128,9 +132,12 @@ private:
         std::shared_ptr<const Samples> samples;
         const void *owner = nullptr;
         std::shared_ptr<SoundStart> start;
-        pa_time_event *due = nullptr; // until its time comes
+        pa_time_event *due = nullptr; // until its time comes, or its silence is made up
         pa_stream *stream = nullptr;  // once playing
         double handed = 0;            // when it went to the server
+        double silence = 0;           // seconds of silence before it, while its samples wait
+        double lead = 0;              // seconds of silence written before its samples
+        std::size_t written = 0;      // samples written to its stream
     };
 
     bool StartLoop()
@@ -184,24 +191,74 @@ private:
         }
     }
 
-    // The whole sound goes to the server at once; the stream goes once the
-    // server has played all of it.
+    // The whole sound goes to the server at once, after the silence that
+    // brings it to its time; the stream goes once the server has played
+    // all of it.
     void Play(Voice &voice)
     {
         pa_stream *s = voice.stream;
-        if (pa_stream_write(s, voice.samples->data(), voice.samples->size() * sizeof(std::int16_t), nullptr, 0,
-                            PA_SEEK_RELATIVE) < 0) {
-            Close(s);
-            return;
+        voice.handed = MonotonicSeconds();
+        const double early = voice.start ? voice.start->at - voice.handed : 0;
+        if (early > MaxStartDelay) {
+            // The rest of the silence and the sound follow once the server
+            // tells the stream started, or once it should have.
+            voice.silence = early - MaxStartDelay;
+            voice.due = pa_context_rttime_new(context, static_cast<pa_usec_t>((voice.handed + MaxStartDelay) * 1e6),
+                                              &Output::Unstarted, this);
+            if (!voice.due || !WriteSilence(voice, voice.silence)) {
+                Release(voice);
+                return;
+            }
+            voice.start->started = voice.start->at;
+        } else {
+            // Due within the server's start: as much silence as it is early
+            // by more than the server last took.
+            voice.lead = std::max(0.0, early - startDelay);
+            if (!WriteSilence(voice, voice.lead) || !WriteSamples(voice)) {
+                Release(voice);
+                return;
+            }
+            if (voice.start)
+                voice.start->started = voice.handed + startDelay + voice.lead;
         }
         done(pa_stream_cork(s, 0, nullptr, nullptr));
-        voice.handed = MonotonicSeconds();
-        // Until the server tells.
-        if (voice.start)
-            voice.start->started = voice.handed + startDelay;
-        done(pa_stream_drain(s, &Output::Drained, this));
-        voice.samples.reset();
         playing.push_back(std::move(voice));
+    }
+
+    bool WriteSilence(Voice &voice, double seconds)
+    {
+        const auto count = static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * rate));
+        if (count == 0)
+            return true;
+        const Samples zeros(count, 0);
+        voice.written += count;
+        return pa_stream_write(voice.stream, zeros.data(), count * sizeof(std::int16_t), nullptr, 0,
+                               PA_SEEK_RELATIVE) >= 0;
+    }
+
+    // The sound, then the end of the stream.
+    bool WriteSamples(Voice &voice)
+    {
+        if (pa_stream_write(voice.stream, voice.samples->data(), voice.samples->size() * sizeof(std::int16_t), nullptr,
+                            0, PA_SEEK_RELATIVE) < 0)
+            return false;
+        voice.written += voice.samples->size();
+        done(pa_stream_drain(voice.stream, &Output::Drained, this));
+        voice.samples.reset();
+        return true;
+    }
+
+    // The stream of a sound due later began at started: the silence is made
+    // up to the sound's time, and the sound follows.
+    void FollowSilence(Voice &voice, double started)
+    {
+        Cancel(voice);
+        const double more = std::max(0.0, voice.start->at - started - voice.silence);
+        if (!WriteSilence(voice, more) || !WriteSamples(voice)) {
+            Forget(voice.stream);
+            return;
+        }
+        voice.start->started = started + voice.silence + more;
     }
 
     bool MakeStream()
@@ -220,7 +277,8 @@ private:
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY |
+                                                    PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(s, nullptr, &attr, flags, nullptr, nullptr) < 0) {
             Close(s);
             return false;
@@ -244,16 +302,28 @@ private:
 
     void Cancel(Voice &v)
     {
-        pa_threaded_mainloop_get_api(loop)->time_free(v.due);
+        if (v.due)
+            pa_threaded_mainloop_get_api(loop)->time_free(v.due);
         v.due = nullptr;
+    }
+
+    void Release(Voice &v)
+    {
+        Cancel(v);
+        if (v.stream)
+            Close(v.stream);
+        v.stream = nullptr;
     }
 
     // Lets a stream go, wherever it is kept.
     void Forget(pa_stream *s)
     {
         spares.erase(std::remove(spares.begin(), spares.end(), s), spares.end());
-        playing.erase(std::remove_if(playing.begin(), playing.end(), [s](const Voice &v) { return v.stream == s; }),
-                      playing.end());
+        const auto voice = std::find_if(playing.begin(), playing.end(), [s](const Voice &v) { return v.stream == s; });
+        if (voice != playing.end()) {
+            Cancel(*voice);
+            playing.erase(voice);
+        }
         Close(s);
     }
 
@@ -265,7 +335,7 @@ private:
             Close(s);
         spares.clear();
         for (Voice &v : playing)
-            Close(v.stream);
+            Release(v);
         playing.clear();
         waiting.clear();
         for (Voice &v : scheduled)
@@ -325,18 +395,52 @@ private:
         output->Serve();
     }
 
-    // The server has begun to play a sound: its real start.
+    // The server has begun to play a stream: where its first sample stands
+    // is asked of the server's own clock, which the sound follows to the
+    // sample, rather than taken from when the word came.
     static void StreamStarted(pa_stream *s, void *self)
+    {
+        done(pa_stream_update_timing_info(s, &Output::Timed, self));
+    }
+
+    static void Timed(pa_stream *s, int success, void *self)
     {
         auto *output = static_cast<Output *>(self);
         const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
                                         [s](const Voice &v) { return v.stream == s; });
         if (voice == output->playing.end())
             return;
-        const double now = MonotonicSeconds();
-        output->startDelay = std::clamp(now - voice->handed, 0.0, MaxStartDelay);
+        // What is written now is heard after the latency, the stream's first
+        // sample as long before that as all written so far lasts. Counted as
+        // the server hands it to the speakers, less their own latency, as
+        // the window counts its own time.
+        double began = MonotonicSeconds();
+        pa_usec_t latency = 0;
+        int negative = 0;
+        const pa_timing_info *timing = pa_stream_get_timing_info(s);
+        if (success && timing && pa_stream_get_latency(s, &latency, &negative) == 0)
+            began += ((negative ? -1.0 : 1.0) * double(latency) - double(timing->configured_sink_usec)) / 1e6 -
+                     double(voice->written) / output->rate;
+        if (voice->silence > 0) {
+            // Started on its silence: the server's delay is not the sound's.
+            if (voice->samples)
+                output->FollowSilence(*voice, began);
+            return;
+        }
+        output->startDelay = std::clamp(began - voice->handed, 0.0, MaxStartDelay);
         if (voice->start)
-            voice->start->started = now;
+            voice->start->started = began + voice->lead;
+    }
+
+    // The server has not told that a stream of silence started: taken to
+    // have started as late as the last did, before its silence runs out.
+    static void Unstarted(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
+                                        [e](const Voice &v) { return v.due == e; });
+        if (voice != output->playing.end())
+            output->FollowSilence(*voice, voice->handed + output->startDelay);
     }
 
     static void Drained(pa_stream *s, int, void *self)
