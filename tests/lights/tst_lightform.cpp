@@ -1,5 +1,6 @@
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
 #include "lights/LightForm.h"
@@ -442,9 +443,8 @@ private slots:
 
     // A hint or answer of 255 characters without a blank, as an editor
     // stores it, wraps within the text line instead of running past its
-    // edge: the label is no wider than the line's view, holds every line
-    // the text needs, and its first and last lines are drawn. Words still
-    // wrap between them.
+    // edge: the label is no wider than the line's view and holds and draws
+    // every line the text needs. Words still wrap between them.
     void longWordWrapsInTheTextLine_data()
     {
         QTest::addColumn<int>("button");
@@ -465,22 +465,8 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QLabel &label = *form.Llabel[0];
         QCOMPARE(label.text(), text);
-        const QWidget &view = *form.TextLine->viewport();
-        QVERIFY2(label.width() <= view.width(), qPrintable(QString("%1 > %2").arg(label.width()).arg(view.width())));
-        const QFontMetrics fm(label.font());
-        const int lines = (fm.horizontalAdvance(text.trimmed()) + view.width() - 1) / view.width();
-        QVERIFY(lines > 1);
-        QVERIFY2(label.height() >= lines * fm.height(), qPrintable(QString::number(label.height())));
-        const QImage drawn = label.grab().toImage();
-        const auto inkIn = [&](int top, int bottom) {
-            for (int y = std::max(0, top); y < std::min(drawn.height(), bottom); ++y)
-                for (int x = 0; x < drawn.width(); ++x)
-                    if (qGray(drawn.pixel(x, y)) < 100)
-                        return true;
-            return false;
-        };
-        QVERIFY(inkIn(0, fm.height()));
-        QVERIFY(inkIn(label.height() - fm.height(), label.height()));
+        const QString cut = WrapCut(label, form.TextLine->viewport()->width());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The window reads what belongs to the lights: their choices and links,
