@@ -5,6 +5,7 @@
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
+#include "platform/window/WrapLabel.h"
 #include "quiz/ChoiceList.h"
 #include "quiz/session/PictureScale.h"
 
@@ -68,10 +69,9 @@ void ColForm::CreateTopicControls(QWidget &client)
     PlaceControl(*picture, 120, 120, 6000, 3000);
     Lpicture.SetDesigned(0, picture);
 
-    auto *caption = new QLabel(&client);
-    caption->setTextFormat(Qt::PlainText);
+    // A word longer than the line wraps within itself rather than being cut.
+    auto *caption = new WrapLabel(&client);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setWordWrap(true);
     PlaceControl(*caption, 120, 3240, 6015, CaptionLine);
     Llabel.SetDesigned(1, caption);
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 
 
 namespace {
@@ -52,6 +53,8 @@ void IntroForm::CreateControls()
     FileMenu = menuBar->addMenu(QStringLiteral("&File"));
     Fmenu[0] = FileMenu->addAction(QStringLiteral("&Quit"));
     connect(Fmenu[0], &QAction::triggered, this, [this] { Fmenu_Click(0); });
+    // Esc closes it as it closes every other window.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Fmenu_Click(0); });
     menuBar->setGeometry(0, 0, Twips::ToPixelsX(ClientWidth), menuBar->sizeHint().height());
 
     auto *client = new QWidget(this);

@@ -67,6 +67,9 @@ QRect LightForm::LayoutPictures(int scaleWidth, int scaleHeight)
 {
     const QRect frame(120, 120, scaleWidth - 1590, scaleHeight - 1485);
     PlaceControl(*Lpicture[1], frame.x(), frame.y(), frame.width(), frame.height());
+    // The picture is drawn again at its new size, at home: a movement under
+    // way stops, as at every showing.
+    Ltimer[1]->stop();
     place = {};
     PlaceControl(*Lpicture[0], 0, 0, frame.width(), frame.height());
     return frame;

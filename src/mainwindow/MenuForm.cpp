@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <future>
 #include <initializer_list>
+#include <numeric>
 
 namespace {
 using Colours::Grey;
@@ -84,6 +86,34 @@ const IconDesign Icons[MenuForm::IconCount] = {
     {5160, "useroptions", "User Options", "User Options", nullptr},
     {5880, "documents", "Documents", "Documents", ShowModal<DocumentForm>},
 };
+
+// An icon of the row: Tab reaches it, and it wears a dotted frame while it
+// has the focus, which the hover frames never erase.
+class MenuIcon : public QLabel
+{
+public:
+    explicit MenuIcon(QWidget *parent) : QLabel(parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen focus(palette().color(QPalette::WindowText));
+        focus.setStyle(Qt::DotLine);
+        painter.setPen(focus);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// Enter or Space opens an icon as a click does.
+bool OpensIcon(const QKeyEvent &key)
+{
+    return !key.isAutoRepeat() &&
+           (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space);
+}
 
 // File menu items 0 to 6; item 7 is "&Exit".
 const Opener FileWindows[] = {ShowModal<LightForm>, ShowModal<ShapeForm>,    ShowModal<BuoyForm>, ShowModal<SoundForm>,
@@ -213,7 +243,7 @@ void MenuForm::CreateControls()
     if (pictures.front().isNull() || pictures.front().devicePixelRatio() != ratio)
         pictures = DrawIcons(ratio);
     for (int i = 0; i < IconCount; ++i) {
-        auto *icon = new QLabel(Surface);
+        auto *icon = new MenuIcon(Surface);
         icon->setPixmap(QPixmap::fromImage(pictures[i]));
         icon->setAlignment(Qt::AlignCenter);
         PlaceControl(*icon, Icons[i].left, IconTop, IconSize, IconSize);
@@ -222,6 +252,12 @@ void MenuForm::CreateControls()
         icon->installEventFilter(this);
         Simage[i] = icon;
     }
+    // Tab goes along the row as it stands, the Exit icon last.
+    std::array<int, IconCount> row{};
+    std::iota(row.begin(), row.end(), 0);
+    std::sort(row.begin(), row.end(), [](int a, int b) { return Icons[a].left < Icons[b].left; });
+    for (int i = 1; i < IconCount; ++i)
+        setTabOrder(Simage[row[i - 1]], Simage[row[i]]);
 
     Mpicture[0] = new PictureBox(Surface);
     Mpicture[0]->SetBackColor(4210752);
@@ -417,6 +453,11 @@ void MenuForm::Simage_MouseMove(int index, QPoint position)
     if (position == lastIconMove)
         return;
     lastIconMove = position;
+    HoverIcon(index);
+}
+
+void MenuForm::HoverIcon(int index)
+{
     if (index != CurrentIcon) {
         for (int i = 0; i < IconCount; ++i)
             DrawIconFrame(i, LightGrey);
@@ -482,10 +523,24 @@ bool MenuForm::eventFilter(QObject *watched, QEvent *e)
         return false;
     }
     const auto icon = std::find(Simage.begin(), Simage.end(), watched);
-    if (icon == Simage.end() || !mouse)
+    if (icon == Simage.end())
         return mouse;
-    // A click is a left press and release on the same icon.
     const int index = int(icon - Simage.begin());
+    // From the keyboard: the icon Tab reaches is framed and named as the one
+    // under the pointer is, and opens as a click opens it.
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            HoverIcon(index);
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress && OpensIcon(*static_cast<QKeyEvent *>(e))) {
+        Simage_Click(index);
+        return true;
+    }
+    if (!mouse)
+        return false;
+    // A click is a left press and release on the same icon.
     const auto *me = static_cast<QMouseEvent *>(e);
     const QPoint at = me->position().toPoint();
     if (e->type() == QEvent::MouseMove) {

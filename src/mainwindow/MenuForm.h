@@ -91,6 +91,8 @@ private:
     void Hmenu_Click(int index);
     void Simage_Click(int index);
     void Simage_MouseMove(int index, QPoint position);
+    // Frames the icon and shows its hover text under it.
+    void HoverIcon(int index);
     void DrawIconFrame(int index, long colour);
     void ShowUserOptions();
 

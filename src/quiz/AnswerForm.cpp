@@ -5,6 +5,7 @@
 #include "platform/graphics/Colour.h"
 #include "platform/window/Controls.h"
 #include "platform/window/MenuClient.h"
+#include "platform/window/WrapLabel.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -17,9 +18,9 @@ void AnswerForm::CreateControls()
     setWindowTitle(QStringLiteral("Answer"));
     const MenuClient parts = CreateMenuClient(*this, {QStringLiteral("&File")}, 5775, 2430);
 
-    Alabel[0] = new QLabel(QStringLiteral("Answer"), parts.client);
-    Alabel[0]->setTextFormat(Qt::PlainText);
-    Alabel[0]->setWordWrap(true);
+    // A word longer than the line wraps within itself rather than being cut.
+    Alabel[0] = new WrapLabel(parts.client);
+    Alabel[0]->setText(QStringLiteral("Answer"));
     Alabel[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceControl(*Alabel[0], 120, 120, 5535, 1575);
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/MenuBar.h"
+#include "platform/window/WrapLabel.h"
 #include "quiz/ChoiceList.h"
 #include "quiz/ListForm.h"
 #include "quiz/LoadChoices.h"
@@ -99,11 +100,10 @@ void QuizForm::CreateControls()
     TextLine->setWidgetResizable(true);
     TextLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextLine->setBackgroundRole(QPalette::Window);
-    auto *text = new QLabel;
-    // Stored texts are shown as typed, never read as markup.
-    text->setTextFormat(Qt::PlainText);
+    // Stored texts are shown as typed, never read as markup; a word longer
+    // than the line wraps within itself rather than being cut.
+    auto *text = new WrapLabel;
     text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
     TextLine->setWidget(text);
     PlaceControl(*TextLine, design.textLine.x(), design.textLine.y(), design.textLine.width(),
                  design.textLine.height());

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -43,6 +44,10 @@ void LabelledPictureForm::CreateControls()
             connect(item, &QAction::triggered, this, [this, i] { Fmenu_Click(i); });
         }
     }
+    // Esc closes it as "&Quit", the last item, does, and as it closes every
+    // other window.
+    const int quit = static_cast<int>(Fmenu.size()) - 1;
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this, quit] { Fmenu_Click(quit); });
 
     QPixmap picture = ReferencePicture(design.picture, design.pictureWidth, design.pictureHeight);
     if (!design.leaders.empty()) {

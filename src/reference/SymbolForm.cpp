@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 
 namespace {
 constexpr int ClientWidth = 6630;
@@ -24,6 +25,8 @@ void SymbolForm::CreateControls()
     FileMenu = parts.menus.front();
     Fmenu[0] = FileMenu->addAction(QStringLiteral("&Quit"));
     connect(Fmenu[0], &QAction::triggered, this, [this] { Fmenu_Click(0); });
+    // Esc closes it as it closes every other window.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Fmenu_Click(0); });
 
     Simage = new QLabel(client);
     const QPixmap chart = ReferencePicture(QStringLiteral("symbols"), 425, 364);

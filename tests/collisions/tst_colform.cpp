@@ -3,6 +3,7 @@
 // the picture's scale, and the modes it runs in.
 
 #include "ColPictures.h"
+#include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
 #include "collisions/ColForm.h"
@@ -166,6 +167,21 @@ private slots:
         form.Action[6]->click();
         QCOMPARE(form.Llabel[0]->text(), QString("The answer"));
         QCOMPARE(boxes, QStringList{});
+    }
+
+    // A caption of 255 characters without a blank, as the editor stores it,
+    // wraps within the picture's width and takes the lines it needs, each
+    // drawn, instead of running past the edge on one line.
+    void longWordCaptionWraps()
+    {
+        const QString caption(255, 'W');
+        AddCollision(*fixture, "h", "The answer", caption);
+        ColForm &form = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QLabel &label = *form.Llabel[1];
+        QCOMPARE(label.text(), caption);
+        const QString cut = WrapCut(label, form.Lpicture[0]->width());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // A second press of "&Hint" or "&IRPCS" shows the picture afresh with an

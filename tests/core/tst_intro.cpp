@@ -6,6 +6,7 @@
 #include "platform/window/Controls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,6 +36,23 @@ private slots:
         Twips::SetTwipsPerPixel(15, 15);
     }
     void cleanup() { fx.reset(); }
+
+    // Esc closes the introduction as "&Quit" does, pressed on its check box,
+    // which holds the focus.
+    void escapeCloses()
+    {
+        bool closedByEscape = false;
+        ShowIntroForm([&](IntroForm &form) {
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(QApplication::focusWidget(), form.Icheck[0]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            closedByEscape = !form.IsLoaded();
+        });
+        QVERIFY(closedByEscape);
+        QVERIFY(!FormInstance<IntroForm>().isVisible());
+    }
 
     // The three paragraphs word for word; only a maximised window mode drops
     // the advice to maximise the screen.

@@ -8,6 +8,7 @@
 #include "printing/CopyForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -445,6 +446,83 @@ private slots:
         QTest::keyClicks(&g, "99");
         QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
         QCOMPARE(boxes.size(), 1);
+    }
+
+    // Without a mouse: Tab reaches the navigation sheet's tide grid, the
+    // arrows walk to a cell and Enter or F2 offers it as a click does, titled
+    // by its column; the arrows go on to the next column's cell.
+    void keysEditTheCurrentCell_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("return") << int(Qt::Key_Return);
+        QTest::addRow("keypad-enter") << int(Qt::Key_Enter);
+        QTest::addRow("f2") << int(Qt::Key_F2);
+    }
+    void keysEditTheCurrentCell()
+    {
+        QFETCH(int, key);
+        DocumentForm &form = Open();
+        form.Dmenu[2]->trigger();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Grid &g = *form.Dgrid[3];
+        const auto press = [&](int k) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &form, Qt::Key(k));
+        };
+        for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != &g; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &g);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Up);
+        answer = QStringLiteral("1142");
+        press(key);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("Time UTC"));
+        QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
+        press(Qt::Key_Right);
+        answer.clear();
+        press(key);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].title, QString("Tide"));
+        QCOMPARE(boxes[1].defaultText, QString("-5"));
+        QCOMPARE(g.TextMatrix(2, 1), QString("-5"));
+        QCOMPARE(QApplication::focusWidget(), &g);
+    }
+
+    // The first grid of the passage planning sheet is right-aligned: an
+    // entry wider than its cell shows its beginning, as a left-aligned one
+    // does, and one that fits keeps to the right.
+    void wideEntryShowsItsBeginning_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("asLeft");
+        QTest::addRow("wider-than-the-cell") << "0830 Leave Hamble" << true;
+        QTest::addRow("fits") << "0830" << false;
+    }
+    void wideEntryShowsItsBeginning()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, asLeft);
+        DocumentForm &form = Open();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Grid &g = *form.Dgrid[0];
+        QCOMPARE(g.ColAlignment(2), int(Grid::AlignRight));
+        QVERIFY(QFontMetrics(g.font()).horizontalAdvance("0830 Leave Hamble") > Twips::ToPixelsX(g.ColWidth(2)));
+        answer = entry;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, 2, 2));
+        QCOMPARE(g.TextMatrix(2, 2), entry);
+        const QPoint centre = CellCentre(g, 2, 2);
+        const QRect cell(centre.x() - Twips::ToPixelsX(g.ColWidth(2)) / 2 + 1,
+                         centre.y() - Twips::ToPixelsY(g.RowHeight(2)) / 2 + 1, Twips::ToPixelsX(g.ColWidth(2)) - 3,
+                         Twips::ToPixelsY(g.RowHeight(2)) - 3);
+        const QImage shown = g.viewport()->grab(cell).toImage();
+        g.SetColAlignment(2, Grid::AlignLeft);
+        const QImage left = g.viewport()->grab(cell).toImage();
+        QCOMPARE(shown == left, asLeft);
     }
 
     void printMe_data()

@@ -1,5 +1,6 @@
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
 #include "lights/LightForm.h"
@@ -386,7 +387,8 @@ private slots:
     }
 
     // The real movement timer moves the picture; a resize puts the picture
-    // home, and a show (here "Cheat") stops it there.
+    // home and stops it there, and so does a show (here "Cheat") after
+    // "&Movement" has started it again.
     void movementStopsAtNextShow()
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
@@ -397,11 +399,74 @@ private slots:
         form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
         QCOMPARE(form.PicturePosition().left, 0);
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, 2000);
+        QVERIFY(!form.Ltimer[1]->isActive());
+        form.Action[5]->click();
+        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.Lcheck[0]->click();
         QVERIFY(!form.Ltimer[1]->isActive());
         QCOMPARE(form.PicturePosition().left, 0);
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
+    }
+
+    // "&Movement", clicked, slides the picture; a resize of the window, of
+    // either side, stops the movement and puts the picture home, where it
+    // stays until "&Movement" is clicked again.
+    void resizeStopsTheMovement_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("growth");
+        QTest::addRow("right-wider") << 2 << QSize(40, 0);
+        QTest::addRow("up-taller") << 1 << QSize(0, 40);
+        QTest::addRow("left-both") << 4 << QSize(30, 30);
+    }
+    void resizeStopsTheMovement()
+    {
+        QFETCH(int, direction);
+        QFETCH(QSize, growth);
+        AddLightPicture(*fixture, "h", "t", "f", direction);
+        LightForm &form = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Activate();
+        const auto home = [&] {
+            return form.PicturePosition().left == 0 && form.PicturePosition().top == 0 &&
+                   form.Lpicture[0]->pos() == QPoint(0, 0);
+        };
+        QTest::mouseClick(form.Action[5], Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!home(), HangCeilingMs);
+        form.resize(form.size() + growth);
+        QVERIFY(home());
+        QVERIFY(!form.Ltimer[1]->isActive());
+        QVERIFY(form.Ltimer[0]->isActive());
+        QTest::mouseClick(form.Action[5], Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!home(), HangCeilingMs);
+    }
+
+    // A hint or answer of 255 characters without a blank, as an editor
+    // stores it, wraps within the text line instead of running past its
+    // edge: the label is no wider than the line's view and holds and draws
+    // every line the text needs. Words still wrap between them.
+    void longWordWrapsInTheTextLine_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("hint-without-a-blank") << 4 << QString(255, 'W');
+        QTest::addRow("answer-without-a-blank") << 7 << QString(255, 'm');
+        QTest::addRow("blank-then-long-word") << 4 << "Tug " + QString(251, 'x');
+        QTest::addRow("words") << 7 << QString("Masthead light ").repeated(17);
+    }
+    void longWordWrapsInTheTextLine()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        AddLightPicture(*fixture, text, text, "f", 0);
+        LightForm &form = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.Action[button], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QLabel &label = *form.Llabel[0];
+        QCOMPARE(label.text(), text);
+        const QString cut = WrapCut(label, form.TextLine->viewport()->width());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The window reads what belongs to the lights: their choices and links,

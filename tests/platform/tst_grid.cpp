@@ -6,6 +6,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -414,6 +415,171 @@ private slots:
         QCOMPARE(grid->Row(), 5);
     }
 
+    // 4 x 3 cells of 100 x 30 px below one heading row (and, in a row, one
+    // heading column): each arrow moves the current cell one step, and none
+    // leaves the ordinary cells; from a heading cell it steps into them.
+    void arrowsMoveTheCurrentCell_data()
+    {
+        QTest::addColumn<int>("fixedCols");
+        QTest::addColumn<QPoint>("start"); // column, row
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QPoint>("end");
+        QTest::addRow("down") << 0 << QPoint(0, 1) << int(Qt::Key_Down) << 1 << QPoint(0, 2);
+        QTest::addRow("down-stops-at-the-last-row") << 0 << QPoint(0, 1) << int(Qt::Key_Down) << 5 << QPoint(0, 3);
+        QTest::addRow("up") << 0 << QPoint(1, 3) << int(Qt::Key_Up) << 1 << QPoint(1, 2);
+        QTest::addRow("up-stops-below-the-headings") << 0 << QPoint(1, 2) << int(Qt::Key_Up) << 3 << QPoint(1, 1);
+        QTest::addRow("right") << 0 << QPoint(0, 1) << int(Qt::Key_Right) << 1 << QPoint(1, 1);
+        QTest::addRow("right-stops-at-the-last-column")
+            << 0 << QPoint(1, 1) << int(Qt::Key_Right) << 4 << QPoint(2, 1);
+        QTest::addRow("left-stops-at-the-first-column")
+            << 0 << QPoint(2, 3) << int(Qt::Key_Left) << 5 << QPoint(0, 3);
+        QTest::addRow("left-stops-beside-a-heading-column")
+            << 1 << QPoint(2, 2) << int(Qt::Key_Left) << 3 << QPoint(1, 2);
+        QTest::addRow("from-a-heading-cell-down") << 0 << QPoint(2, 0) << int(Qt::Key_Down) << 1 << QPoint(2, 1);
+        QTest::addRow("from-a-heading-cell-sideways") << 0 << QPoint(0, 0) << int(Qt::Key_Right) << 1 << QPoint(1, 1);
+    }
+    void arrowsMoveTheCurrentCell()
+    {
+        QFETCH(int, fixedCols);
+        QFETCH(QPoint, start);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(QPoint, end);
+        grid->SetRows(4);
+        grid->SetCols(3);
+        grid->SetFixedCols(fixedCols);
+        for (int i = 0; i < 4; ++i)
+            grid->SetRowHeight(i, 450);
+        for (int i = 0; i < 3; ++i)
+            grid->SetColWidth(i, 1500);
+        PlaceControl(*grid, 0, 0, 6000, 3000);
+        Focus();
+        QSignalSpy clicked(grid, &Grid::Click);
+        // Made current as a click makes it.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(100 * start.x() + 50, 30 * start.y() + 15));
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), start);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), end);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // Ten rows of 30 px (and six columns of 100 px) in a grid too small for
+    // them: the arrows scroll so that the current cell is always shown
+    // whole, on the way out and back to the first.
+    void arrowsKeepTheCurrentCellInView_data()
+    {
+        QTest::addColumn<int>("forward");
+        QTest::addColumn<int>("back");
+        QTest::addRow("down-and-up") << int(Qt::Key_Down) << int(Qt::Key_Up);
+        QTest::addRow("right-and-left") << int(Qt::Key_Right) << int(Qt::Key_Left);
+    }
+    void arrowsKeepTheCurrentCellInView()
+    {
+        QFETCH(int, forward);
+        QFETCH(int, back);
+        grid->SetRows(10);
+        grid->SetCols(6);
+        for (int r = 0; r < 10; ++r)
+            grid->SetRowHeight(r, 450);
+        for (int c = 0; c < 6; ++c)
+            grid->SetColWidth(c, 1500);
+        FillNames(*grid);
+        PlaceControl(*grid, 0, 0, 3750, 2250);
+        Focus();
+        QVERIFY(grid->verticalScrollBar()->isVisible());
+        QVERIFY(grid->horizontalScrollBar()->isVisible());
+        const bool down = forward == Qt::Key_Down;
+        const int last = down ? 9 : 5;
+        QList<int> hiddenAt;
+        for (int step = 0; step < last + last; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(step < last ? forward : back));
+            if (!CurrentCellShownWhole())
+                hiddenAt << step;
+        }
+        QCOMPARE(hiddenAt, QList<int>());
+        QCOMPARE(down ? grid->Row() : grid->Col(), down ? 1 : 0);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+    }
+
+    // Enter, Space and F2 act on the current cell as a click does; other
+    // keys do not, and no key changes a text.
+    void keysOnTheCurrentCellClick_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("clicks");
+        QTest::addRow("return") << int(Qt::Key_Return) << 1;
+        QTest::addRow("keypad-enter") << int(Qt::Key_Enter) << 1;
+        QTest::addRow("space") << int(Qt::Key_Space) << 1;
+        QTest::addRow("f2") << int(Qt::Key_F2) << 1;
+        QTest::addRow("letter") << int(Qt::Key_A) << 0;
+        QTest::addRow("escape") << int(Qt::Key_Escape) << 0;
+    }
+    void keysOnTheCurrentCellClick()
+    {
+        QFETCH(int, key);
+        QFETCH(int, clicks);
+        grid->SetRows(3);
+        grid->SetCols(3);
+        FillNames(*grid);
+        PlaceControl(*grid, 0, 0, 6000, 3000);
+        Focus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QSignalSpy clicked(grid, &Grid::Click);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(grid->Row(), 2);
+        QCOMPARE(grid->Col(), 1);
+        QCOMPARE(grid->Text(), CellName(2, 1));
+    }
+
+    // A text wider than its 60 px cell is drawn from its beginning, just as
+    // left-aligned, whatever the column's alignment; a text that fits keeps
+    // its alignment, wrapped over lines too.
+    void wideTextShowsItsBeginning_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asLeft");
+        QTest::addRow("right") << 7 << false << false << "0830 Leave Hamble" << true;
+        QTest::addRow("centre") << 4 << false << false << "0830 Leave Hamble" << true;
+        QTest::addRow("heading-right") << 7 << true << false << "0830 Leave Hamble" << true;
+        QTest::addRow("wrapped-long-word") << 7 << false << true << "Southamptonwater" << true;
+        QTest::addRow("wrapped-words-that-fit") << 7 << false << true << "Leave Hamble" << false;
+        QTest::addRow("fits") << 7 << false << false << "0830" << false;
+    }
+    void wideTextShowsItsBeginning()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, heading);
+        QFETCH(bool, wrap);
+        QFETCH(QString, text);
+        QFETCH(bool, asLeft);
+        grid->SetFixedRows(heading ? 1 : 0);
+        grid->SetRows(1);
+        grid->SetCols(1);
+        grid->SetColWidth(0, 900);
+        grid->SetRowHeight(0, 900);
+        grid->SetWordWrap(wrap);
+        PlaceControl(*grid, 0, 0, 3000, 1500);
+        grid->SetTextMatrix(0, 0, text);
+        window->show();
+        const auto drawn = [&](int alignment) {
+            grid->SetColAlignment(0, alignment);
+            grid->SetFixedAlignment(0, alignment);
+            return grid->viewport()->grab(QRect(0, 0, 60, 60)).toImage();
+        };
+        const QImage left = drawn(Grid::AlignLeft);
+        const QImage aligned = drawn(code);
+        QVERIFY(!InkBox(aligned).isEmpty());
+        QCOMPARE(aligned == left, asLeft);
+    }
+
     // A further element takes element 0's shape, font and colours, with empty
     // cells, and starts hidden.
     void loadedElementCopiesElementZero()
@@ -460,6 +626,35 @@ private slots:
     }
 
 private:
+    // The window shown and active, the grid holding the focus.
+    void Focus()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        grid->setFocus();
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // The current cell lies whole inside the viewport, after the heading rows
+    // and columns.
+    bool CurrentCellShownWhole() const
+    {
+        const int top = grid->FixedRows() + grid->verticalScrollBar()->value();
+        const int left = grid->LeftCol();
+        if (grid->Row() < top || grid->Col() < left)
+            return false;
+        int bottom = 0;
+        for (int r = 0; r < grid->FixedRows(); ++r)
+            bottom += Twips::ToPixelsY(grid->RowHeight(r));
+        for (int r = top; r <= grid->Row(); ++r)
+            bottom += Twips::ToPixelsY(grid->RowHeight(r));
+        int right = 0;
+        for (int c = left; c <= grid->Col(); ++c)
+            right += Twips::ToPixelsX(grid->ColWidth(c));
+        return bottom <= grid->viewport()->height() && right <= grid->viewport()->width();
+    }
+
     QWidget *window = nullptr;
     Grid *grid = nullptr;
 };

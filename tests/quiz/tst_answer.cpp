@@ -9,6 +9,8 @@
 #include "quiz/LoadChoices.h"
 #include "quiz/StatForm.h"
 
+#include "WrappedText.h"
+
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -281,6 +283,34 @@ private slots:
         });
         list->setCurrentRow(0);
         Clist_Click(*list, {});
+    }
+
+    // A chosen answer of 255 characters without a blank, as the editor
+    // stores it, wraps within the label, every line drawn in the verdict's
+    // colour, instead of running past its edge on one line.
+    void longWordAnswerWraps_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addRow("right") << 0;
+        QTest::addRow("wrong") << 1;
+    }
+    void longWordAnswerWraps()
+    {
+        QFETCH(int, row);
+        Twips::SetTwipsPerPixel(15, 15);
+        list->SetChoices({{QString(255, 'W'), -1}, {QString(255, 'M'), 0}});
+        QString cut = QStringLiteral("not shown");
+        Form::SetModalHook([&](Form &f) {
+            auto &form = dynamic_cast<AnswerForm &>(f);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QLabel &label = *form.Alabel[0];
+            cut = label.text().size() == 255 ? WrapCut(label, label.width()) : label.text();
+            form.close();
+        });
+        list->setCurrentRow(row);
+        Clist_Click(*list, {});
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // A wrong answer leaves the same list with the clicked entry selected for

@@ -11,6 +11,7 @@
 #include "reference/BeaufortForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -428,6 +429,50 @@ private slots:
         QCOMPARE(grid.Row(), 1);
         QCOMPARE(grid.Col(), 1);
         QCOMPARE(grid.TextMatrix(1, 1), Hidden);
+    }
+
+    // Without a mouse: the grid holds the focus as the window opens, the
+    // arrows walk from the first force number to a knots cell, hidden by a
+    // draw of 2, and Space or Enter turns it over and back as a click does.
+    // The last row is scrolled into view on the way down.
+    void keysTurnCellOver_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("space-first-row") << 0 << int(Qt::Key_Space) << "<1";
+        QTest::addRow("enter-second-row") << 1 << int(Qt::Key_Return) << "1-3";
+        QTest::addRow("space-last-row") << 12 << int(Qt::Key_Space) << "48-55";
+    }
+    void keysTurnCellOver()
+    {
+        QFETCH(int, downs);
+        QFETCH(int, key);
+        QFETCH(QString, answer);
+        draw = [](long) { return 2L; };
+        BeaufortForm &form = Open();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Grid &grid = *form.Bgrid;
+        QCOMPARE(QApplication::focusWidget(), &grid);
+        const auto press = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Right);
+        for (int i = 0; i < downs; ++i)
+            press(Qt::Key_Down);
+        const int row = std::min(1 + downs, 11);
+        QCOMPARE(grid.Row(), row);
+        QCOMPARE(grid.Col(), 3);
+        QCOMPARE(grid.Text(), Hidden);
+        press(key);
+        QCOMPARE(grid.TextMatrix(row, 3), answer);
+        press(key);
+        QCOMPARE(grid.TextMatrix(row, 3), Hidden);
+        QCOMPARE(QApplication::focusWidget(), &grid);
+        if (row == 11)
+            QCOMPARE(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
+        else
+            QCOMPARE(grid.verticalScrollBar()->value(), 0);
     }
 
     // Closed on table 4 with "&Cheat" checked, the window reopens on table 4,

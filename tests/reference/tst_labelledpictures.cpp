@@ -9,6 +9,7 @@
 #include "reference/YachtForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -299,6 +300,41 @@ private slots:
         LabelledPictureForm &again = Open(yacht);
         QCOMPARE(States(again), QList<long>(12, Black));
         QVERIFY(!again.Fmenu[1]->isChecked());
+    }
+
+    // Esc closes each of them as "&Quit" does, with whatever holds the focus,
+    // as it closes every other window.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addRow("yacht") << "Parts Of Yacht";
+        QTest::addRow("sail") << "Parts Of Sail";
+        QTest::addRow("symbols") << "Symbols";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, window);
+        bool closedByEscape = false;
+        Form::SetModalHook([&](Form &shown) {
+            shown.show();
+            shown.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&shown));
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &shown, Qt::Key_Escape);
+            closedByEscape = !shown.IsLoaded();
+        });
+        Form *form = nullptr;
+        if (window == "Parts Of Yacht")
+            form = &FormInstance<YachtForm>();
+        else if (window == "Parts Of Sail")
+            form = &FormInstance<SailForm>();
+        else
+            form = &FormInstance<SymbolForm>();
+        form->ShowModal();
+        Form::SetModalHook({});
+        QCOMPARE(form->windowTitle(), window);
+        QVERIFY(closedByEscape);
+        QVERIFY(!form->isVisible());
     }
 
     // The chart stands centred: (6630 - 6375) / 2 = 127.5 twips, 8.5 pixels,

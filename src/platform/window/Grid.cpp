@@ -5,6 +5,7 @@
 #include "platform/window/ControlArray.h"
 
 #include <QBrush>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -247,6 +248,32 @@ void Grid::scrollContentsBy(int, int)
     Changed();
 }
 
+int Grid::FirstShowing(int current, int first, int fixed, int room, int (Grid::*pixels)(int) const) const
+{
+    if (current < fixed)
+        return first;
+    if (current < first)
+        return current;
+    int used = 0;
+    for (int i = 0; i < fixed; ++i)
+        used += (this->*pixels)(i);
+    for (int i = first; i <= current; ++i)
+        used += (this->*pixels)(i);
+    // Scrolled on until the current one ends inside the room.
+    while (first < current && used > room)
+        used -= (this->*pixels)(first++);
+    return first;
+}
+
+void Grid::ShowCurrentCell()
+{
+    const QSize room = viewport()->size();
+    topRow = FirstShowing(currentRow, topRow, FixedRows(), room.height(), &Grid::RowPixels);
+    leftCol = FirstShowing(currentCol, leftCol, FixedCols(), room.width(), &Grid::ColPixels);
+    UpdateScrollBars();
+    Changed();
+}
+
 void Grid::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -348,10 +375,15 @@ void Grid::paintEvent(QPaintEvent *)
                 painter.setFont(cell.data(Qt::FontRole).value<QFont>());
                 painter.setPen(ink);
                 const QRect textRect = cellRect.adjusted(TextMargin, 0, -TextMargin - 1, -1);
-                const int alignment = cell.data(Qt::TextAlignmentRole).toInt();
+                const int wrap = wordWrap ? Qt::TextWordWrap : 0;
+                int alignment = cell.data(Qt::TextAlignmentRole).toInt();
+                // A text wider than its cell shows its beginning, however
+                // the column is aligned.
+                if (painter.fontMetrics().boundingRect(textRect, alignment | wrap, text).width() > textRect.width())
+                    alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
                 painter.save();
                 painter.setClipRect(textRect);
-                painter.drawText(textRect, alignment | (wordWrap ? Qt::TextWordWrap : 0), text);
+                painter.drawText(textRect, alignment | wrap, text);
                 painter.restore();
             }
             if (hasFocus() && r == currentRow && c == currentCol) {
@@ -391,6 +423,42 @@ void Grid::mouseReleaseEvent(QMouseEvent *event)
                  static_cast<float>(Twips::FromPixelsX(point.x())), static_cast<float>(Twips::FromPixelsY(point.y())));
     if (alive && click)
         emit Click();
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    int row = currentRow;
+    int col = currentCol;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_F2:
+        event->accept();
+        emit Click();
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The keys never make a heading cell current: from one they step into
+    // the ordinary cells.
+    currentRow = std::clamp(row, std::min(FixedRows(), Rows() - 1), Rows() - 1);
+    currentCol = std::clamp(col, std::min(FixedCols(), Cols() - 1), Cols() - 1);
+    ShowCurrentCell();
 }
 
 // --- Loaded elements ------------------------------------------------------

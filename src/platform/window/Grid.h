@@ -10,7 +10,9 @@
 // A grid of text cells, showing a GridModel: its own unless given another.
 // Heading rows at the top and heading columns at the left are fixed and drawn
 // in the heading style; the other cells scroll by whole rows and columns.
-// The shape and cell calls below go to the model shown.
+// The shape and cell calls below go to the model shown. From the keyboard the
+// arrow keys move the current cell among the ordinary cells, keeping it in
+// view, and Enter, Space or F2 acts on it as a click does.
 class Grid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -92,7 +94,8 @@ public:
     void SetWordWrap(bool on);
 
 signals:
-    // A cell was clicked with the left button; it is now the current cell.
+    // A cell was clicked with the left button, and is now the current cell;
+    // or Enter, Space or F2 was pressed on the current cell.
     void Click();
     // Any button released over the grid: button 1 left, 2 right, 4 middle;
     // shift 1 Shift, 2 Ctrl, 4 Alt; the point in twips of the grid.
@@ -104,6 +107,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -119,6 +123,10 @@ private:
     // The rows (columns) that a room of so many pixels shows: the fixed ones,
     // then the scrolled ones from the first shown.
     std::vector<int> Shown(int count, int fixed, int first, int room, int (Grid::*pixels)(int) const) const;
+    // The first scrolled row (column) that shows the current one whole, or
+    // at least first, when it is not shown already.
+    int FirstShowing(int current, int first, int fixed, int room, int (Grid::*pixels)(int) const) const;
+    void ShowCurrentCell();
     // The cell under a point of the viewport; false outside every cell.
     bool CellAt(const QPoint &point, int &row, int &col) const;
     void Changed();

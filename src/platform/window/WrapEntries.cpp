@@ -1,5 +1,7 @@
 #include "platform/window/WrapEntries.h"
 
+#include "platform/window/TextLines.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -23,28 +25,8 @@ int TextMargin(const QStyleOptionViewItem &option)
 
 int HangingIndent(const QFont &font) { return QFontMetrics(font).horizontalAdvance(QStringLiteral("MM")); }
 
-// Lays the text out in the width given, breaking between words (inside a
-// word only when it is wider than a line); the lines after the first stand
-// in by the hanging indent. Returns the room the lines take.
-QSizeF LayOut(QTextLayout &layout, int width)
-{
-    const int indent = HangingIndent(layout.font());
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrap);
-    qreal height = 0;
-    qreal used = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        const int left = line.lineNumber() == 0 ? 0 : indent;
-        line.setLineWidth(qMax(1, width - left));
-        line.setPosition(QPointF(left, height));
-        height += line.height();
-        used = qMax(used, left + line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return QSizeF(used, height);
-}
+// The lines after the first stand in by the hanging indent.
+QSizeF LayOut(QTextLayout &layout, int width) { return LayOutLines(layout, width, HangingIndent(layout.font())); }
 
 int TextWidth(const QStyleOptionViewItem &option)
 {
