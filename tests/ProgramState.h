@@ -33,6 +33,7 @@
 #include "data/Database.h"
 #endif
 #if __has_include("platform/print/Printer.h")
+#include "platform/print/PrintQueue.h"
 #include "platform/print/Printer.h"
 #endif
 #if __has_include("platform/sound/Sound.h")
@@ -85,6 +86,7 @@ inline void ResetProgramState()
 #if __has_include("platform/print/Printer.h")
     ResetPrinters();
     SetPrintSetupHook({});
+    SetPrintQueueSource({});
 #endif
 #if __has_include("platform/sound/Sound.h")
     SetSoundRecorder({});

@@ -13,10 +13,12 @@
 namespace {
 QString fileName(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// Why the file cannot serve: an error of the engine, or what it lacks.
+// Why the file cannot serve: an error of the engine, damage SQLite's check
+// found, or what it lacks.
 struct Unusable {
     StepError error;
     QStringList missing;
+    bool damaged = false;
 };
 
 // What stands in the way, and what to move aside before a build can make a
@@ -27,7 +29,10 @@ QString CannotRun(const QString &path, const Unusable &unusable)
     const StepError &error = unusable.error;
     QString reason;
     QString moveAside;
-    if (!unusable.missing.isEmpty()) {
+    if (unusable.damaged || error.number == DbError::DatabaseDamaged) {
+        reason = QStringLiteral("The file is damaged.");
+        moveAside = QStringLiteral("move that file away and ");
+    } else if (!unusable.missing.isEmpty()) {
         reason = QStringLiteral("It lacks what the program needs: %1.").arg(unusable.missing.join(QStringLiteral(", ")));
         moveAside = QStringLiteral("move that file away and ");
     } else if (QFileInfo(path).isDir()) {
@@ -62,6 +67,12 @@ bool DatabaseOpens(const QString &location, const QString &path)
     const bool done = Trap(location, [&] {
         try {
             auto db = Database::OpenDatabase(path);
+            // Damage inside the file would otherwise show only when a step
+            // reads the damaged part, as a message for each step.
+            if (!db->QuickCheck().isEmpty()) {
+                failure = Unusable{{}, {}, true};
+                return;
+            }
             const QStringList missing = MissingFromSchema(*db);
             db->Close();
             if (!missing.isEmpty())

@@ -159,6 +159,19 @@ void Database::Close()
 
 QString Database::Path() const { return m_connection->path; }
 
+QStringList Database::QuickCheck()
+{
+    // The first fault is enough to know the file is damaged.
+    Statement check(*m_connection, QStringLiteral("PRAGMA quick_check(1)"));
+    QStringList faults;
+    while (check.Step()) {
+        const QString line = check.Column(0).toString();
+        if (line != QLatin1String("ok"))
+            faults << line;
+    }
+    return faults;
+}
+
 void Database::Idle()
 {
     for (DatabaseConnection *c : openConnections()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -164,6 +165,11 @@ public:
     void Close();
 
     QString Path() const;
+
+    // SQLite's quick check of the whole file: reads every page and says what
+    // it finds wrong, empty when the file is sound. A file too damaged to
+    // check throws DatabaseDamaged.
+    QStringList QuickCheck();
 
     // Engine-wide: finishes pending work and releases read locks on every
     // open database.

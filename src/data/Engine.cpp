@@ -37,10 +37,11 @@ QString engineMessage(const DatabaseConnection &c)
     case SQLITE_FULL:
         throw DbError(DbError::DiskFull, QStringLiteral("Not enough space on disk for '%1'.").arg(c.path));
     case SQLITE_CORRUPT:
-        throw DbError(DbError::DatabaseDamaged,
-                      QStringLiteral("Cannot open database '%1'. The file may be damaged.").arg(c.path));
+        throw DbError(DbError::DatabaseDamaged, QStringLiteral("The database '%1' is damaged.").arg(c.path));
     case SQLITE_NOTADB:
-        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(c.path));
+        throw DbError(DbError::UnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1': the file is damaged or is not a database.")
+                          .arg(c.path));
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
             throw DbError(DbError::DuplicateKey,

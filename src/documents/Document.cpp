@@ -47,3 +47,32 @@ std::vector<GridModel *> Document::Models()
         models.push_back(grid.get());
     return models;
 }
+
+bool Document::HasEntries() const
+{
+    Document blank;
+    blank.LayOut(type);
+    for (int g = 0; g < GridCount(); ++g) {
+        const GridModel &model = Model(g);
+        const GridModel *design = g < blank.GridCount() ? &blank.Model(g) : nullptr;
+        for (int r = 0; r < model.Rows(); ++r)
+            for (int c = 0; c < model.Cols(); ++c)
+                if (model.TextMatrix(r, c) != (design ? design->TextMatrix(r, c) : QString()))
+                    return true;
+    }
+    return false;
+}
+
+QString Document::Name() const
+{
+    switch (type) {
+    case DocumentTypes::PassagePlanning:
+        return QStringLiteral("Passage Planning");
+    case DocumentTypes::PassageLog:
+        return QStringLiteral("Passage Log");
+    case DocumentTypes::NavigationSheet:
+        return QStringLiteral("Navigation Sheet");
+    default:
+        return {};
+    }
+}

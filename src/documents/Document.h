@@ -30,6 +30,12 @@ public:
     // The grids in print order.
     std::vector<GridModel *> Models();
 
+    // Whether a cell holds other than the blank document's text: something
+    // the user typed, which laying a document out would throw away.
+    bool HasEntries() const;
+    // The document's name as the user knows it, empty for an unknown type.
+    QString Name() const;
+
 private:
     long type = 0;
     std::vector<std::unique_ptr<GridModel>> grids;

@@ -3,6 +3,7 @@
 #include "core/WindowServices.h"
 #include "core/state/ReportError.h"
 #include "documents/DocumentLayouts.h"
+#include "platform/ask/MsgBox.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
@@ -20,6 +21,8 @@ constexpr int ClientWidth = OuterWidth - Form::FrameWidth;
 // Between the last grid's bottom edge and the window's outer bottom edge.
 constexpr int BelowGrids = 240 + 600;
 constexpr int Gap = 120;
+// The document of each Document menu item.
+constexpr long Sflags[] = {DocumentTypes::PassagePlanning, DocumentTypes::PassageLog, DocumentTypes::NavigationSheet};
 } // namespace
 
 DocumentForm::DocumentForm() : Form(QStringLiteral("Documents"), 0, true) {}
@@ -86,7 +89,7 @@ void DocumentForm::Form_Load()
     // The window is built at its width; grid 0 follows it before the first
     // document is laid out.
     Form_Resize();
-    Dmenu_Click(0);
+    ShowDocument(0);
 }
 
 void DocumentForm::Form_Resize()
@@ -99,10 +102,20 @@ void DocumentForm::Form_Resize()
 
 void DocumentForm::Dmenu_Click(int Index)
 {
+    if (EntriesMayGo()) {
+        ShowDocument(Index);
+        return;
+    }
+    // The menu has already moved the check mark: it goes back to the
+    // document kept.
+    for (int i = 0; i < 3; ++i)
+        IgnoreErrors([&] { Dmenu[i]->setChecked(Sflags[i] == Doc.Type()); });
+}
+
+void DocumentForm::ShowDocument(int Index)
+{
     for (int i = 0; i < 3; ++i)
         IgnoreErrors([&] { Dmenu[i]->setChecked(i == Index); });
-    static constexpr long Sflags[] = {DocumentTypes::PassagePlanning, DocumentTypes::PassageLog,
-                                      DocumentTypes::NavigationSheet};
     if (Index >= 0 && Index < 3)
         BuildScreen(Sflags[Index]);
 }
@@ -111,8 +124,18 @@ void DocumentForm::Fmenu_Click(int Index)
 {
     if (Index == 0)
         PrintMe();
-    else
+    else if (EntriesMayGo())
         Unload();
+}
+
+bool DocumentForm::Form_QueryUnload() { return !EntriesMayGo(); }
+
+bool DocumentForm::EntriesMayGo()
+{
+    if (!Doc.HasEntries())
+        return true;
+    return MsgBox(QStringLiteral("Your Entries In The %1 Will Be Lost, Continue Anyway").arg(Doc.Name()),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::Question, QStringLiteral("Help")) == MsgBoxAnswer::Yes;
 }
 
 void DocumentForm::Dgrid_Click(int Index) { EditGrid(Index); }

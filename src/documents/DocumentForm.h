@@ -16,7 +16,8 @@ class QMenuBar;
 // The navigation documents window: one of the passage planning sheet, the
 // passage log and the navigation sheet as grids the user fills in a cell at
 // a time through an input box, and prints. Nothing is kept: choosing a
-// document, or closing the window, starts it blank again.
+// document, or closing the window, starts it blank again, once the user has
+// agreed to lose what was typed.
 class DocumentForm : public Form
 {
     Q_OBJECT
@@ -47,6 +48,10 @@ public:
     void Fmenu_Click(int Index);
     void Dgrid_Click(int Index);
 
+    // Asks before the entries typed into the document shown are thrown
+    // away; true when there are none or the user lets them go.
+    bool EntriesMayGo();
+
     // The window's inner width and outer height, twips.
     int ScaleWidth() const;
     int OuterHeight() const;
@@ -56,8 +61,11 @@ protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
+    bool Form_QueryUnload() override;
 
 private:
+    // Checks item Index alone and lays out its document blank.
+    void ShowDocument(int Index);
     void LayOutGrid(int index, long Sflag);
     void ConnectGrid(int index);
 

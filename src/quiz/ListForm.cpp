@@ -266,10 +266,15 @@ void ListForm::DeleteItem()
     const QString location = QStringLiteral("ListForm:DeleteItem");
     setCursor(Qt::WaitCursor);
     long record = 0;
-    if (CurrentItem(location, record))
-        WithDatabase(location, [&](Database &db) { DeletePicture(db, ListType + 1, record); });
-    LoadData();
-    if (TopicsShown())
-        ReadOthers();
+    // A delete not done (the file held by another user and the wait
+    // cancelled, or a failure) left every row in place: the lists still
+    // show what is stored, and reading them again would only meet the same
+    // lock and ask again.
+    if (CurrentItem(location, record) &&
+        WithDatabase(location, [&](Database &db) { DeletePicture(db, ListType + 1, record); })) {
+        LoadData();
+        if (TopicsShown())
+            ReadOthers();
+    }
     unsetCursor();
 }

@@ -44,6 +44,8 @@ private slots:
     void ignoreErrorsSkipsWithoutAWord();
     void trapRetriesRealLockUntilOtherUserIsDone();
     void trapAsksWhenRealLockPersists();
+    void damagedFileToldOncePerAction_data();
+    void damagedFileToldOncePerAction();
 
 private:
     double m_clock = 0;
@@ -373,6 +375,56 @@ void TestReportError::trapAsksWhenRealLockPersists()
     QVERIFY(!done);
     QCOMPARE(runs, 3);
     QCOMPARE(m_boxes, QStringList{boxText(69, "Help", Question)});
+}
+
+// A damaged file fails every step of one action; the user is told once for
+// each press of a key or mouse button. The press that closes a message is not
+// the next action. Other errors are each told as before.
+void TestReportError::damagedFileToldOncePerAction_data()
+{
+    QTest::addColumn<QStringList>("steps"); // error numbers, or the user's input between them
+    QTest::addColumn<QList<long>>("told");
+    QTest::addRow("three-steps-of-one-click") << QStringList{"3049", "3049", "3049"} << QList<long>{3049};
+    QTest::addRow("click-then-click") << QStringList{"3049", "3049", "press", "3049", "3049"}
+                                      << QList<long>{3049, 3049};
+    QTest::addRow("key-starts-an-action") << QStringList{"3049", "key", "3049"} << QList<long>{3049, 3049};
+    QTest::addRow("double-click-starts-an-action") << QStringList{"3049", "double", "3049"} << QList<long>{3049, 3049};
+    QTest::addRow("release-is-no-action") << QStringList{"3049", "release", "3049"} << QList<long>{3049};
+    QTest::addRow("foreign-or-damaged-header") << QStringList{"3343", "3049", "3343"} << QList<long>{3343};
+    QTest::addRow("other-errors-each-told") << QStringList{"3049", "3021", "3049", "3021"}
+                                            << QList<long>{3049, 3021, 3021};
+}
+
+void TestReportError::damagedFileToldOncePerAction()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<long>, told);
+    QObject window;
+    auto input = [&window](QEvent::Type type) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    QList<long> shown;
+    SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        shown << call.prompt.section(QLatin1String("Error Number "), 1).section(QLatin1Char(','), 0, 0).toLong();
+        // The user clicks OK.
+        input(QEvent::MouseButtonPress);
+        input(QEvent::MouseButtonRelease);
+        return int(MsgBoxAnswer::Ok);
+    });
+    for (const QString &step : steps) {
+        if (step == "press")
+            input(QEvent::MouseButtonPress);
+        else if (step == "key")
+            input(QEvent::KeyPress);
+        else if (step == "double")
+            input(QEvent::MouseButtonDblClick);
+        else if (step == "release")
+            input(QEvent::MouseButtonRelease);
+        else
+            QCOMPARE(ReportError("Test:Step", step.toLong(), "The database 'X' is damaged."), 0L);
+    }
+    QCOMPARE(shown, told);
 }
 
 QTEST_GUILESS_MAIN(TestReportError)

@@ -144,8 +144,17 @@ private slots:
             << "folder" << "A folder of that name stands where the file should be."
             << "To get a fresh database, move that folder away and " + build;
         QTest::addRow("not-a-database")
-            << "text" << "It could not be opened: Unrecognized database format '%1'."
+            << "text" << "It could not be opened: Unrecognized database format '%1': the file is damaged or is "
+                         "not a database."
             << "To get a fresh database, move that file away and " + build;
+        // Pages 10 to 29 of a database of 10000 line rows overwritten with
+        // random bytes: the file opens and holds every table, but SQLite's
+        // quick check finds the damage. Over the first page after the file's
+        // header, the catalogue itself cannot be read.
+        QTest::addRow("damaged-inside") << "damage:36864:81920" << "The file is damaged."
+                                        << "To get a fresh database, move that file away and " + build;
+        QTest::addRow("damaged-catalogue") << "damage:100:3996" << "The file is damaged."
+                                           << "To get a fresh database, move that file away and " + build;
         // A database that opens but lacks tables or fields the program uses;
         // "new:" makes a file of its own, "sql:" changes the program's.
         const QString lacks = "It lacks what the program needs: ";
@@ -177,6 +186,11 @@ private slots:
             text.write("Not a database, but a note left in its place.\n");
         } else if (inItsPlace.startsWith("new:")) {
             QVERIFY(RunSqlOnFile(file, inItsPlace.mid(4), SQLITE_OPEN_CREATE));
+        } else if (inItsPlace.startsWith("damage:")) {
+            QVERIFY(QFile::copy(fx->folder.filePath("kept"), file));
+            QVERIFY(AddLightLines(file, 10000));
+            const qint64 from = inItsPlace.section(':', 1, 1).toLongLong();
+            QVERIFY(DamageFile(file, from, inItsPlace.section(':', 2, 2).toLongLong()));
         } else if (inItsPlace.startsWith("sql:")) {
             QVERIFY(QFile::copy(fx->folder.filePath("kept"), file));
             QVERIFY(RunSqlOnFile(file, inItsPlace.mid(4)));

@@ -110,6 +110,8 @@ private slots:
     void transactionFailingHalfwayLeavesNoRow();
     void failedUpdateCanBeRunAgain();
     void closedDatabaseRefusesItsRecordsets();
+    void damageFoundLaterSaysSo_data();
+    void damageFoundLaterSaysSo();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -728,4 +730,62 @@ void TestDatabase::closedDatabaseRefusesItsRecordsets()
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
+// A file damaged after it was opened: its quick check finds it, and a step
+// that reads the damaged part says the file is damaged, naming it.
+void TestDatabase::damageFoundLaterSaysSo_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("sound-file") << qint64(0) << qint64(0) << 0L << "";
+    // Pages 10 to 29.
+    QTest::addRow("pages-overwritten") << qint64(36864) << qint64(81920) << DbError::DatabaseDamaged
+                                       << "The database '%1' is damaged.";
+    QTest::addRow("header-overwritten") << qint64(0) << qint64(100) << DbError::UnrecognizedFormat
+                                        << "Unrecognized database format '%1': the file is damaged or is not a "
+                                           "database.";
+}
+
+void TestDatabase::damageFoundLaterSaysSo()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, length);
+    QFETCH(long, number);
+    QFETCH(QString, message);
+    m_db.reset();
+    QVERIFY(AddLightLines(m_path, 10000));
+    if (length > 0)
+        QVERIFY(DamageFile(m_path, from, length));
+    // Each step opens the file afresh, as the program's steps do.
+    auto readEveryLine = [this] {
+        auto db = Database::OpenDatabase(m_path);
+        Recordset rs = db->OpenRecordset("LIGHTLINE");
+        rs.Index("ALTERNATE");
+        long rows = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            rows += rs.LongValue("COLOUR") == 255;
+        rs.Close();
+        return rows;
+    };
+    auto quickCheck = [this] { return Database::OpenDatabase(m_path)->QuickCheck(); };
+    if (number == 0) {
+        QCOMPARE(readEveryLine(), 10000L);
+        QCOMPARE(quickCheck(), QStringList());
+        return;
+    }
+    try {
+        readEveryLine();
+        QFAIL("the damage went unseen");
+    } catch (const DbError &e) {
+        QCOMPARE(e.Number(), number);
+        QCOMPARE(e.Description(), message.arg(m_path));
+    }
+    try {
+        QVERIFY(!quickCheck().isEmpty());
+    } catch (const DbError &e) {
+        QCOMPARE(e.Number(), number);
+    }
+}
+
 #include "tst_database.moc"

@@ -92,6 +92,40 @@ private slots:
         QCOMPARE(document.Model(0).TextMatrix(0, 0), QString("Time"));
     }
 
+    // Entries are what differs from the blank document: a label written
+    // back as it was is none, a blank over an empty cell is one.
+    void hasEntries_data()
+    {
+        QTest::addColumn<long>("type");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("entries");
+        QTest::addRow("blank-planning") << DocumentTypes::PassagePlanning << -1 << 0 << 0 << "" << false;
+        QTest::addRow("planning-etd-typed") << DocumentTypes::PassagePlanning << 0 << 2 << 0 << "0830 Leave" << true;
+        QTest::addRow("log-last-cell-typed") << DocumentTypes::PassageLog << 2 << 2 << 7 << "40 l" << true;
+        QTest::addRow("sheet-heading-typed-over") << DocumentTypes::NavigationSheet << 3 << 0 << 1 << "Tides" << true;
+        QTest::addRow("log-label-written-back") << DocumentTypes::PassageLog << 2 << 1 << 0 << "Today" << false;
+        QTest::addRow("single-blank") << DocumentTypes::NavigationSheet << 4 << 5 << 1 << " " << true;
+    }
+    void hasEntries()
+    {
+        QFETCH(long, type);
+        QFETCH(int, grid);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(bool, entries);
+        Document document;
+        document.LayOut(type);
+        if (grid >= 0)
+            document.Model(grid).SetTextMatrix(row, col, text);
+        QCOMPARE(document.HasEntries(), entries);
+        document.LayOut(type);
+        QVERIFY(!document.HasEntries());
+    }
+
     // Columns share the grid's width equally, but for the passage log's
     // notes, whose text takes eight ninths.
     void fitColumns_data()

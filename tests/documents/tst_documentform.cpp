@@ -1,6 +1,7 @@
 #include "ProgramState.h"
 
 #include "documents/DocumentForm.h"
+#include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +74,12 @@ private slots:
             return answer;
         });
         printed.clear();
+        questions.clear();
+        reply = MsgBoxAnswer::Yes;
+        SetMsgBoxHandler([this](const MsgBoxCall &call) {
+            questions << call;
+            return reply;
+        });
     }
     void cleanup() { ResetProgramState(); }
 
@@ -572,12 +580,129 @@ private slots:
         QVERIFY(form.Dgrid[1]->TextMatrix(4, 1).isEmpty());
     }
 
+    // What was typed is not thrown away unasked: another document, the same
+    // one again, Quit and the close box each ask first, naming the
+    // document; No keeps the entries and the window as they were. With
+    // nothing typed nothing is asked.
+    void typedEntriesAskFirst_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("yesNo");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        const int no = MsgBoxAnswer::No;
+        const int yes = MsgBoxAnswer::Yes;
+        QTest::addRow("planning-to-log-by-mouse-no") << 0 << "mouse" << 1 << true << no << "Passage Planning" << true;
+        QTest::addRow("planning-to-log-by-mouse-yes") << 0 << "mouse" << 1 << true << yes << "Passage Planning" << false;
+        QTest::addRow("log-to-sheet-by-keyboard-no") << 1 << "keys" << 2 << true << no << "Passage Log" << true;
+        QTest::addRow("sheet-to-planning-by-keyboard-yes")
+            << 2 << "keys" << 0 << true << yes << "Navigation Sheet" << false;
+        QTest::addRow("same-document-again-no") << 0 << "mouse" << 0 << true << no << "Passage Planning" << true;
+        QTest::addRow("quit-no") << 1 << "quit" << 0 << true << no << "Passage Log" << true;
+        QTest::addRow("quit-yes") << 1 << "quit" << 0 << true << yes << "Passage Log" << false;
+        QTest::addRow("close-box-no") << 2 << "close" << 0 << true << no << "Navigation Sheet" << true;
+        QTest::addRow("close-box-yes") << 2 << "close" << 0 << true << yes << "Navigation Sheet" << false;
+        QTest::addRow("nothing-typed-switch") << 0 << "mouse" << 2 << false << no << "" << false;
+        QTest::addRow("nothing-typed-quit") << 0 << "quit" << 0 << false << no << "" << false;
+        QTest::addRow("nothing-typed-close-box") << 1 << "close" << 0 << false << no << "" << false;
+    }
+    void typedEntriesAskFirst()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, action);
+        QFETCH(int, target);
+        QFETCH(bool, typed);
+        QFETCH(int, yesNo);
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        static constexpr long Types[] = {1, 2, 4};
+        DocumentForm &form = Open();
+        form.Dmenu[item]->trigger();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Grid &first = *form.Dgrid[0];
+        if (typed) {
+            answer = QStringLiteral("0830 Leave");
+            QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
+            QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+        }
+        reply = yesNo;
+        if (action == "mouse")
+            ChooseByMouse(form, form.DocumentMenu, form.Dmenu[target]);
+        else if (action == "keys")
+            ChooseByKeys(form, Qt::Key_D, QString("PLN").at(target).unicode());
+        else if (action == "quit")
+            ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
+        else
+            form.close();
+
+        if (typed) {
+            QCOMPARE(questions.size(), 1);
+            QCOMPARE(questions[0].prompt, "Your Entries In The " + name + " Will Be Lost, Continue Anyway");
+            QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question);
+            QCOMPARE(questions[0].title, QString("Help"));
+        } else {
+            QCOMPARE(questions.size(), 0);
+        }
+        if (kept) {
+            QVERIFY(form.IsLoaded());
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.Doc.Type(), Types[item]);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(form.Dmenu[i]->isChecked(), i == item);
+            QCOMPARE(form.Dgrid[0]->TextMatrix(2, 0), QString("0830 Leave"));
+        } else if (action == "mouse" || action == "keys") {
+            QCOMPARE(form.Doc.Type(), Types[target]);
+            QVERIFY(form.Dmenu[target]->isChecked());
+            QVERIFY(form.Dgrid[0]->TextMatrix(2, 0).isEmpty());
+        } else {
+            QVERIFY(!form.IsLoaded());
+            QVERIFY(!form.isVisible());
+        }
+    }
+
+    // Closed after the user let the entries go, the window opens again on a
+    // blank planning sheet without asking about the entries it lost.
+    void reopeningAfterLettingEntriesGoAsksNothing()
+    {
+        DocumentForm &form = Open();
+        form.Dgrid[2]->SetTextMatrix(3, 1, QStringLiteral("NW 5"));
+        form.Fmenu[1]->trigger();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(!form.IsLoaded());
+        form.Load();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(form.Dgrid[2]->TextMatrix(3, 1).isEmpty());
+    }
+
 private:
     DocumentForm &Open()
     {
         DocumentForm &form = FormInstance<DocumentForm>();
         form.Load();
         return form;
+    }
+
+    // Opens a menu of the window's bar and clicks one of its items.
+    static void ChooseByMouse(DocumentForm &form, QMenu *menu, QAction *choice)
+    {
+        auto *bar = form.findChild<QMenuBar *>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choice).center());
+    }
+
+    // Alt and the menu's letter, then the item's letter in the menu.
+    static void ChooseByKeys(DocumentForm &form, Qt::Key menuLetter, int itemLetter)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &form, menuLetter, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemLetter));
     }
 
     static void FillEveryCell(DocumentForm &form)
@@ -606,6 +731,8 @@ private:
 
     QList<InputBoxCall> boxes;
     QString answer;
+    QList<MsgBoxCall> questions;
+    int reply = MsgBoxAnswer::Yes;
     // The documents the print dialog was opened for, each closed at once.
     QList<long> printed;
     void CloseThePrintDialog(DocumentForm &form)

@@ -1,6 +1,8 @@
 #include "PermissionsHold.h"
 #include "PrintDialogFixture.h"
 
+#include "platform/print/PrintQueue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -179,6 +181,60 @@ private slots:
         QCOMPARE(box.title, QString("Help"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{});
+        QVERIFY(!PrinterInUse().JobOpen());
+    }
+
+    // A queue told to reject jobs (cupsreject) refuses the job although the
+    // printer can be reached: one message with the reason, the dialog open
+    // with "&Print" ready, nothing sent. Once the queue accepts again, the
+    // same dialog prints.
+    void refusedJobIsReported_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addRow("chosen-in-the-list") << 1;
+        QTest::addRow("the-default-printer") << 0;
+    }
+    void refusedJobIsReported()
+    {
+        QFETCH(int, entry);
+        const QString name = QStringLiteral("Norvanta wheelhouse %1").arg(run);
+        const PrinterInfo queue{QStringLiteral("Laser"), name, QStringLiteral("Wheelhouse"),
+                                PdfPaper(QPageSize::A4, QPageLayout::Portrait)};
+        const PrinterInfo pdf = PdfPrinter(QStringLiteral("PDF file %1").arg(run), dir->filePath("Norvanta.pdf"),
+                                           PdfPaper(QPageSize::A4, QPageLayout::Portrait));
+        SetPrinters({queue}, entry == 0 ? queue : pdf);
+        bool accepting = false;
+        QStringList asked;
+        SetPrintQueueSource([&](const QString &device) {
+            asked << device;
+            PrintQueue state;
+            state.accepting = accepting;
+            return state;
+        });
+        std::vector<PrintJob> sent;
+        PrinterInUse().SetOutput([&sent](const PrintJob &job) { sent.push_back(job); });
+        bool printEnabled = false;
+        bool openAfterRefusal = false;
+        const bool closed = fixture->Print([&](CopyForm &copy) {
+            PrintDialogFixture::ChoosePrinter(copy, entry);
+            PrintDialogFixture::Click(copy.Action[0]);
+            printEnabled = copy.Action[0]->isEnabled();
+            openAfterRefusal = copy.isVisible();
+            accepting = true;
+            PrintDialogFixture::Click(copy.Action[0]);
+        });
+        PrinterInUse().SetOutput({});
+        QVERIFY(openAfterRefusal);
+        QVERIFY(printEnabled);
+        QVERIFY2(closed, qPrintable(Prompts()));
+        QCOMPARE(fixture->boxes.size(), size_t(1));
+        const MsgBoxCall &box = fixture->boxes[0];
+        QCOMPARE(box.prompt, "The Document Could Not Be Printed\r\nThe printer " + name + " is not accepting jobs");
+        QCOMPARE(box.style, MsgBoxStyle::Exclamation);
+        QCOMPARE(box.title, QString("Help"));
+        QCOMPARE(asked, QStringList({name, name}));
+        QCOMPARE(sent.size(), size_t(1));
+        QCOMPARE(sent[0].printer.DeviceName, name);
         QVERIFY(!PrinterInUse().JobOpen());
     }
 

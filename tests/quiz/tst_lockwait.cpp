@@ -3,6 +3,7 @@
 
 #include "core/state/ReportError.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@ namespace {
 const QString Question = QStringLiteral("The Program Is Having Trouble Accessing The Database\r\n"
                                         "If You Choose Cancel, The Results Will Be Unpredictable");
 const QString Saved = QStringLiteral("Alternatives Saved As Requested");
+const QString Delete = QStringLiteral("Delete The Current Item");
 
 // Counts the paintings of one widget.
 class PaintCounter : public QObject
@@ -134,6 +136,72 @@ private slots:
                                             : Alternatives{{1, 1, true}, {1, 2, false}};
         QVERIFY(db->Alternatives(1, 1) == expected);
         QCOMPARE(db->Count("Select Count(*) As N From ALTERNATIVES"), long(expected.size()));
+    }
+
+    // The last picture deleted while the other user holds the file. A
+    // delete that was not done leaves every picture stored, and the list
+    // still shows them all, with one question for the one action; a delete
+    // done lists the pictures left.
+    void deletingWhileTheFileIsLocked_data()
+    {
+        QTest::addColumn<int>("releaseAfter");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList all{"Masthead light", "Sidelights", "Sternlight"};
+        const QStringList left{"Masthead light", "Sidelights"};
+        QTest::addRow("held-then-cancel") << -1 << int(MsgBoxAnswer::Cancel) << QStringList{Delete, Question} << all;
+        QTest::addRow("held-then-retry-once-released")
+            << -1 << int(MsgBoxAnswer::Retry) << QStringList{Delete, Question} << left;
+        QTest::addRow("released-during-retries") << 50 << int(MsgBoxAnswer::Cancel) << QStringList{Delete} << left;
+    }
+
+    void deletingWhileTheFileIsLocked()
+    {
+        QFETCH(int, releaseAfter);
+        QFETCH(int, answer);
+        QFETCH(QStringList, listed);
+        const QString path = AppPath + "CALVOREN.MDB";
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        QStringList prompts;
+        SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            prompts << call.prompt;
+            if (call.prompt == Question && answer == MsgBoxAnswer::Retry)
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            if (call.prompt == Delete)
+                return int(MsgBoxAnswer::Yes);
+            return call.prompt == Question ? answer : MsgBoxAnswer::Ok;
+        });
+        int retries = -1;
+        QStringList shown;
+
+        WithListForm(0, true, [&](ListForm &form) {
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            ClickEntry(*form.Llist[0], 2);
+            ReportErrorHooks hooks;
+            hooks.idle = [&] {
+                if (++retries == releaseAfter)
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                Database::Idle();
+            };
+            SetReportErrorHooks(hooks);
+            QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            // File > Delete from the keyboard.
+            QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            shown = Texts(*form.Llist[0]);
+        });
+        SetReportErrorHooks({});
+        sqlite3_close(other);
+
+        QTEST(prompts, "prompts");
+        QCOMPARE(shown, listed);
+        QCOMPARE(db->Count("Select Count(*) As N From LIGHTHEAD"), long(listed.size()));
     }
 };
 

@@ -34,6 +34,62 @@ ReportErrorHooks &hooks()
     return h;
 }
 
+// A damaged file fails every step that reads it: the user is told once for
+// each thing they do, not once for each step. A press of a key or a mouse
+// button starts the next thing, but not one in the reporter's own boxes:
+// closing a message goes on with the same thing.
+class DamageTold : public QObject
+{
+public:
+    bool told = false;
+    int boxesOpen = 0;
+
+    void Watch()
+    {
+        if (!watching && QCoreApplication::instance()) {
+            QCoreApplication::instance()->installEventFilter(this);
+            watching = true;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (boxesOpen == 0)
+                told = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool watching = false;
+};
+
+DamageTold &damageTold()
+{
+    static DamageTold *watch = new DamageTold;
+    return *watch;
+}
+
+// Shows one of the reporter's boxes.
+int ReporterBox(const QString &prompt, int style)
+{
+    DamageTold &watch = damageTold();
+    ++watch.boxesOpen;
+    struct Closed {
+        DamageTold &watch;
+        ~Closed() { --watch.boxesOpen; }
+    } closed{watch};
+    return MsgBox(prompt, style, QStringLiteral("Help"));
+}
+
 double clockNow()
 {
     if (hooks().clock)
@@ -90,9 +146,9 @@ void reportLock(long ErrNumber, long &answer)
         RepeatCount = RepeatCount + 1;
         const double now = clockNow();
         if (secondsSinceFirst(now) > 60 || RepeatCount > 100) {
-            const int choice = MsgBox(QStringLiteral("The Program Is Having Trouble Accessing The Database\r\n"
-                                                     "If You Choose Cancel, The Results Will Be Unpredictable"),
-                                      MsgBoxStyle::RetryCancel + MsgBoxStyle::Information, QStringLiteral("Help"));
+            const int choice = ReporterBox(QStringLiteral("The Program Is Having Trouble Accessing The Database\r\n"
+                                                          "If You Choose Cancel, The Results Will Be Unpredictable"),
+                                           MsgBoxStyle::RetryCancel + MsgBoxStyle::Information);
             answer = (choice == MsgBoxAnswer::Retry) ? -1 : 0;
             RepeatCount = 0;
             FirstTime = RoundHalfEven(clockNow());
@@ -106,6 +162,11 @@ void reportLock(long ErrNumber, long &answer)
         FirstTime = RoundHalfEven(clockNow());
     }
     idle();
+}
+
+bool IsDamageError(long ErrNumber)
+{
+    return ErrNumber == DbError::DatabaseDamaged || ErrNumber == DbError::UnrecognizedFormat;
 }
 
 // The number as decimal text with a leading blank, or its minus sign there.
@@ -129,9 +190,16 @@ long ReportError(const QString &Location, long ErrNumber, const QString &Descrip
             reportLock(ErrNumber, answer);
         } else {
             RepeatCount = 0;
-            MsgBox(QStringLiteral("Unexpected Error In - ") + Location + QStringLiteral(", Error Number") +
-                       numberText(ErrNumber) + QStringLiteral(", ") + Description,
-                   MsgBoxStyle::Information, QStringLiteral("Help"));
+            const bool damage = IsDamageError(ErrNumber);
+            if (!damage || !damageTold().told) {
+                if (damage) {
+                    damageTold().Watch();
+                    damageTold().told = true;
+                }
+                ReporterBox(QStringLiteral("Unexpected Error In - ") + Location + QStringLiteral(", Error Number") +
+                                numberText(ErrNumber) + QStringLiteral(", ") + Description,
+                            MsgBoxStyle::Information);
+            }
         }
     } catch (...) {
         // The reporter ignores errors of its own.
@@ -151,6 +219,7 @@ void SetReportErrorHooks(ReportErrorHooks h) { hooks() = std::move(h); }
 void ResetReportError()
 {
     EndLockRun();
+    damageTold().told = false;
     FirstTime = 0;
     hooks() = ReportErrorHooks{};
 }

@@ -11,7 +11,9 @@
 
 // The one error reporter. A lock error (the file busy or locked by someone
 // else) is retried silently after a short random pause, and the user is asked
-// only when it persists; any other error is shown once and skipped.
+// only when it persists; any other error is shown once and skipped, a damaged
+// database once for each press of a key or mouse button however many steps
+// it fails.
 // Returns -1 (run the failing step again) or 0 (go on with the next step).
 long ReportError(const QString &Location, long ErrNumber, const QString &Description);
 

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Colour.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/print/PrintQueue.h"
 #include "platform/values/Rounding.h"
 
 #include <QDir>
@@ -359,6 +360,10 @@ void Printer::EndDoc()
         return;
     PrintJob done = std::move(job);
     KillDoc();
+    // Qt hands the pages to the print system without a word of what became
+    // of them: a queue that rejects jobs would swallow the job unseen.
+    if (!done.printer.PdfWriter && !QueueOf(done.printer.DeviceName).accepting)
+        Fail(QStringLiteral("The printer %1 is not accepting jobs").arg(done.printer.DeviceName));
     if (output)
         output(done);
     else

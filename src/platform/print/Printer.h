@@ -131,7 +131,8 @@ public:
     void NewPage();
     // Sends the job's pages to the printer; nothing happens without a job.
     // A PDF writer writes a new file (see WrittenFile). Raises 482 with the
-    // reason when the pages cannot go out.
+    // reason when the pages cannot go out: the printer cannot be reached,
+    // its queue is not accepting jobs, or the file cannot be written.
     void EndDoc();
     // The PDF file the last ended job was written to; empty when it went
     // to a printer.
