@@ -12,7 +12,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int FlashInterval = 500;
 constexpr int MoveInterval = 100;
 constexpr int MovementButton = 5;
 
