@@ -111,17 +111,29 @@ QString voicesOf(const StarterSignal &s)
 // element with its duration and repetitions, the silences among them. The
 // cycle is left out: the repeat comes a minute or two later, long after a
 // learner has had to tell what she heard.
+QString soundOf(const StarterSignal &s)
+{
+    QStringList sounds;
+    for (const StarterSound &sound : s.sounds)
+        if (sound.kind != SoundKind::Cycle)
+            sounds << QString("%1/%2x%3").arg(sound.kind).arg(sound.seconds).arg(sound.repetitions);
+    return sounds.join(' ');
+}
+
 QString lookAndSoundOf(const StarterSignal &s)
 {
     QStringList vessels;
     for (const StarterVessel &v : s.vessels)
         vessels << VesselName(v.kind);
     vessels.sort();
-    QStringList sounds;
-    for (const StarterSound &sound : s.sounds)
-        if (sound.kind != SoundKind::Cycle)
-            sounds << QString("%1/%2x%3").arg(sound.kind).arg(sound.seconds).arg(sound.repetitions);
-    return vessels.join(", ") + " | " + sounds.join(' ');
+    return vessels.join(", ") + " | " + soundOf(s);
+}
+
+// Whether the answer gives some other efficient sound signal in place of the
+// prescribed one (Rule 35(i), (j)): any sound at all, from any vessel it names.
+bool anyEfficientSignal(const StarterSignal &s)
+{
+    return s.text.contains("Other Efficient Sound Signal", Qt::CaseInsensitive);
 }
 
 // The paragraphs of Rule 35 a rules text names: "35(c)(d)" gives "cd", and
@@ -451,10 +463,19 @@ void TestSoundStarter::alternativesNameOtherSignalsThatSoundDifferent()
 }
 
 // A learner tells a signal by what is drawn and heard: two that look and
-// sound alike must have one answer.
+// sound alike must have one answer. The vessel drawn tells apart signals
+// heard alike only where each is the one the rules prescribe for her: some
+// other efficient sound signal may be any sound, so a second signal heard
+// like it, whatever vessel it draws, is one the first answer holds for too.
 void TestSoundStarter::signalsThatLookAndSoundAlikeMeanTheSame()
 {
-    const QStringList faults = AlikeButAnsweredApart(starter(), lookAndSoundOf);
+    const auto starterSignals = starter();
+    QStringList faults = AlikeButAnsweredApart(starterSignals, lookAndSoundOf);
+    for (const StarterSignal &s : starterSignals)
+        for (const StarterSignal &o : starterSignals)
+            if (s.record < o.record && soundOf(s) == soundOf(o) && s.text != o.text &&
+                (anyEfficientSignal(s) || anyEfficientSignal(o)))
+                faults << QString("%1 and %2 sound alike, and one gives any efficient signal").arg(s.record).arg(o.record);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
