@@ -196,6 +196,7 @@ private slots:
         AddLightPicture(*fixture, "h", "t", "f", 0, {Light(Yellow, true, 1500, 1500, 100)});
         LightForm &form = Open();
         QTimer &flash = *form.Ltimer[0];
+        QCOMPARE(flash.timerType(), Qt::PreciseTimer);
         flash.stop();
         const PictureBox &display = *form.Lpicture[0];
         const int flashes = FlashesInAMinute(
