@@ -163,9 +163,8 @@ double soundingSeconds(const QString &file)
     return SoundMeasure::SoundingSeconds(wave);
 }
 
-// The pauses between successive blasts of a signal as the sound card plays
-// it once, in seconds: from the end of a blast heard to the next one's start.
-std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
+// The sound rows of a signal, as the quiz reads them.
+std::vector<SoundRow> soundRowsOf(const StarterSignal &s)
 {
     std::vector<SoundRow> rows;
     for (const StarterSound &sound : s.sounds) {
@@ -175,6 +174,14 @@ std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
         row.number = sound.repetitions;
         rows.push_back(row);
     }
+    return rows;
+}
+
+// The pauses between successive blasts of a signal as the sound card plays
+// it once, in seconds: from the end of a blast heard to the next one's start.
+std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
+{
+    const std::vector<SoundRow> rows = soundRowsOf(s);
     std::vector<double> pauses;
     double at = 0;
     double blastEnd = -1; // the end of the last sound, when it was a blast
@@ -291,6 +298,7 @@ private slots:
     void voiceSuitsTheVesselsDrawn();
     void alternativesNameOtherSignalsThatSoundDifferent();
     void signalsThatLookAndSoundAlikeMeanTheSame();
+    void continuousSoundingIsDrawnUnbroken();
     void loadedWholeIntoANewDatabase();
     void everyLinkPointsBothWays();
     void everyLightsPictureLeadsToItsFogSignal();
@@ -477,6 +485,40 @@ void TestSoundStarter::signalsThatLookAndSoundAlikeMeanTheSame()
                 (anyEfficientSignal(s) || anyEfficientSignal(o)))
                 faults << QString("%1 and %2 sound alike, and one gives any efficient signal").arg(s.record).arg(o.record);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A continuous sounding (Rule 37) is heard as one unbroken ring, each sound
+// ringing on until the next starts; drawn as bars apart, it would read as a
+// ringing repeated.
+void TestSoundStarter::continuousSoundingIsDrawnUnbroken()
+{
+    int continuous = 0;
+    for (const QStringList &row : RegulationRows("data/sounds-regulations.txt")) {
+        for (const StarterSignal &s : starter()) {
+            if (s.text != row[0] || row[1] != "37")
+                continue;
+            ++continuous;
+            const std::vector<SoundRow> rows = soundRowsOf(s);
+            double at = 0;
+            double soundEnd = -1;
+            for (const SignalStep &step : PlanSignal(rows, SoundModes::SoundCard, 1, 120, QString()).steps) {
+                if (step.kind == SignalStep::Kind::Wait) {
+                    at += step.seconds;
+                } else if (step.kind == SignalStep::Kind::Play) {
+                    QVERIFY2(soundEnd < 0 || at <= soundEnd + 0.1,
+                             qPrintable(QString("%1: silent from %2 s to %3 s").arg(s.record).arg(soundEnd).arg(at)));
+                    soundEnd = at + soundingSeconds(step.file);
+                }
+            }
+            int bars = 0;
+            for (const SignalStep &step : PlanSignal(rows, SoundModes::Graphics, 1, 120, QString()).steps)
+                if (step.kind == SignalStep::Kind::Bar && step.colour != Colours::LightGrey &&
+                    step.colour != Colours::White)
+                    ++bars;
+            QVERIFY2(bars == 1, qPrintable(QString("%1: drawn as %2 bars").arg(s.record).arg(bars)));
+        }
+    }
+    QVERIFY(continuous > 0);
 }
 
 void TestSoundStarter::loadedWholeIntoANewDatabase()
