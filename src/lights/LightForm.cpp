@@ -12,7 +12,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int FlashInterval = 500;
 constexpr int MoveInterval = 100;
 constexpr int MovementButton = 5;
 
@@ -59,6 +58,8 @@ void LightForm::CreateTopicControls(QWidget &client)
     for (int i = 0; i < 2; ++i) {
         Ltimer[i] = new QTimer(&client);
         Ltimer[i]->setInterval(i == 0 ? FlashInterval : MoveInterval);
+        // A coarse timer may tick 5 % late, which the flash rate cannot spare.
+        Ltimer[i]->setTimerType(Qt::PreciseTimer);
         connect(Ltimer[i], &QTimer::timeout, this, [this, i] { Ltimer_Timer(i); });
     }
 }

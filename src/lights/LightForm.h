@@ -25,8 +25,8 @@ public:
 
     // Lpicture(1) is the frame, Lpicture(0) the display picture inside it.
     ControlArray<PictureBox> Lpicture;
-    // Ltimer(0) flashes every 500 ms while the window is active; Ltimer(1)
-    // moves the picture every 100 ms after "&Movement".
+    // Ltimer(0) ticks the flash every FlashInterval while the window is
+    // active; Ltimer(1) moves the picture every 100 ms after "&Movement".
     std::array<QPointer<QTimer>, 2> Ltimer{};
 
     // One tick of a timer: 0 flash, 1 movement.

@@ -1,3 +1,4 @@
+#include "FlashRate.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
 #include "WrappedText.h"
@@ -187,6 +188,25 @@ private slots:
         QCOMPARE(display.PixelColour(250, 100), Black);
     }
 
+    // A flashing light flashes 120 times a minute or more (Rule 21(f)): a
+    // minute of the window's own flash timer, each tick given by the timer's
+    // timeout, counted from the frames drawn. The quiz and its link mode show
+    // a picture through this window.
+    void flashesAtTheRulesRate()
+    {
+        AddLightPicture(*fixture, "h", "t", "f", 0, {Light(Yellow, true, 1500, 1500, 100)});
+        LightForm &form = Open();
+        QTimer &flash = *form.Ltimer[0];
+        QCOMPARE(flash.timerType(), Qt::PreciseTimer);
+        flash.stop();
+        const PictureBox &display = *form.Lpicture[0];
+        const int flashes = FlashesInAMinute(
+            flash.interval(), [&] { QVERIFY(QMetaObject::invokeMethod(&flash, "timeout")); },
+            [&] { return display.PixelColour(100, 100) == Yellow; });
+        QVERIFY2(flashes >= 120, qPrintable(QString("%1 flashes a minute").arg(flashes)));
+        QCOMPARE(boxes, 0);
+    }
+
     // Every flashing light of a large picture blinks: no table limit.
     void fortyFlashingLights()
     {
@@ -370,7 +390,7 @@ private slots:
         QVERIFY(!form.Ltimer[1]->isActive());
         form.Activate();
         QVERIFY(form.Ltimer[0]->isActive());
-        QCOMPARE(form.Ltimer[0]->interval(), 500);
+        QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
         QVERIFY(!form.Ltimer[1]->isActive());
         form.Action[5]->click();
         QVERIFY(form.Ltimer[1]->isActive());

@@ -3,14 +3,18 @@
 // each agreeing with the table of the regulations kept beside the data; no
 // wrong choice that is right as well; and loaded whole into a new database.
 
+#include "FlashRate.h"
 #include "ProgramState.h"
 #include "StarterChecks.h"
 #include "StarterFixture.h"
 
 #include "data/CreateDatabase.h"
 #include "data/Database.h"
+#include "lights/draw/DrawLight.h"
 #include "lights/draw/LightChoices.h"
 #include "lights/draw/StarterLights.h"
+#include "platform/graphics/DrawingSurface.h"
+#include "platform/graphics/Twips.h"
 
 #include <QFile>
 #include <QProcess>
@@ -135,12 +139,30 @@ QString lightWord(const LightLine &light)
     return colourWord(light) + (light.size < 100 ? "-small" : "");
 }
 
+// Whether a light standing in no vertical line is just under one, at most
+// 300 twips to its side: a sternlight below a vessel's signal lights seen
+// from astern, not an anchor light or the light towards outlying gear off to
+// one side of them.
+bool underALine(const StarterPicture &p, const LightLine &a)
+{
+    auto inALine = [&](const LightLine &l) {
+        return std::any_of(p.lights.begin(), p.lights.end(),
+                           [&](const LightLine &m) { return &l != &m && std::abs(l.x - m.x) <= 20; });
+    };
+    if (inALine(a))
+        return false;
+    return std::any_of(p.lights.begin(), p.lights.end(), [&](const LightLine &b) {
+        return &a != &b && b.y < a.y && std::abs(a.x - b.x) <= 300 && inALine(b);
+    });
+}
+
 // What a learner sees: the lights by colour and size, their vertical lines,
 // and which lights stand side by side at one height (a pair of sidelights,
 // two sternlights abreast); a pair more than half the picture apart is a
 // seaplane's wing tips, not a hull's sides, and a pair whose discs touch is
 // one lantern showing two colours. A light a third of the picture away from
-// every other stands apart from them: another vessel, such as a tow astern.
+// every other stands apart from them: another vessel, such as a tow astern;
+// a light just under a vertical line is told from one off to its side.
 QString appearanceOf(const StarterPicture &p)
 {
     QStringList lights;
@@ -150,7 +172,7 @@ QString appearanceOf(const StarterPicture &p)
         const bool apart = std::all_of(p.lights.begin(), p.lights.end(), [&](const LightLine &b) {
             return &a == &b || std::hypot(a.x - b.x, a.y - b.y) > 2000;
         });
-        lights << lightWord(a) + (apart ? "-apart" : "");
+        lights << lightWord(a) + (apart ? "-apart" : "") + (underALine(p, a) ? "-under" : "");
         for (size_t j = i + 1; j < p.lights.size(); ++j) {
             const LightLine &b = p.lights[j];
             if (std::abs(a.y - b.y) <= 20 && std::abs(a.x - b.x) > 20) {
@@ -262,6 +284,7 @@ private slots:
     void movingPicturesHeadTheWayTheyAreSeen();
     void hintsDescribeLightsNotTheVessel();
     void lanternOfTwoColoursIsDrawnLarge();
+    void flashingLightsFlashAtTheRulesRate();
     void loadedWholeIntoANewDatabase();
     void buildToolLoadsTheStarterFolder();
     void faultyStarterFileIsRefused_data();
@@ -516,6 +539,40 @@ void TestMaintLightStarter::lanternOfTwoColoursIsDrawnLarge()
             }
         }
     }
+}
+
+// A flashing light flashes 120 times a minute or more (Rule 21(f)): each
+// picture drawn at its design size as the quiz draws it, its flash ticked at
+// the quiz's interval for a minute and every flashing light counted from the
+// frames, so one that a later light covers counts none.
+void TestMaintLightStarter::flashingLightsFlashAtTheRulesRate()
+{
+    Twips::SetTwipsPerPixel(15, 15);
+    int flashingLights = 0;
+    for (const StarterPicture &p : starter()) {
+        DrawingSurface display(QSize(Twips::ToPixelsX(6000), Twips::ToPixelsY(3000)));
+        display.SetBackColor(Colours::Black);
+        std::vector<DrawnLight> drawn;
+        for (const LightLine &light : p.lights)
+            DrawLight(display, light, 1.0, drawn);
+        bool flashOn = false;
+        for (const LightLine &light : p.lights) {
+            if (!light.flash)
+                continue;
+            const int x = Twips::ToPixelsX(light.x);
+            const int y = Twips::ToPixelsY(light.y);
+            const int flashes = FlashesInAMinute(
+                FlashInterval, [&] { FlashTick(display, drawn, flashOn); },
+                [&] { return display.PixelColour(x, y) == FlashYellow; });
+            QVERIFY2(flashes >= 120, qPrintable(QString("picture %1: the light at %2,%3 flashes %4 times a minute")
+                                                    .arg(p.record)
+                                                    .arg(light.x)
+                                                    .arg(light.y)
+                                                    .arg(flashes)));
+            ++flashingLights;
+        }
+    }
+    QVERIFY(flashingLights > 0);
 }
 
 void TestMaintLightStarter::loadedWholeIntoANewDatabase()

@@ -305,6 +305,21 @@ private slots:
                            "bar 961-1080 008000", "bar 1081-1200 c0c0c0", "bar 1201-1320 008000",
                            "bar 1321-1440 c0c0c0"}
             << " Rapid Bell,  Bell Bell Bell";
+        // The rapid bell and the gong ring to the end of their 5 seconds: a
+        // repetition carries the ringing on, one bar as long as all of them,
+        // as a continuous sounding is heard. Rung longer than their files,
+        // they fall silent before the next, and the bars stand apart.
+        QTest::addRow("rapid-bell-repeated-rings-on-unbroken")
+            << Rows{soundRow(3, 5, 3)} << 1 << QStringList{"bar 1-1800 808000", "bar 1801-1920 c0c0c0"}
+            << " Rapid Bell Rapid Bell Rapid Bell";
+        QTest::addRow("gong-repeated-rings-on-unbroken")
+            << Rows{soundRow(4, 4, 2)} << 1 << QStringList{"bar 1-960 000080", "bar 961-1080 c0c0c0"}
+            << " Gong Gong";
+        QTest::addRow("rapid-bell-rung-past-its-ringing-apart")
+            << Rows{soundRow(3, 10, 2)} << 1
+            << QStringList{"bar 1-1200 808000", "bar 1201-1320 c0c0c0", "bar 1321-2520 808000",
+                           "bar 2521-2640 c0c0c0"}
+            << " Rapid Bell Rapid Bell";
     }
     void plan()
     {

@@ -111,17 +111,29 @@ QString voicesOf(const StarterSignal &s)
 // element with its duration and repetitions, the silences among them. The
 // cycle is left out: the repeat comes a minute or two later, long after a
 // learner has had to tell what she heard.
+QString soundOf(const StarterSignal &s)
+{
+    QStringList sounds;
+    for (const StarterSound &sound : s.sounds)
+        if (sound.kind != SoundKind::Cycle)
+            sounds << QString("%1/%2x%3").arg(sound.kind).arg(sound.seconds).arg(sound.repetitions);
+    return sounds.join(' ');
+}
+
 QString lookAndSoundOf(const StarterSignal &s)
 {
     QStringList vessels;
     for (const StarterVessel &v : s.vessels)
         vessels << VesselName(v.kind);
     vessels.sort();
-    QStringList sounds;
-    for (const StarterSound &sound : s.sounds)
-        if (sound.kind != SoundKind::Cycle)
-            sounds << QString("%1/%2x%3").arg(sound.kind).arg(sound.seconds).arg(sound.repetitions);
-    return vessels.join(", ") + " | " + sounds.join(' ');
+    return vessels.join(", ") + " | " + soundOf(s);
+}
+
+// Whether the answer gives some other efficient sound signal in place of the
+// prescribed one (Rule 35(i), (j)): any sound at all, from any vessel it names.
+bool anyEfficientSignal(const StarterSignal &s)
+{
+    return s.text.contains("Other Efficient Sound Signal", Qt::CaseInsensitive);
 }
 
 // The paragraphs of Rule 35 a rules text names: "35(c)(d)" gives "cd", and
@@ -151,9 +163,8 @@ double soundingSeconds(const QString &file)
     return SoundMeasure::SoundingSeconds(wave);
 }
 
-// The pauses between successive blasts of a signal as the sound card plays
-// it once, in seconds: from the end of a blast heard to the next one's start.
-std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
+// The sound rows of a signal, as the quiz reads them.
+std::vector<SoundRow> soundRowsOf(const StarterSignal &s)
 {
     std::vector<SoundRow> rows;
     for (const StarterSound &sound : s.sounds) {
@@ -163,6 +174,14 @@ std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
         row.number = sound.repetitions;
         rows.push_back(row);
     }
+    return rows;
+}
+
+// The pauses between successive blasts of a signal as the sound card plays
+// it once, in seconds: from the end of a blast heard to the next one's start.
+std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
+{
+    const std::vector<SoundRow> rows = soundRowsOf(s);
     std::vector<double> pauses;
     double at = 0;
     double blastEnd = -1; // the end of the last sound, when it was a blast
@@ -279,6 +298,7 @@ private slots:
     void voiceSuitsTheVesselsDrawn();
     void alternativesNameOtherSignalsThatSoundDifferent();
     void signalsThatLookAndSoundAlikeMeanTheSame();
+    void continuousSoundingIsDrawnUnbroken();
     void loadedWholeIntoANewDatabase();
     void everyLinkPointsBothWays();
     void everyLightsPictureLeadsToItsFogSignal();
@@ -451,11 +471,54 @@ void TestSoundStarter::alternativesNameOtherSignalsThatSoundDifferent()
 }
 
 // A learner tells a signal by what is drawn and heard: two that look and
-// sound alike must have one answer.
+// sound alike must have one answer. The vessel drawn tells apart signals
+// heard alike only where each is the one the rules prescribe for her: some
+// other efficient sound signal may be any sound, so a second signal heard
+// like it, whatever vessel it draws, is one the first answer holds for too.
 void TestSoundStarter::signalsThatLookAndSoundAlikeMeanTheSame()
 {
-    const QStringList faults = AlikeButAnsweredApart(starter(), lookAndSoundOf);
+    const auto starterSignals = starter();
+    QStringList faults = AlikeButAnsweredApart(starterSignals, lookAndSoundOf);
+    for (const StarterSignal &s : starterSignals)
+        for (const StarterSignal &o : starterSignals)
+            if (s.record < o.record && soundOf(s) == soundOf(o) && s.text != o.text &&
+                (anyEfficientSignal(s) || anyEfficientSignal(o)))
+                faults << QString("%1 and %2 sound alike, and one gives any efficient signal").arg(s.record).arg(o.record);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A continuous sounding (Rule 37) is heard as one unbroken ring, each sound
+// ringing on until the next starts; drawn as bars apart, it would read as a
+// ringing repeated.
+void TestSoundStarter::continuousSoundingIsDrawnUnbroken()
+{
+    int continuous = 0;
+    for (const QStringList &row : RegulationRows("data/sounds-regulations.txt")) {
+        for (const StarterSignal &s : starter()) {
+            if (s.text != row[0] || row[1] != "37")
+                continue;
+            ++continuous;
+            const std::vector<SoundRow> rows = soundRowsOf(s);
+            double at = 0;
+            double soundEnd = -1;
+            for (const SignalStep &step : PlanSignal(rows, SoundModes::SoundCard, 1, 120, QString()).steps) {
+                if (step.kind == SignalStep::Kind::Wait) {
+                    at += step.seconds;
+                } else if (step.kind == SignalStep::Kind::Play) {
+                    QVERIFY2(soundEnd < 0 || at <= soundEnd + 0.1,
+                             qPrintable(QString("%1: silent from %2 s to %3 s").arg(s.record).arg(soundEnd).arg(at)));
+                    soundEnd = at + soundingSeconds(step.file);
+                }
+            }
+            int bars = 0;
+            for (const SignalStep &step : PlanSignal(rows, SoundModes::Graphics, 1, 120, QString()).steps)
+                if (step.kind == SignalStep::Kind::Bar && step.colour != Colours::LightGrey &&
+                    step.colour != Colours::White)
+                    ++bars;
+            QVERIFY2(bars == 1, qPrintable(QString("%1: drawn as %2 bars").arg(s.record).arg(bars)));
+        }
+    }
+    QVERIFY(continuous > 0);
 }
 
 void TestSoundStarter::loadedWholeIntoANewDatabase()

@@ -36,6 +36,13 @@ constexpr long FlashMarker = Colours::LightGrey;
 constexpr long FlashYellow = Colours::Yellow;
 constexpr long FlashBlack = Colours::Black;
 
+// Milliseconds between flash ticks wherever a lights picture is shown. A
+// flashing light flashes 120 times a minute or more (Rule 21(f)); one flash
+// is a tick lit and a tick dark, so 200 ms gives 150 flashes a minute, enough
+// above the least the rule allows that late ticks on a busy machine keep
+// within it.
+constexpr int FlashInterval = 200;
+
 // Draws the light as a disc filled and outlined in its colour at factor k and
 // records it in flashLights, which holds every light of the picture.
 void DrawLight(DrawingSurface &picture, const LightLine &light, double k, std::vector<DrawnLight> &flashLights);

@@ -25,6 +25,19 @@ bool isSound(long kind)
     return kind >= SoundKind::Horn && kind <= SoundKind::Whistle;
 }
 
+// Seconds the rapid bell's and the gong's files ring on, strokes running
+// into each other.
+constexpr long RingingSeconds = 5;
+
+// Whether a sound rings to the end of its duration, so that a repetition
+// straight after it carries the ringing on unbroken, as a continuous sounding
+// does. A blast ends before its seconds are out and a bell stroke is one
+// stroke: their repetitions are heard apart.
+bool ringsThroughout(const SoundRow &row)
+{
+    return (row.kind == SoundKind::BellRapid || row.kind == SoundKind::Gong) && row.duration <= RingingSeconds;
+}
+
 // The pause after a signal that was heard, before the next can be asked for.
 constexpr double AfterSound = 2;
 
@@ -159,9 +172,13 @@ SignalPlan PlanSignal(const std::vector<SoundRow> &rows, int mode, double scale,
                     plan.signalText.isEmpty() ? rowText : plan.signalText + QStringLiteral(", ") + rowText;
             }
             if (isSound(row.kind)) {
-                for (long i = 0; i < row.number; ++i) {
-                    plan.steps.push_back(barStep(barX + 1, barX + unit * row.duration, barBottom, BarColour(row.kind)));
-                    barX += unit * row.duration;
+                // A ringing carried on by its repetitions is one bar as long
+                // as all of them; other sounds get a bar each.
+                const long bars = ringsThroughout(row) ? 1 : row.number;
+                const double barLength = unit * row.duration * row.number / bars;
+                for (long i = 0; i < bars; ++i) {
+                    plan.steps.push_back(barStep(barX + 1, barX + barLength, barBottom, BarColour(row.kind)));
+                    barX += barLength;
                     plan.steps.push_back(barStep(barX + 1, barX + unit, barBottom, background));
                     barX += unit;
                 }
