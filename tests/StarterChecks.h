@@ -80,6 +80,34 @@ QStringList TrueAnswersOffered(const std::vector<Picture> &pictures, AlsoTrue al
     return faults;
 }
 
+// Wrong choices that mean what their picture means, and pairs of wrong
+// choices beside one picture that mean the same, by `meaning`: what a learner
+// must read from a picture to answer it, as a topic's rules table gives it
+// (the marks and the sides they are left on, the rule applied, the signal
+// heard). The first is true of the picture as well, whatever else its words
+// name; of the second a learner can strike out both without reading the picture.
+template <class Picture, class Meaning>
+QStringList SameMeaningOffered(const std::vector<Picture> &pictures, Meaning meaning)
+{
+    QStringList faults;
+    std::map<long, std::map<QString, long>> offeredBy; // picture -> meaning -> first offered
+    ForEachOffer(pictures, [&](const Picture &p, const Picture *offered, long number) {
+        if (!offered)
+            return;
+        const QString meant = meaning(*offered);
+        if (meant == meaning(p))
+            faults << QStringLiteral("%1 offers %2, which means the same: %3").arg(p.record).arg(number).arg(meant);
+        const auto [first, fresh] = offeredBy[p.record].emplace(meant, number);
+        if (!fresh)
+            faults << QStringLiteral("%1 offers %2 and %3, which mean the same: %4")
+                          .arg(p.record)
+                          .arg(first->second)
+                          .arg(number)
+                          .arg(meant);
+    });
+    return faults;
+}
+
 // Whether `part` is contained in `whole`, each entry counted as often as it occurs.
 inline bool ContainsAll(QStringList whole, const QStringList &part)
 {

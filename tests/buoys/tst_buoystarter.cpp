@@ -268,6 +268,21 @@ QString lookOf(const StarterBuoyPicture &p)
     return look.join(", ");
 }
 
+// What a learner must read from a buoy picture to answer it: each mark drawn
+// by what it marks and how it is passed, as the rules table gives them, and
+// the side of the picture it stands on. A beacon means what the buoy of its
+// mark means: leaving red beacons to port is the rule for red cans too.
+QString meaningOf(const StarterBuoyPicture &p, const std::map<QString, Rule> &rules)
+{
+    std::set<QString> marks;
+    for (const StarterBuoy &b : p.buoys) {
+        const Rule &r = rules.at(BuoyKindText(b.kind));
+        const QString side = b.x < 1500 ? "left" : b.x > 1500 ? "right" : "ahead";
+        marks.insert(QString("%1, %2, %3").arg(r.mark, r.pass, side));
+    }
+    return QStringList(marks.begin(), marks.end()).join("; ");
+}
+
 // A buoy picture as its file writes it: texts, then each buoy in order.
 QString written(const StarterBuoyPicture &p)
 {
@@ -298,6 +313,7 @@ private slots:
     void cardinalsStandRoundTheRock();
     void alternativesAreOtherPictures();
     void noSceneOffersTheAnswerOfAMarkItDraws();
+    void noWrongChoiceMeansWhatThePictureMeans();
     void picturesThatLookAlikeMeanTheSame();
     void everyLinkPointsBothWays();
     void loadedAsTheFileWritesIt();
@@ -487,6 +503,16 @@ void TestBuoyStarter::noSceneOffersTheAnswerOfAMarkItDraws()
     const QStringList faults = TrueAnswersOffered(loaded, [](const StarterBuoyPicture &p, const StarterBuoyPicture &o) {
         return lone(o) && draws(p, o.buoys.front().kind);
     });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Two scenes of the same marks on the same sides state one rule, whether the
+// marks are buoys or beacons: neither is offered as a wrong choice beside the
+// other, nor two such beside a third.
+void TestBuoyStarter::noWrongChoiceMeansWhatThePictureMeans()
+{
+    const QStringList faults =
+        SameMeaningOffered(loaded, [this](const StarterBuoyPicture &p) { return meaningOf(p, rules); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

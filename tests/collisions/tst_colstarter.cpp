@@ -141,6 +141,34 @@ Reach reachOf(long kind)
     }
 }
 
+// Where a caption puts the one vessel drawn side-on, and how she heads: her
+// bearing, her heading (given, or dead downwind when she runs before the
+// wind, or her bearing's reciprocal when she comes towards you) and your own
+// heading, in degrees; -1 where the caption does not say.
+struct Placed {
+    int own = -1, bearing = -1, heading = -1;
+};
+Placed placedBy(const QString &caption)
+{
+    static const QRegularExpression headingIs(R"(heading (\d+)°)");
+    static const QRegularExpression bearingIs(R"(\b(?:bears|bearing) (\d+)°)");
+    static const QRegularExpression windIs(R"(wind from (\d+)°)");
+    Placed placed;
+    auto headings = headingIs.globalMatch(caption);
+    if (headings.hasNext())
+        placed.own = headings.next().captured(1).toInt();
+    const QRegularExpressionMatch bearing = bearingIs.match(caption);
+    if (bearing.hasMatch())
+        placed.bearing = bearing.captured(1).toInt();
+    if (headings.hasNext())
+        placed.heading = headings.next().captured(1).toInt();
+    else if (caption.contains("running dead before the wind") && windIs.match(caption).hasMatch())
+        placed.heading = (windIs.match(caption).captured(1).toInt() + 180) % 360;
+    else if (caption.contains("towards you") && placed.bearing >= 0)
+        placed.heading = (placed.bearing + 180) % 360;
+    return placed;
+}
+
 // The side of a vessel the wind comes over: the wind's direction relative to
 // her heading, 0 to 180 degrees being her starboard side.
 bool windToStarboard(int windFrom, int heading)
@@ -179,6 +207,22 @@ std::vector<StarterColPicture> readDatabase(Database &db)
     return pictures;
 }
 
+// What a picture teaches: the rules its rule text cites, down to the
+// paragraph ("Rule 18(a)(i)"). Two pictures citing the same teach one answer.
+QString citationOf(const StarterColPicture &p)
+{
+    return p.rule.left(p.rule.indexOf(':')).replace("Rules ", "Rule ").simplified();
+}
+
+// A picture of the rule given, offering the pictures given as wrong choices.
+QString pictureCiting(int record, const QString &rule, const QString &alternatives)
+{
+    return QString("Record: %1\nHint: H?\nRule: %2: R\nText: T%1\nCaption: C\n"
+                   "Element: Head On Vessel, Medium, 3000, 1500\nAlternatives: %3\n\n")
+        .arg(record)
+        .arg(rule, alternatives);
+}
+
 // A collision picture as its file writes it: texts, then its drawing.
 QString written(const StarterColPicture &p)
 {
@@ -202,12 +246,17 @@ private slots:
     void sailingVesselsGiveWayByTackAndWindward();
     void responsibilitiesBetweenVessels_data();
     void responsibilitiesBetweenVessels();
+    void noAnswerSendsYouAcrossAFishingVesselsGear();
     void everyElementShowsWhole();
     void alternativesAreOtherPictures();
     void picturesAlikeShareTheirAnswer();
     void noWrongChoiceFromAPictureDrawnAlike();
+    void wrongChoicesCiteOtherRules_data();
+    void wrongChoicesCiteOtherRules();
+    void noWrongChoiceCitesThePicturesRule();
     void everyLinkLeadsToAPictureAndBack();
     void endOnVesselComesTowardsYouUnlessShowingHerTow();
+    void sideOnVesselIsSeenSideOnWhereTheCaptionPutsHer();
     void loadedAsTheFileWritesIt();
     void buildToolLoadsTheStarterFolder();
     void faultyStarterFileIsRefused_data();
@@ -384,6 +433,25 @@ void TestColStarter::responsibilitiesBetweenVessels()
     QVERIFY(found >= 1);
 }
 
+// A vessel engaged in fishing, her cones points together, may have her gear
+// streaming far astern (Rule 8 asks to pass well clear): an answer never
+// sends you astern of her, and where she is to be avoided it says to keep
+// clear of her gear.
+void TestColStarter::noAnswerSendsYouAcrossAFishingVesselsGear()
+{
+    int fishing = 0;
+    for (const StarterColPicture &p : loaded) {
+        if (countOf(p, ConeDown) == 0 || countOf(p, ConeUp) == 0)
+            continue;
+        ++fishing;
+        const QString which = QString("%1: %2").arg(p.record).arg(p.text);
+        QVERIFY2(!p.text.contains("astern of her"), qPrintable(which));
+        const bool youKeepClear = p.text.startsWith("You give way") || p.text.startsWith("You keep out of her way");
+        QVERIFY2(!youKeepClear || p.text.contains("gear") || p.text.contains("trawl"), qPrintable(which));
+    }
+    QVERIFY(fishing >= 3);
+}
+
 // Every element lies inside the 6000 x 3000 canvas the quiz shows whole.
 void TestColStarter::everyElementShowsWhole()
 {
@@ -431,6 +499,50 @@ void TestColStarter::noWrongChoiceFromAPictureDrawnAlike()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
+// Pictures 1 to 4 of the rules given, each offering the three others: a
+// wrong choice citing the picture's own rule, or two citing one rule, is
+// found; paragraphs of one rule are apart.
+void TestColStarter::wrongChoicesCiteOtherRules_data()
+{
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addRow("all-apart") << QStringList{"Rule 14(a)", "Rule 14(c)", "Rule 15", "Rules 15 and 17(a)(i)"}
+                               << QStringList{};
+    QTest::addRow("same-paragraph") << QStringList{"Rule 18(a)(i)", "Rule 18(a)(ii)", "Rule 18(a)(i)", "Rule 19(d)"}
+                                    << QStringList{"1 offers 3, which means the same: Rule 18(a)(i)",
+                                                   "2 offers 1 and 3, which mean the same: Rule 18(a)(i)",
+                                                   "3 offers 1, which means the same: Rule 18(a)(i)",
+                                                   "4 offers 1 and 3, which mean the same: Rule 18(a)(i)"};
+    QTest::addRow("rule-and-rules-alike") << QStringList{"Rules 9(e) and 34(c)", "Rule 9(e) and 34(c)", "Rule 9(f)",
+                                                         "Rule 12(a)(i)"}
+                                          << QStringList{"1 offers 2, which means the same: Rule 9(e) and 34(c)",
+                                                         "2 offers 1, which means the same: Rule 9(e) and 34(c)",
+                                                         "3 offers 1 and 2, which mean the same: Rule 9(e) and 34(c)",
+                                                         "4 offers 1 and 2, which mean the same: Rule 9(e) and 34(c)"};
+}
+
+void TestColStarter::wrongChoicesCiteOtherRules()
+{
+    QFETCH(QStringList, rules);
+    QFETCH(QStringList, faults);
+    QString file;
+    for (int record = 1; record <= 4; ++record) {
+        QStringList others;
+        for (int other = 1; other <= 4; ++other)
+            if (other != record)
+                others << QString::number(other);
+        file += pictureCiting(record, rules[record - 1], others.join(", "));
+    }
+    QCOMPARE(SameMeaningOffered(ReadStarterCollisions(file), citationOf), faults);
+}
+
+// No wrong choice cites the rule its picture cites, nor two one rule.
+void TestColStarter::noWrongChoiceCitesThePicturesRule()
+{
+    const QStringList faults = SameMeaningOffered(loaded, citationOf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
 void TestColStarter::everyLinkLeadsToAPictureAndBack()
 {
     const QStringList faults = StarterLinkFaults(5);
@@ -467,6 +579,44 @@ void TestColStarter::endOnVesselComesTowardsYouUnlessShowingHerTow()
         ++checked;
     }
     QVERIFY(checked >= 3);
+}
+
+// A vessel drawn side-on heads across your line of sight to her: from her
+// bearing and heading your line of sight meets her nearer her beam than her
+// bow or stern, and she heads the way drawn; she stands on the side of the picture her bearing
+// puts her. A caption that gives her heading gives her bearing too, or the
+// drawing cannot be held to it.
+void TestColStarter::sideOnVesselIsSeenSideOnWhereTheCaptionPutsHer()
+{
+    QStringList faults;
+    int checked = 0;
+    for (const StarterColPicture &p : loaded) {
+        const auto vessels = std::count_if(p.elements.begin(), p.elements.end(),
+                                           [](const StarterColElement &e) { return sideView(e.kind); });
+        const Placed placed = placedBy(p.caption);
+        if (vessels != 1 || placed.heading < 0)
+            continue;
+        const StarterColElement &her =
+            *std::find_if(p.elements.begin(), p.elements.end(), [](const StarterColElement &e) { return sideView(e.kind); });
+        const QString which = QString("%1: %2").arg(p.record).arg(p.caption);
+        if (placed.bearing < 0) {
+            faults << which + "\n  gives her heading but not her bearing";
+            continue;
+        }
+        ++checked;
+        // Her heading measured clockwise from your line of sight to her.
+        const int across = ((placed.heading - placed.bearing) % 360 + 360) % 360;
+        const int offEndOn = std::min({across, std::abs(across - 180), 360 - across});
+        if (offEndOn < 45)
+            faults << which + QString("\n  seen within %1 degrees of end-on, drawn side-on").arg(offEndOn);
+        else if (headsLeft(her.kind) != (across > 180))
+            faults << which + "\n  drawn heading the other way";
+        const int relative = ((placed.bearing - placed.own) % 360 + 360) % 360;
+        if ((her.x > 3000) != (relative > 0 && relative < 180))
+            faults << which + "\n  drawn on the other side of ahead";
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(checked >= 10);
 }
 
 // The database holds the file's pictures as the file writes them, the hint

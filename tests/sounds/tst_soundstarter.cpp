@@ -297,6 +297,7 @@ private slots:
     void blastsAreApartAsTheRegulationsSay();
     void voiceSuitsTheVesselsDrawn();
     void alternativesNameOtherSignalsThatSoundDifferent();
+    void noTwoWrongChoicesSoundAlike();
     void signalsThatLookAndSoundAlikeMeanTheSame();
     void continuousSoundingIsDrawnUnbroken();
     void loadedWholeIntoANewDatabase();
@@ -467,6 +468,14 @@ void TestSoundStarter::alternativesNameOtherSignalsThatSoundDifferent()
                                TrueAnswersOffered(starterSignals, [](const StarterSignal &s, const StarterSignal &o) {
                                    return signalOf(s) == signalOf(o);
                                });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Two wrong choices beside one signal that sound alike could both be struck
+// out without listening.
+void TestSoundStarter::noTwoWrongChoicesSoundAlike()
+{
+    const QStringList faults = SameMeaningOffered(starter(), signalOf);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
