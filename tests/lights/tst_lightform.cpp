@@ -13,6 +13,7 @@
 #include "quiz/ChoiceList.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -320,6 +321,30 @@ private slots:
         QCOMPARE(prompts.size(), 3);
         for (const QString &prompt : prompts)
             QVERIFY2(prompt.startsWith("Unexpected Error In - LightForm:ShowData, Error Number 94"),
+                     qPrintable(prompt));
+    }
+
+    // The file damaged while the quiz is open: every read fails, and each
+    // click on "&Next >" or "< &Previous" says once that the file is
+    // damaged, however many of its steps fail.
+    void damagedFileToldOncePerClick()
+    {
+        QStringList prompts;
+        RecordMessageBoxes(prompts, MsgBoxAnswer::Ok);
+        for (int picture = 0; picture < 3; ++picture)
+            AddLightPicture(*fixture, "h", "t", "f", 0, {Light(Red, false, 1500, 600, 100)});
+        LightForm &form = Open();
+        QCOMPARE(prompts, QStringList());
+        // Everything after the first page, where the list of tables stays
+        // readable.
+        const QString file = AppPath + "CALVOREN.MDB";
+        QVERIFY(DamageFile(file, 4096, QFileInfo(file).size() - 4096));
+        QTest::mouseClick(form.Action[2], Qt::LeftButton);
+        QCOMPARE(prompts.size(), 1);
+        QTest::mouseClick(form.Action[1], Qt::LeftButton);
+        QCOMPARE(prompts.size(), 2);
+        for (const QString &prompt : prompts)
+            QVERIFY2(prompt.endsWith(", Error Number 3049, The database '" + file + "' is damaged."),
                      qPrintable(prompt));
     }
 
