@@ -68,9 +68,10 @@ public:
         pa_threaded_mainloop_lock(loop);
         Connect();
         // A server answers within milliseconds; one that is not there is
-        // known as soon as the connection fails.
+        // known as soon as the connection fails. The streams the first
+        // sounds take are made meanwhile, so that none waits for its own.
         const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-        while (context && pa_context_get_state(context) != PA_CONTEXT_READY &&
+        while (context && (pa_context_get_state(context) != PA_CONTEXT_READY || ReadySpares() < ReadyStreams) &&
                PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::chrono::steady_clock::now() < deadline) {
             pa_threaded_mainloop_unlock(loop);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -167,6 +168,12 @@ private:
         // seconds and fail, all of them with the window waiting.
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             Drop();
+    }
+
+    std::size_t ReadySpares() const
+    {
+        return std::count_if(spares.begin(), spares.end(),
+                             [](pa_stream *s) { return pa_stream_get_state(s) == PA_STREAM_READY; });
     }
 
     // Hands each waiting voice to a ready stream, then makes streams for the
