@@ -68,10 +68,13 @@ public:
         pa_threaded_mainloop_lock(loop);
         Connect();
         // A server answers within milliseconds; one that is not there is
-        // known as soon as the connection fails. The streams the first
-        // sounds take are made meanwhile, so that none waits for its own.
+        // known as soon as the connection fails. On a new connection the
+        // streams the first sounds take are made meanwhile, so that none
+        // waits for its own; one already made returns at once.
+        const bool connecting = !context || pa_context_get_state(context) != PA_CONTEXT_READY;
         const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-        while (context && (pa_context_get_state(context) != PA_CONTEXT_READY || ReadySpares() < ReadyStreams) &&
+        while (context &&
+               (pa_context_get_state(context) != PA_CONTEXT_READY || (connecting && ReadySpares() < ReadyStreams)) &&
                PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::chrono::steady_clock::now() < deadline) {
             pa_threaded_mainloop_unlock(loop);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
