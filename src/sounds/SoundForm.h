@@ -57,6 +57,7 @@ protected:
     void Action_Own(int Index) override;
 
     void Form_Load() override;
+    void Form_Opened() override;
     void Form_Unload() override;
 
     // The show step: draws the signal, plays it and arms its cycle.
