@@ -337,12 +337,20 @@ private slots:
         };
         if (overQuiz) {
             QuizForm &quiz = Quiz(1);
-            WhenReady(&quiz, [&] { return Idle(quiz); }, [&] {
+            auto &lights = static_cast<LightForm &>(quiz);
+            bool flashingUnder = true;
+            WhenReady(&quiz, [&] { return Idle(quiz) && lights.Ltimer[0]->isActive(); }, [&] {
                 opener = &quiz;
+                // The lights stop flashing under the window and start again
+                // once it has closed.
+                WhenReady(&quiz, [] { return QApplication::activeModalWidget() != nullptr; },
+                          [&] { flashingUnder = lights.Ltimer[0]->isActive(); });
                 openOne();
+                QVERIFY(lights.Ltimer[0]->isActive());
                 quiz.Unload();
             });
             QVERIFY(quiz.ShowModal());
+            QVERIFY(!flashingUnder);
         } else {
             openOne();
         }
