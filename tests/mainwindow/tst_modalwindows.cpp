@@ -169,6 +169,7 @@ private slots:
         QuizForm &opener = Quiz(from);
         QuizForm &linked = Quiz(to);
         QStringList seen;
+        bool driven = false;
 
         // A failed step leaves no window open to hold the test up.
         const auto closeOnFailure = [&] {
@@ -209,6 +210,7 @@ private slots:
                 QCOMPARE(Offered(opener), OnlyTopic(to));
                 QVERIFY(opener.isVisible());
             }
+            driven = true;
         };
         if (duringFirstSignal)
             duringWait = [&] {
@@ -218,7 +220,7 @@ private slots:
         else
             WhenReady(&opener, [&] { return Idle(opener); }, drive);
         // Closed with the keys once it answers after the links.
-        WhenReady(&opener, [&] { return seen.count("linked open") == 2 && Idle(opener); }, [&] {
+        WhenReady(&opener, [&] { return driven && Idle(opener); }, [&] {
             QMenu *file = OpenMenu(opener, Qt::Key_F);
             QVERIFY(file);
             QTest::keyClick(file, Qt::Key_Q);
