@@ -11,6 +11,7 @@
 #include <QSizeGrip>
 #include <QTest>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 
@@ -249,6 +250,13 @@ private slots:
         outer.log = inner.log = &log;
         QStringList parents;
         outer.opened = [&] {
+            // A failed step leaves no window open to hold the test up.
+            const auto guard = qScopeGuard([&] {
+                if (QTest::currentTestFailed()) {
+                    inner.Unload();
+                    outer.Unload();
+                }
+            });
             log << "outer opened";
             QCOMPARE(outer.windowHandle()->transientParent(), main.windowHandle());
             QCOMPARE(outer.windowType(), Qt::Dialog);
