@@ -137,6 +137,12 @@ void BuoyForm::Form_Deactivate()
         Ltimer->stop();
 }
 
+void BuoyForm::Form_Uncovered()
+{
+    if (Ltimer)
+        Ltimer->start();
+}
+
 void BuoyForm::Form_Unload()
 {
     Form_Deactivate();

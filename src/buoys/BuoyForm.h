@@ -48,6 +48,9 @@ protected:
 
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // A modal window over this one stops the flashing as a deactivation does.
+    void Form_Covered() override { Form_Deactivate(); }
+    void Form_Uncovered() override;
     void Form_Unload() override;
 
 private:

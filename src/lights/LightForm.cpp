@@ -146,6 +146,12 @@ void LightForm::Form_Deactivate()
     Ltimer[1]->stop();
 }
 
+void LightForm::Form_Uncovered()
+{
+    if (Ltimer[0])
+        Ltimer[0]->start();
+}
+
 void LightForm::Form_Unload()
 {
     Form_Deactivate();

@@ -57,12 +57,12 @@ constexpr int IconSize = 510;
 constexpr int IconPixels = 32;
 
 template <class T>
-void ShowModal()
+bool ShowModal()
 {
-    FormInstance<T>().ShowModal();
+    return FormInstance<T>().ShowModal();
 }
 
-using Opener = void (*)();
+using Opener = bool (*)();
 
 struct IconDesign {
     int left;

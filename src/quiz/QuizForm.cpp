@@ -85,6 +85,8 @@ void QuizForm::CreateControls()
                                 QStringLiteral("S&ound"), QStringLiteral("&Collision")};
     for (int i = 0; i < 5; ++i) {
         Lmenu[i] = LinkMenu->addAction(linkItems[i]);
+        // Only the picture on show offers its links.
+        Lmenu[i]->setEnabled(false);
         connect(Lmenu[i], &QAction::triggered, this, [this, i] { Lmenu_Click(i); });
     }
     menuBar->setGeometry(0, 0, Twips::ToPixelsX(design.clientWidth), menuBar->sizeHint().height());
@@ -139,6 +141,11 @@ void QuizForm::CreateControls()
     Clist->hide();
     connect(Clist, &ChoiceList::Click, this, [this] { Clist_Click(*Clist, [this] { ShowNext(); }); });
     chain(Clist);
+
+    // Before the window is first activated, which may come late or never:
+    // a window in link mode offers no further link from its first moment.
+    linkModeAtLoad = LinkMode;
+    SetMenusByMode();
 }
 
 // --- Window events --------------------------------------------------------
@@ -155,15 +162,17 @@ void QuizForm::Form_Load()
         Fmenu[2]->setEnabled(false);
 }
 
-void QuizForm::Form_Activate()
+void QuizForm::Form_Activate() { SetMenusByMode(); }
+
+void QuizForm::SetMenusByMode()
 {
     if (!Fmenu[0])
         return;
-    Fmenu[0]->setEnabled(!LinkMode);
-    Fmenu[1]->setEnabled(!LinkMode);
-    Fmenu[2]->setEnabled(!LinkMode && (MultiChoice || !design.statisticsOnlyInMultiChoice));
-    LinkMenu->setEnabled(!LinkMode);
-    LinkMenu->menuAction()->setEnabled(!LinkMode);
+    Fmenu[0]->setEnabled(!linkModeAtLoad);
+    Fmenu[1]->setEnabled(!linkModeAtLoad);
+    Fmenu[2]->setEnabled(!linkModeAtLoad && (MultiChoice || !design.statisticsOnlyInMultiChoice));
+    LinkMenu->setEnabled(!linkModeAtLoad);
+    LinkMenu->menuAction()->setEnabled(!linkModeAtLoad);
 }
 
 void QuizForm::Form_Unload() { LinkMode = false; }
@@ -404,8 +413,10 @@ void QuizForm::ShowData(ShowCause cause)
     session.MarkShown();
     if (Lcheck[0]->isChecked())
         ShowText();
-    WhatLink(QList<QAction *>(Lmenu.begin(), Lmenu.end()), session.LinkedTopics());
+    SetLinks();
 }
+
+void QuizForm::SetLinks() { WhatLink(QList<QAction *>(Lmenu.begin(), Lmenu.end()), session.LinkedTopics()); }
 
 void QuizForm::DrawPicture()
 {

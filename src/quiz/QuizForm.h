@@ -162,6 +162,12 @@ protected:
     bool AskRestart(ShowCause cause);
     // The four navigation buttons.
     void SetNavigationEnabled(bool on);
+    // The Links items of the topics the picture on show links to.
+    void SetLinks();
+    // "&Shuffle", "&List", "S&tatistics" and the Links menu as link mode
+    // allows them: the window's own mode, which an activation while a linked
+    // window of its own is open (link mode on) does not change.
+    void SetMenusByMode();
 
     void LoadSeries();
     void Shuffle();
@@ -192,4 +198,6 @@ private:
     // In multiple-choice mode the first layout shows the choice list; later
     // ones leave it as the toggles left it.
     bool listLaidOut = false;
+    // Whether this opening is in link mode.
+    bool linkModeAtLoad = false;
 };

@@ -10,7 +10,6 @@
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
-#include "quiz/session/LinkServices.h"
 #include "quiz/session/PictureRecords.h"
 #include "quiz/session/PictureScale.h"
 #include "sounds/SignalWait.h"
@@ -112,12 +111,8 @@ void SoundForm::Form_Load()
     Loading = true;
     IgnoreErrors([&] { SetOuterSize(OuterWidth(), design.openingHeight); });
     IgnoreErrors([&] { CentreForm(*this); });
-    // On screen before the series loads. Its openers always ask for it
-    // modally, so it is modal from the start.
-    IgnoreErrors([&] {
-        setWindowModality(Qt::ApplicationModal);
-        show();
-    });
+    // On screen before the series loads, as its opener asked for it.
+    IgnoreErrors([&] { ShowWhileLoading(); });
     QApplication::processEvents();
     LoadSeries();
     // The sound files are read and the speakers opened before the first
@@ -132,16 +127,23 @@ void SoundForm::Form_Load()
             MsgBox(unheard.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
     }
     QApplication::processEvents();
-    Loading = false;
     TakeWindowMode(*this);
-    // The first signal is shown and heard at once in either mode; ticking
-    // "Cheat" shows it in multiple-choice mode.
-    if (MultiChoice) {
-        Lcheck[0]->setChecked(true);
-    } else {
+    if (!MultiChoice)
         Fmenu[2]->setEnabled(false);
+    // The links of the first signal are offered from the start.
+    SetLinks();
+}
+
+void SoundForm::Form_Opened()
+{
+    // The first signal is shown and heard from the window's own loop, so that
+    // its commands and close box answer meanwhile; ticking "Cheat" shows it
+    // in multiple-choice mode.
+    Loading = false;
+    if (MultiChoice)
+        Lcheck[0]->setChecked(true);
+    else
         ShowData(ShowCause::Refresh);
-    }
 }
 
 void SoundForm::Silence()
@@ -491,6 +493,8 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
 
     Llabel[0]->setText(QString());
     const std::vector<SoundRow> rows = ReadSignal(scale);
+    // A link chosen while the signal plays goes to this signal's links.
+    SetLinks();
 
     signalText.clear();
     SoundMenu->setText(QString());
@@ -527,7 +531,6 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     if (Series().Position() != presented)
         return Then::ShowMoved;
     session.MarkShown();
-    WhatLink(QList<QAction *>(Lmenu.begin(), Lmenu.end()), session.LinkedTopics());
     // A resize while the signal played was ignored; it is drawn again as a
     // resize draws it, so the drawing fits the picture it is in.
     if (QSize(ControlWidth(picture), ControlHeight(picture)) != drawnAt)

@@ -57,6 +57,7 @@ protected:
     void Action_Own(int Index) override;
 
     void Form_Load() override;
+    void Form_Opened() override;
     void Form_Unload() override;
     void Form_Covered() override;
     void Form_Uncovered() override;

@@ -1,13 +1,21 @@
 #include "ProgramState.h"
+#include "WhenReady.h"
 
 #include "platform/window/Form.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/ModalStack.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QTest>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 // A window with one label and a button pair, counting its loads in a member
@@ -41,6 +49,49 @@ class SizableForm : public CountingForm
 public:
     SizableForm() : CountingForm(false) {}
 };
+
+// A window that notes in a shared log when it is covered and uncovered, and
+// runs a step while it loads and once it has opened.
+class LoggingForm : public Form
+{
+public:
+    explicit LoggingForm(const QString &name = QStringLiteral("outer")) : Form(name, 0, true), name(name) {}
+
+    const QString name;
+    QStringList *log = nullptr;
+    std::function<void()> whileLoading;
+    std::function<void()> opened;
+    QPointer<QPushButton> button;
+
+    void ShowNow() { ShowWhileLoading(); }
+
+protected:
+    void CreateControls() override
+    {
+        button = new QPushButton(QStringLiteral("&Go"), this);
+        resize(200, 100);
+    }
+    void Form_Load() override
+    {
+        if (whileLoading)
+            whileLoading();
+    }
+    void Form_Opened() override
+    {
+        if (opened)
+            std::exchange(opened, {})();
+    }
+    void Form_Covered() override { *log << name + " covered"; }
+    void Form_Uncovered() override { *log << name + " uncovered"; }
+};
+
+class InnerForm : public LoggingForm
+{
+public:
+    InnerForm() : LoggingForm(QStringLiteral("inner")) {}
+};
+
+bool Showing(const Form &form) { return form.LoadState() == Form::State::Shown && form.isVisible(); }
 } // namespace
 
 class TestForm : public QObject
@@ -149,6 +200,130 @@ private slots:
         form.ShowModal();
 
         QTRY_COMPARE(QApplication::activeWindow(), &opener);
+    }
+
+    // A window asked for while it loads or is open is refused and stays as
+    // it is, never shown a second time; once closed it opens again.
+    void showingAnOpenWindowIsRefused_data()
+    {
+        QTest::addColumn<bool>("whileLoading");
+        QTest::addRow("while-loading") << true;
+        QTest::addRow("while-open") << false;
+    }
+    void showingAnOpenWindowIsRefused()
+    {
+        QFETCH(bool, whileLoading);
+        QStringList log;
+        auto &form = FormInstance<LoggingForm>();
+        form.log = &log;
+        QList<bool> again;
+        if (whileLoading)
+            form.whileLoading = [&] { again << form.ShowModal() << form.ShowModeless(); };
+        WhenReady(&form, [&] { return Showing(form); }, [&] {
+            if (!whileLoading)
+                again << form.ShowModal() << form.ShowModeless();
+            form.Unload();
+        });
+        QVERIFY(form.ShowModal());
+        QCOMPARE(again, QList<bool>({false, false}));
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
+        form.whileLoading = {};
+        WhenReady(&form, [&] { return Showing(form); }, [&] { form.Unload(); });
+        QVERIFY(form.ShowModal());
+    }
+
+    // Modal windows stack: each one, box or form, is a dialog of the one
+    // under it, modal from before its showing until after its hiding, and
+    // the window under it is told once that it is covered and once, after,
+    // that it is uncovered.
+    void modalWindowsStack()
+    {
+        SetMsgBoxHandler(ShowMessageBox);
+        QWidget main;
+        main.resize(300, 200);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QStringList log;
+        auto &outer = FormInstance<LoggingForm>();
+        auto &inner = FormInstance<InnerForm>();
+        outer.log = inner.log = &log;
+        QStringList parents;
+        outer.opened = [&] {
+            // A failed step leaves no window open to hold the test up.
+            const auto guard = qScopeGuard([&] {
+                if (QTest::currentTestFailed()) {
+                    inner.Unload();
+                    outer.Unload();
+                }
+            });
+            log << "outer opened";
+            QCOMPARE(outer.windowHandle()->transientParent(), main.windowHandle());
+            QCOMPARE(outer.windowType(), Qt::Dialog);
+            QCOMPARE(outer.minimumSize(), outer.maximumSize());
+            QVERIFY(!(outer.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(ModalStack::Top(), &outer);
+            inner.opened = [&] {
+                log << "inner opened";
+                QCOMPARE(inner.windowHandle()->transientParent(), outer.windowHandle());
+                WhenReady(&inner, [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, [&] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    QCOMPARE(box->parentWidget(), &inner);
+                    QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+                    QTest::keyClick(box, Qt::Key_Return);
+                });
+                log << QString("box %1").arg(MsgBox(QStringLiteral("Sure?"), MsgBoxStyle::OkCancel, QString()));
+                inner.Unload();
+            };
+            QVERIFY(inner.ShowModal());
+            QCOMPARE(inner.windowModality(), Qt::NonModal);
+            QCOMPARE(QApplication::activeModalWidget(), &outer);
+            outer.Unload();
+        };
+        QVERIFY(outer.ShowModal());
+        QCOMPARE(log, QStringList({"outer opened", "outer covered", "inner opened", "inner covered",
+                                   "inner uncovered", QString("box %1").arg(MsgBoxAnswer::Ok), "outer uncovered"}));
+        QCOMPARE(outer.windowModality(), Qt::NonModal);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(ModalStack::Top(), &main);
+    }
+
+    // While a window loads, a click on its opener or on itself does nothing;
+    // a box its load shows answers as usual.
+    void noCommandWhileLoading()
+    {
+        SetMsgBoxHandler(ShowMessageBox);
+        QPushButton opener(QStringLiteral("Open"));
+        opener.resize(200, 100);
+        opener.show();
+        opener.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opener));
+        int openerClicks = 0;
+        int formClicks = 0;
+        connect(&opener, &QPushButton::clicked, this, [&] { ++openerClicks; });
+        QStringList log;
+        auto &form = FormInstance<LoggingForm>();
+        form.log = &log;
+        int answer = 0;
+        form.whileLoading = [&] {
+            form.ShowNow();
+            connect(form.button, &QPushButton::clicked, this, [&] { ++formClicks; });
+            WhenReady(&form, [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, [&] {
+                QTest::mouseClick(&opener, Qt::LeftButton);
+                QTest::mouseClick(form.button, Qt::LeftButton);
+                QTest::keyClick(form.button, Qt::Key_G, Qt::AltModifier);
+                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+            });
+            answer = MsgBox(QStringLiteral("Loading"), MsgBoxStyle::OkOnly, QString());
+        };
+        WhenReady(&form, [&] { return Showing(form); }, [&] {
+            QTest::mouseClick(form.button, Qt::LeftButton);
+            form.Unload();
+        });
+        QVERIFY(form.ShowModal());
+        QCOMPARE(answer, int(MsgBoxAnswer::Ok));
+        QCOMPARE(openerClicks, 0);
+        QCOMPARE(formClicks, 1);
     }
 };
 

@@ -459,7 +459,9 @@ private slots:
         form.show();
         form.Action[3]->click();
         const int shows = form.shown.size();
-        form.Fmenu[1]->trigger();
+        // Link mode only gives the series known pictures; it shuts "&List"
+        // from the load on, so its handler is called as the item would.
+        form.Fmenu_Click(1);
         QCOMPARE(pickers, 1);
         QTEST(form.Series().Position(), "position");
         QCOMPARE(form.shown.size(), shows + (chosen == 1 ? 1 : 0));

@@ -2,12 +2,14 @@
 
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Twips.h"
+#include "platform/window/ModalStack.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -33,12 +35,16 @@ std::vector<QPointer<Form>> &registry()
 } // namespace
 
 Form::Form(const QString &caption, int helpContext, bool fixedFrame)
-    : QDialog(nullptr), helpContext(helpContext)
+    : QDialog(nullptr), helpContext(helpContext), fixedFrame(fixedFrame)
 {
     setWindowTitle(caption);
     setFont(FormFont());
     setModal(false);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A dialog, so that the window manager keeps it above the window it was
+    // opened over (its transient parent); a fixed one offers neither
+    // minimise nor maximise.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
     if (!fixedFrame)
         flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
@@ -50,16 +56,47 @@ void Form::SetHelpHandler(HelpHandler handler) { helpHandler() = std::move(handl
 
 void Form::Load()
 {
-    if (loaded)
+    if (Refused())
         return;
+    if (LoadControls()) {
+        // No loop of the window's own to post it to: it runs at once.
+        state = State::Shown;
+        Form_Opened();
+    }
+}
+
+bool Form::LoadControls()
+{
+    state = State::Loading;
     loaded = true;
     resizedSinceLoad = false;
     frameParts.clear();
     for (QObject *child : children())
         frameParts.emplace_back(child);
+    if (fixedFrame) {
+        // The size the last opening fixed is no limit for this one's layout.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     CreateControls();
     KeepMinimumSize();
     Form_Load();
+    if (!loaded) {
+        state = State::Unloaded;
+        return false;
+    }
+    return true;
+}
+
+bool Form::Refused()
+{
+    if (state == State::Unloaded)
+        return false;
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    return true;
 }
 
 void Form::KeepMinimumSize()
@@ -74,35 +111,92 @@ void Form::KeepMinimumSize()
                    Twips::ToPixelsY(minimumOuter.height() - FrameHeight) + barHeight);
 }
 
-void Form::ShowModal()
+bool Form::ShowModal()
 {
-    Load();
-    if (!loaded) // the load steps unloaded the window again
-        return;
+    if (Refused())
+        return false;
+    opener = ModalStack::Top();
+    modalRequested = true;
+    ModalStack::Entry entry(this);
+    entry.SetLoading(true);
+    const bool loadedNow = LoadControls();
+    entry.SetLoading(false);
+    if (!loadedNow) {
+        // The load steps unloaded the window again.
+        setWindowModality(Qt::NonModal);
+        modalRequested = false;
+        return true;
+    }
     inModal = true;
+    state = State::Shown;
     if (modalHook()) {
+        Form_Opened();
         modalHook()(*this);
     } else {
+        PrepareModal();
+        PostOpened();
+        exec();
+        // Only once hidden: a hidden window left modal blocks the others.
+        setWindowModality(Qt::NonModal);
         // The opener becomes active again when this window closes, as it
         // does under a window manager, so its timers and animations resume.
-        QPointer<QWidget> opener = QApplication::activeWindow();
-        setWindowModality(Qt::ApplicationModal);
-        exec();
-        setWindowModality(Qt::NonModal);
         if (opener && opener != this && opener->isVisible())
             opener->activateWindow();
     }
     inModal = false;
+    modalRequested = false;
+    state = State::Closing;
     if (loaded)
         Form_Unload();
+    // Every handler of this window ran inside its loop, which has ended: no
+    // window is shown twice, so none of them is still running.
     DestroyControls();
+    return true;
 }
 
-void Form::ShowModeless()
+bool Form::ShowModeless()
 {
-    Load();
-    if (loaded)
-        show();
+    if (Refused())
+        return false;
+    opener = nullptr;
+    if (!LoadControls())
+        return true;
+    state = State::Shown;
+    show();
+    PostOpened();
+    return true;
+}
+
+void Form::ShowWhileLoading()
+{
+    if (modalRequested)
+        PrepareModal();
+    show();
+}
+
+void Form::PrepareModal()
+{
+    if (isVisible())
+        return;
+    // The native window exists before it is shown, so that it carries its
+    // transient parent from the first mapping.
+    winId();
+    if (QWindow *window = windowHandle())
+        window->setTransientParent(opener && opener != this ? opener->window()->windowHandle() : nullptr);
+    if (fixedFrame)
+        setFixedSize(size());
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void Form::PostOpened()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (state == State::Shown && loaded)
+                Form_Opened();
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::Unload()
@@ -113,6 +207,7 @@ void Form::Unload()
     loaded = false;
     if (inModal) {
         // ShowModal destroys the controls once its wait has ended.
+        state = State::Closing;
         done(QDialog::Rejected);
         return;
     }
@@ -120,6 +215,7 @@ void Form::Unload()
     // The caller may be a handler of one of these controls.
     for (QObject *control : BuiltControls())
         control->deleteLater();
+    state = State::Unloaded;
     emit Unloaded();
 }
 
@@ -129,6 +225,7 @@ void Form::DestroyControls()
     loaded = false;
     for (QObject *control : BuiltControls())
         delete control;
+    state = State::Unloaded;
     emit Unloaded();
 }
 

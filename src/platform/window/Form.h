@@ -20,17 +20,24 @@ class Form : public QDialog
     Q_OBJECT
 
 public:
-    // Loads the window if needed, shows it modally and waits until it closes;
-    // the window is unloaded when this returns.
-    void ShowModal();
-    // Loads the window if needed and shows it without waiting.
-    void ShowModeless();
-    // Builds the controls and runs the load steps, without showing the window.
+    // Where a window is between two openings: a request to show a window that
+    // is not unloaded is refused, so no window is ever shown twice.
+    enum class State { Unloaded, Loading, Shown, Closing };
+
+    // Loads the window, shows it modally over the top of the modal windows
+    // and waits until it closes; the window is unloaded when this returns.
+    // A window already loading or open is raised instead, and false returned.
+    bool ShowModal();
+    // Loads the window and shows it without waiting; refused as ShowModal.
+    bool ShowModeless();
+    // Builds the controls and runs the load and opened steps, without showing
+    // the window.
     void Load();
     // Closes the window and destroys its controls. Safe from the window's own
     // handlers: the controls go once the handler has returned.
     void Unload();
     bool IsLoaded() const { return loaded; }
+    State LoadState() const { return state; }
 
     int HelpContext() const { return helpContext; }
 
@@ -77,6 +84,10 @@ protected:
     // Creates the controls as designed; called on every load.
     virtual void CreateControls() = 0;
     virtual void Form_Load() {}
+    // Runs once the window is on screen, from its own loop: work that waits
+    // (a signal heard) starts here, never in Form_Load, so that the window's
+    // commands and close box answer while it runs.
+    virtual void Form_Opened() {}
     // Return true to cancel a close the user asked for (close box).
     virtual bool Form_QueryUnload() { return false; }
     virtual void Form_Unload() {}
@@ -89,6 +100,10 @@ protected:
     // under the modal window's loop.
     virtual void Form_Covered() {}
     virtual void Form_Uncovered() {}
+
+    // Puts the window on screen during its load step, as its opener asked
+    // for it (modal over the opener, or not).
+    void ShowWhileLoading();
 
     // Enter presses the default button, Esc the cancel button; a window
     // without a cancel button ignores Esc.
@@ -104,6 +119,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The load steps; false when they unloaded the window again.
+    bool LoadControls();
+    // Refuses a window that is not unloaded, raising it when it is shown.
+    bool Refused();
+    // A modal window is a dialog of the window it opens over, blocks every
+    // other window from before it is shown until after it is hidden, and a
+    // fixed dialog keeps its size.
+    void PrepareModal();
+    void PostOpened();
     void DestroyControls();
     void KeepMinimumSize();
     // The children made since the load began: the controls and whatever they
@@ -113,6 +137,11 @@ private:
     const int helpContext;
     bool loaded = false;
     bool inModal = false;
+    const bool fixedFrame;
+    State state = State::Unloaded;
+    // The window a modal showing opens over, while it is shown modally.
+    QPointer<QWidget> opener;
+    bool modalRequested = false;
     bool resizedSinceLoad = false;
     QSize minimumOuter;
     QPointer<QPushButton> defaultButton;

@@ -1,6 +1,7 @@
 #include "platform/window/InputBox.h"
 
-#include <QApplication>
+#include "platform/window/ModalStack.h"
+
 #include <QInputDialog>
 
 namespace {
@@ -18,9 +19,11 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     if (handler())
         return handler()(InputBoxCall{prompt, title, defaultText});
 
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(ModalStack::Top());
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    // A fixed dialog, as the message boxes are.
+    box.setFixedSize(box.sizeHint());
+    return ModalStack::Exec(box) == QDialog::Accepted ? box.textValue() : QString();
 }

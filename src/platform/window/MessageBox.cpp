@@ -1,6 +1,7 @@
 #include "platform/window/MessageBox.h"
 
-#include <QApplication>
+#include "platform/window/ModalStack.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -21,7 +22,7 @@ QMessageBox::Icon iconFor(int style)
 
 int ShowMessageBox(const MsgBoxCall &call)
 {
-    QMessageBox box(iconFor(call.style), call.title, call.prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconFor(call.style), call.title, call.prompt, QMessageBox::NoButton, ModalStack::Top());
     switch (call.style & 0x7) {
     case MsgBoxStyle::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -39,7 +40,7 @@ int ShowMessageBox(const MsgBoxCall &call)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    switch (ModalStack::Exec(box)) {
     case QMessageBox::Ok:
         return MsgBoxAnswer::Ok;
     case QMessageBox::Yes:

@@ -2,5 +2,6 @@
 
 #include "platform/ask/MsgBox.h"
 
-// The box MsgBox shows in the program: a modal window over the active one.
+// The box MsgBox shows in the program: a modal window over the top of the
+// modal windows (ModalStack).
 int ShowMessageBox(const MsgBoxCall &call);

@@ -25,8 +25,7 @@ bool ShowQuiz(long topicCode)
         return false;
     // A copy: the opener may register anew while its window is open.
     const QuizOpener open = openers()[topicCode - 1];
-    open();
-    return true;
+    return open();
 }
 
 void Clear()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+
+class Form;
+class QDialog;
+class QWidget;
+
+// The modal windows open, the last opened on top. Every modal window of the
+// program, a form or a box, opens over the top of this stack and belongs to
+// it (its transient parent, or its parent for a box), so the window manager
+// keeps it above its opener and a click on a window below raises nothing
+// over it.
+namespace ModalStack {
+// The window a new modal window opens over: the topmost one on screen, or,
+// when none is, the active window (the main window).
+QWidget *Top();
+
+// A modal window on the stack while this lives. The form under it, when the
+// top is one, is told it is covered, and told again when this ends that it
+// is uncovered. A box made where this layer is not seen (the page setup)
+// is covered by an entry without a window.
+//
+// While an entry loads, no user command (mouse, key, shortcut, a close box)
+// reaches any window but those opened over it: a window is never used before
+// its load step has ended, nor its opener while it loads.
+class Entry
+{
+public:
+    explicit Entry(QWidget *window);
+    ~Entry();
+    Entry(const Entry &) = delete;
+    Entry &operator=(const Entry &) = delete;
+
+    void SetLoading(bool loading);
+
+private:
+    QPointer<Form> covered;
+};
+
+// Shows the box modally over the top of the stack, as a dialog without
+// minimise and maximise, and returns its result: its parent is the top, so it stays above the window it
+// speaks for.
+int Exec(QDialog &box);
+} // namespace ModalStack
