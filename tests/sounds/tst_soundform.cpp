@@ -15,7 +15,9 @@
 #include "platform/sound/Sound.h"
 #include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
+#include "platform/window/ModalStack.h"
 #include "platform/window/PictureBox.h"
+#include "quiz/AnswerForm.h"
 #include "quiz/ChoiceList.h"
 #include "quiz/ListBox.h"
 #include "quiz/ListForm.h"
@@ -769,13 +771,15 @@ private slots:
             shown.Unload();
         });
         SoundForm &form = Open();
+        // Open over the Main Menu, as the program opens it: the answer window opens over it.
+        const ModalStack::Entry onTop(&form);
         QCOMPARE(form.HintText(), QString("first hint"));
         timeline.clear();
         duringWait = [&] { ClickEntry(*form.Clist, 0); };
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline,
-                 Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "card Play HORN5.WAV", "wait 5", "wait 2"}) +
-                     Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+        // The answer window silenced the first signal as it opened.
+        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced + Silenced +
+                               QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
         QCOMPARE(form.Series().Position(), 1L);
         QCOMPARE(form.HintText(), QString("second hint"));
         QCOMPARE(form.Llabel[0]->text(), QString("second"));
@@ -1056,6 +1060,38 @@ private slots:
             QVERIFY2(form.Stimer->interval() > 59000 && form.Stimer->interval() <= 59500,
                      qPrintable(QString::number(form.Stimer->interval())));
         }
+    }
+
+    // As a learner meets it: "?" while the prolonged blast sounds, then a
+    // wrong choice; "Bad Luck" opens over the signal and silences it, and
+    // after "Try Again" no blast of it follows, neither at its time nor late.
+    void wrongAnswerSilencesTheSignal()
+    {
+        MultiChoice = true;
+        const long shown = AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(1, 2, 2)});
+        fixture->AddAlternative(4, shown, shown, true);
+        fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", "wrong", "e", {Sound(4, 5, 1)}), false);
+        SoundForm &form = Open();
+        const ModalStack::Entry onTop(&form);
+        QString answer;
+        Form::SetModalHook([&](Form &window) {
+            answer = window.windowTitle();
+            timeline << "answer shown";
+            QTest::mouseClick(static_cast<AnswerForm &>(window).Action[1], Qt::LeftButton);
+        });
+        duringWait = [&] {
+            QTest::mouseClick(form.Action[8], Qt::LeftButton);
+            for (int row = 0; row < form.Clist->count(); ++row)
+                if (form.Clist->item(row)->text() == "wrong")
+                    ClickEntry(*form.Clist, row);
+        };
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(answer, QString("Bad Luck"));
+        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced +
+                               QStringList{"answer shown"});
+        QVERIFY(!form.Busy);
+        QVERIFY(!form.Stimer->isActive());
+        QVERIFY(form.Action[7]->isEnabled());
     }
 
     // A cycle that came round while a modal window was open brings the
