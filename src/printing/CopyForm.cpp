@@ -10,6 +10,7 @@
 #include "platform/values/Val.h"
 #include "platform/window/Controls.h"
 #include "platform/window/GridModel.h"
+#include "platform/window/ModalStack.h"
 #include "printing/format/FormatDate.h"
 
 #include <QDir>
@@ -101,20 +102,36 @@ void CopyForm::CreateControls()
 
 void CopyForm::ShowCopy(long ModeFlag, std::vector<GridModel *> grids)
 {
-    Load();
+    // An open dialog keeps the document it prints: the request only raises it.
+    if (LoadState() != State::Unloaded) {
+        ShowModal();
+        return;
+    }
     PrintMode = ModeFlag;
     documentGrids = std::move(grids);
-    IgnoreErrors([this] { setFixedSize(width(), Twips::ToPixelsY(OuterHeight - DialogFrameHeight)); });
-    setWindowModality(Qt::ApplicationModal);
-    exec();
-    setWindowModality(Qt::NonModal);
+    ShowModal();
     documentGrids.clear();
 }
 
 void CopyForm::Form_Load()
 {
-    IgnoreErrors([this] { CentreForm(*this); });
-    BuildList();
+    if (!kept) {
+        IgnoreErrors([this] { CentreForm(*this); });
+        BuildList();
+        return;
+    }
+    IgnoreErrors([this] {
+        Plist->addItems(kept->printers);
+        Plist->setCurrentRow(kept->printer);
+        CopyText->setText(kept->copies);
+    });
+}
+
+void CopyForm::Form_Unload()
+{
+    kept = Choices{{}, Plist->currentRow(), CopyText->text()};
+    for (int entry = 0; entry < Plist->count(); ++entry)
+        kept->printers << Plist->item(entry)->text();
 }
 
 bool CopyForm::event(QEvent *e)
@@ -223,7 +240,8 @@ void CopyForm::PrinterSetup()
     // A failure ends the setup quietly.
     IgnoreErrors([this] {
         UseSelectedPrinter();
-        ShowPrintSetup(PrinterInUse(), this);
+        const ModalStack::Entry cover(nullptr);
+        ShowPrintSetup(PrinterInUse(), ModalStack::Top());
         Engine.RequiredWidth = CheckTruncate();
     });
 }
@@ -237,7 +255,7 @@ void CopyForm::Action_Click(int Index)
     case 1:
         Engine.PrintStop = true;
         if (!printing)
-            hide();
+            Unload();
         break;
     case 2:
         PrinterSetup();
@@ -300,7 +318,7 @@ void CopyForm::PrintThis()
         [&] { printer.EndDoc(); });
     if (!sent)
         return;
-    hide();
+    Unload();
     if (!printer.WrittenFile().isEmpty())
         MsgBox(QStringLiteral("The Document Was Written To ") + QDir::toNativeSeparators(printer.WrittenFile()),
                MsgBoxStyle::Information, QStringLiteral("Help"));

@@ -3,7 +3,10 @@
 #include "platform/window/Form.h"
 #include "printing/PrintEngine.h"
 
+#include <QStringList>
+
 #include <array>
+#include <optional>
 #include <vector>
 
 class GridModel;
@@ -18,8 +21,9 @@ class QRadioButton;
 // The print dialog of the navigation documents: the printer, the number of
 // copies and, for a document wider than the paper, cutting it off at the
 // page edge or scaling it to the page. It prints the grids its opener hands
-// it, in order. Once made it is only hidden and shown again, so its choices
-// stay from one printing to the next.
+// it, in order. It opens and closes as every modal window does; the printer
+// list, its entry chosen and the copies text stay from one printing to the
+// next, and the list is built only at the first.
 class CopyForm : public Form
 {
     Q_OBJECT
@@ -33,7 +37,7 @@ public:
     long PrintMode = 0;
     PrintEngine Engine;
 
-    // Controls, kept while the dialog is hidden.
+    // Controls, while the dialog is open.
     QListWidget *Plist = nullptr;
     QGroupBox *Cframe = nullptr;
     QLabel *CopyLabel = nullptr;
@@ -42,7 +46,7 @@ public:
     std::array<QPushButton *, 3> Action{};   // "&Print", "&Cancel", "Set&up"
 
     // Shows the dialog modally for a document's grids, which must outlive
-    // the call; returns once it is hidden.
+    // the call; returns once it is closed.
     void ShowCopy(long ModeFlag, std::vector<GridModel *> grids);
 
     // Fills the printer list: the system's default printer, then every printer.
@@ -63,9 +67,11 @@ public:
 protected:
     void CreateControls() override;
     void Form_Load() override;
+    void Form_Unload() override;
     // On every showing: "&Print" enabled and the document measured.
     void Form_Activate() override;
-    // Closing the dialog is cancelling it: it is hidden, never unloaded.
+    // Closing the dialog is cancelling it: "&Cancel" closes it, or stops the
+    // job in progress.
     bool Form_QueryUnload() override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -73,10 +79,17 @@ protected:
 
 private:
     std::vector<GridModel *> documentGrids;
+    // The user's choices from the last opening.
+    struct Choices {
+        QStringList printers;
+        int printer = 0;
+        QString copies;
+    };
+    std::optional<Choices> kept;
     // True while "&Print" runs. The engine lets the window's events run
     // before every row, so all but "&Cancel" are held meanwhile; a cancel
     // (the button, Esc, the close box) stops the job before its next row,
-    // and the dialog is hidden once the job has stopped, never under it.
+    // and the dialog closes once the job has stopped, never under it.
     bool printing = false;
     void HoldControls(bool hold);
     // One copy of the document from the top of a page: the frame, every grid

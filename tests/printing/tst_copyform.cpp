@@ -1,6 +1,7 @@
 #include "HangCeiling.h"
 #include "PrintDialogFixture.h"
 #include "ProgramState.h"
+#include "WhenReady.h"
 
 #include "documents/DocumentForm.h"
 #include "platform/ask/MsgBox.h"
@@ -8,6 +9,7 @@
 #include "platform/print/Printer.h"
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
+#include "platform/window/ModalStack.h"
 #include "printing/CopyForm.h"
 #include "printing/format/FormatDate.h"
 
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -636,12 +639,12 @@ private slots:
             QVERIFY(copy.CopyText->isEnabled());
             QVERIFY(copy.Action[0]->isEnabled());
             QVERIFY(copy.Action[2]->isEnabled());
+            QCOMPARE(copy.Plist->currentRow(), 0);
         });
         QVERIFY(upAndModal);
         QCOMPARE(setups, 0);
         QVERIFY(boxes.isEmpty());
         QVERIFY(!PrinterInUse().JobOpen());
-        QCOMPARE(FormInstance<CopyForm>().Plist->currentRow(), 0);
         if (stops) {
             QCOMPARE(rows, 3);
             QVERIFY(jobs.empty());
@@ -652,9 +655,9 @@ private slots:
         QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
-    // Hidden, not closed: the copies text and the printer chosen are there
-    // at the next printing, the list is not built again, and the new
-    // document is measured.
+    // The copies text and the printer chosen are there at the next
+    // printing, the list is not built again, and the new document is
+    // measured.
     void keepsItsChoices()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
@@ -743,8 +746,9 @@ private slots:
         QCOMPARE(jobs.size(), size_t(1));
     }
 
-    // Closing the dialog is cancelling it; it stays loaded.
-    void closingHides()
+    // Closing the dialog is cancelling it; what was typed is there at the
+    // next opening.
+    void closingCancels()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
         Show(document, [&](CopyForm &copy) {
@@ -753,9 +757,77 @@ private slots:
             QVERIFY(!copy.isVisible());
         });
         CopyForm &copy = FormInstance<CopyForm>();
-        QVERIFY(copy.IsLoaded());
-        QCOMPARE(copy.CopyText->text(), QString("5"));
+        QCOMPARE(copy.LoadState(), Form::State::Unloaded);
         QVERIFY(copy.Engine.PrintStop);
+        QString copies;
+        Show(document, [&](CopyForm &shown) {
+            copies = shown.CopyText->text();
+            PrintDialogFixture::Click(shown.Action[1]);
+        });
+        QCOMPARE(copies, QString("5"));
+        QVERIFY(jobs.empty());
+    }
+
+    // From the documents window's File > Print, the dialog opens as every
+    // modal window does: on top of the modal windows, a dialog of the
+    // documents window; "Set&up" opens the page setup over it; Cancel
+    // closes it and the documents window is the top again.
+    void opensOverTheDocumentsWindow()
+    {
+        SetPrintSetupHook({});
+        DocumentForm &document = FormInstance<DocumentForm>();
+        document.Unload();
+        CopyForm &copy = FormInstance<CopyForm>();
+        QWidget *top = nullptr;
+        QWindow *transientParent = nullptr;
+        Qt::WindowType type = Qt::Widget;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget *setupParent = nullptr;
+        QWindow *setupTransientParent = nullptr;
+        QWidget *topAfterCancel = nullptr;
+        const auto shown = [](Form &form) { return form.LoadState() == Form::State::Shown && form.isVisible(); };
+        WhenReady(&document, [&] { return shown(document); }, [&] {
+            const auto close = qScopeGuard([&] { document.Unload(); });
+            WhenReady(&copy, [&] { return shown(copy); }, [&] {
+                const auto cancel = qScopeGuard([&] {
+                    if (copy.isVisible())
+                        copy.Unload();
+                });
+                top = ModalStack::Top();
+                transientParent = copy.windowHandle()->transientParent();
+                type = copy.windowType();
+                modality = copy.windowModality();
+                WhenReady(&copy, [&] {
+                    QWidget *modal = QApplication::activeModalWidget();
+                    return modal && modal->inherits("QPageSetupDialog") && modal->isVisible();
+                }, [&] {
+                    QWidget *setup = QApplication::activeModalWidget();
+                    setupParent = setup->parentWidget();
+                    setupTransientParent = setup->windowHandle()->transientParent();
+                    QTest::keyClick(setup, Qt::Key_Escape);
+                });
+                ClickOn(*copy.Action[2]);
+                ClickOn(*copy.Action[1]);
+                topAfterCancel = ModalStack::Top();
+            });
+            document.activateWindow();
+            if (!QTest::qWaitForWindowActive(&document))
+                return;
+            Press(document, Qt::Key_F, Qt::AltModifier);
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                QTest::keyClick(menu, Qt::Key_P);
+        });
+        QVERIFY(document.ShowModal());
+        QCOMPARE(top, &copy);
+        QCOMPARE(type, Qt::Dialog);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(transientParent);
+        QCOMPARE(transientParent, document.windowHandle());
+        QCOMPARE(setupParent, &copy);
+        QCOMPARE(setupTransientParent, copy.windowHandle());
+        QCOMPARE(topAfterCancel, &document);
+        QCOMPARE(copy.LoadState(), Form::State::Unloaded);
+        QVERIFY(jobs.empty());
     }
 
     void copiesTextSelectedOnFocus()

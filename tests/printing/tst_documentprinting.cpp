@@ -60,15 +60,16 @@ private slots:
     {
         long mode = 0;
         Form::SetModalHook([&](Form &f) {
+            // The print dialog, opened over the documents window.
+            if (auto *copy = qobject_cast<CopyForm *>(&f)) {
+                mode = copy->PrintMode;
+                QTest::mouseClick(copy->Action[0], Qt::LeftButton);
+                return;
+            }
             auto *document = qobject_cast<DocumentForm *>(&f);
             QVERIFY(document);
             document->Dmenu[1]->trigger();
             document->Dgrid[1]->SetTextMatrix(1, 1, QStringLiteral("Reefed off Cowes"));
-            CopyForm &copy = FormInstance<CopyForm>();
-            QTimer::singleShot(0, &copy, [&copy, &mode] {
-                mode = copy.PrintMode;
-                QTest::mouseClick(copy.Action[0], Qt::LeftButton);
-            });
             document->Fmenu[0]->trigger();
             document->Unload();
         });
