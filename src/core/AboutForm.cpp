@@ -51,7 +51,6 @@ void AboutForm::CreateControls()
 void AboutForm::Form_Load()
 {
     ResizeTwips(ClientWidth, ClientHeight);
-    setFixedSize(size());
     if (SplashShown) {
         CentreForm(*this);
         return;

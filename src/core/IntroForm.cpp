@@ -80,7 +80,6 @@ void IntroForm::CreateControls()
     Icheck[0]->setFocus();
 
     resize(Twips::ToPixelsX(ClientWidth), menuBar->height() + Twips::ToPixelsY(ClientHeight));
-    setFixedSize(size());
 }
 
 void IntroForm::Form_Load()

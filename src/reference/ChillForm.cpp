@@ -50,7 +50,7 @@ void ChillForm::CreateControls()
     setTabOrder(Action[0], Action[1]);
     Ctext[0]->setFocus();
 
-    setFixedSize(Twips::ToPixelsX(ClientWidth), Twips::ToPixelsY(ClientHeight));
+    resize(Twips::ToPixelsX(ClientWidth), Twips::ToPixelsY(ClientHeight));
 }
 
 void ChillForm::Form_Load()

@@ -20,6 +20,7 @@
 #include "platform/values/Shuffle.h"
 #include "platform/window/MessageBox.h"
 #include "quiz/AnswerForm.h"
+#include "quiz/ChoiceList.h"
 #include "quiz/StatForm.h"
 #include "reference/ChillForm.h"
 #include "shapes/ShapeForm.h"
@@ -355,6 +356,54 @@ private slots:
             QVERIFY(!flashingUnder);
         } else {
             openOne();
+        }
+        QCOMPARE(checked, QStringList{window});
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The fixed dialogs as a learner opens them, About from the Help menu
+    // by keys and the answer window by a click on a choice: the window
+    // system is offered neither minimise nor maximise, and a size that
+    // cannot change, from the moment the window is on screen.
+    void fixedDialogsAsOpened_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addRow("about-from-the-help-menu") << "about";
+        QTest::addRow("answer-from-a-choice") << "answer";
+    }
+    void fixedDialogsAsOpened()
+    {
+        QFETCH(QString, window);
+        Form &dialog = window == "about" ? static_cast<Form &>(FormInstance<AboutForm>()) : FormInstance<AnswerForm>();
+        QStringList checked;
+        WhenReady(&dialog, [&] { return dialog.LoadState() == Form::State::Shown && dialog.isVisible(); }, [&] {
+            const auto close = qScopeGuard([&] { dialog.Unload(); });
+            const QWindow *native = dialog.windowHandle();
+            QVERIFY(native);
+            QCOMPARE(MinMaxButtons(dialog), false);
+            QCOMPARE(bool(native->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), false);
+            QVERIFY2(FixedSize(dialog), qPrintable(QString("minimum %1x%2, maximum %3x%4")
+                                                        .arg(dialog.minimumWidth())
+                                                        .arg(dialog.minimumHeight())
+                                                        .arg(dialog.maximumWidth())
+                                                        .arg(dialog.maximumHeight())));
+            QCOMPARE(native->minimumSize(), dialog.size());
+            QCOMPARE(native->maximumSize(), dialog.size());
+            checked << window;
+        });
+        if (window == "about") {
+            QMenu *help = OpenMenu(*menu, Qt::Key_H);
+            QVERIFY2(help, "Help did not open");
+            QTest::keyClick(help, Qt::Key_Up);
+            QTest::keyClick(help, Qt::Key_Return);
+        } else {
+            QuizForm &quiz = Quiz(1);
+            WhenReady(&quiz, [&] { return Idle(quiz) && quiz.Clist->isVisible() && quiz.Clist->count() > 0; }, [&] {
+                const auto close = qScopeGuard([&] { quiz.Unload(); });
+                const QRect choice = quiz.Clist->visualItemRect(quiz.Clist->item(0));
+                QTest::mouseClick(quiz.Clist->viewport(), Qt::LeftButton, {}, choice.center());
+            });
+            QVERIFY(quiz.ShowModal());
         }
         QCOMPARE(checked, QStringList{window});
         QVERIFY(!QApplication::activeModalWidget());

@@ -183,8 +183,6 @@ void Form::PrepareModal()
     winId();
     if (QWindow *window = windowHandle())
         window->setTransientParent(opener && opener != this ? opener->window()->windowHandle() : nullptr);
-    if (fixedFrame)
-        setFixedSize(size());
     setWindowModality(Qt::ApplicationModal);
 }
 
@@ -276,6 +274,11 @@ void Form::resizeEvent(QResizeEvent *e)
 
 void Form::showEvent(QShowEvent *e)
 {
+    // A fixed dialog keeps the size its load gave it, however it is shown:
+    // told here, before the window is mapped, the window manager offers no
+    // resize or maximise from the start.
+    if (fixedFrame && loaded)
+        setFixedSize(size());
     QDialog::showEvent(e);
     if (loaded && !resizedSinceLoad) {
         resizedSinceLoad = true;

@@ -113,7 +113,8 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // The first showing after a load lays the window out (Form_Resize) even
-    // when its size has not changed since the last time it was open.
+    // when its size has not changed since the last time it was open; a fixed
+    // dialog is fixed at the size it has then.
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -123,9 +124,8 @@ private:
     bool LoadControls();
     // Refuses a window that is not unloaded, raising it when it is shown.
     bool Refused();
-    // A modal window is a dialog of the window it opens over, blocks every
-    // other window from before it is shown until after it is hidden, and a
-    // fixed dialog keeps its size.
+    // A modal window is a dialog of the window it opens over and blocks every
+    // other window from before it is shown until after it is hidden.
     void PrepareModal();
     void PostOpened();
     void DestroyControls();

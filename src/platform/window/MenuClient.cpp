@@ -18,6 +18,6 @@ MenuClient CreateMenuClient(Form &form, const QStringList &menuTitles, int clien
     parts.menuBar->setGeometry(0, 0, width, barHeight);
     parts.client = new QWidget(&form);
     parts.client->setGeometry(0, barHeight, width, height);
-    form.setFixedSize(width, barHeight + height);
+    form.resize(width, barHeight + height);
     return parts;
 }

@@ -10,7 +10,8 @@ class QWidget;
 
 // A fixed window of the program: its menu bar over a client area of the
 // designed size in twips. Controls are children of the client and placed in
-// its twips; the window is exactly as big as both and cannot be resized.
+// its twips; the window is exactly as big as both, and its fixed frame keeps
+// it so once shown.
 struct MenuClient {
     QMenuBar *menuBar = nullptr;
     QList<QMenu *> menus; // one per title, in order
