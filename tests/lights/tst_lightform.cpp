@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(form.PicturePosition().left, 0);
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Action[5]->click();
+        QTest::mouseClick(form.Action[5], Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.Lcheck[0]->click();
         QVERIFY(!form.Ltimer[1]->isActive());
