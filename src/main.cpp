@@ -5,6 +5,7 @@
 #include "platform/process/SessionBus.h"
 #include "platform/window/Form.h"
 #include "platform/window/MessageBox.h"
+#include "sounds/SoundForm.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
         Forms::DestroyAll();
         return 1;
     }
+    PrepareSignalSoundsAhead();
     const int code = QApplication::exec();
     Forms::DestroyAll();
     return code;

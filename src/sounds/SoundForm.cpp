@@ -65,7 +65,22 @@ QuizForm::Design SoundDesign()
     d.statisticsOnlyInMultiChoice = false;
     return d;
 }
+
+// The sound files, beside the program.
+QStringList SignalSoundFiles()
+{
+    QStringList files;
+    for (const QString &name : SoundFileNames())
+        files << AppPath + name;
+    return files;
+}
 } // namespace
+
+void PrepareSignalSoundsAhead()
+{
+    if (SoundMode != SoundModes::Graphics)
+        PrepareSoundsAhead(SignalSoundFiles());
+}
 
 SoundForm::SoundForm() : QuizForm(SoundDesign()) {}
 
@@ -119,10 +134,7 @@ void SoundForm::Form_Load()
     // signal is asked for, so that it sounds on time; what cannot be heard
     // is told before the first signal goes unheard.
     if (SoundMode != SoundModes::Graphics) {
-        QStringList files;
-        for (const QString &name : SoundFileNames())
-            files << AppPath + name;
-        const QStringList unheard = PrepareSounds(files);
+        const QStringList unheard = PrepareSounds(SignalSoundFiles());
         if (!unheard.isEmpty())
             MsgBox(unheard.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
     }

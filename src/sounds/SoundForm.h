@@ -16,6 +16,11 @@ class MMControl;
 class PictureBox;
 class QTimer;
 
+// Makes the speakers ready for the signals while the main window waits, as
+// the sound option asks, so that the first signal sounds as soon as the
+// quiz window opens.
+void PrepareSignalSoundsAhead();
+
 // The sound-signals quiz: each signal shows its vessels beside a row of
 // coloured bars, is played through the sound card or the multimedia device
 // as the user's sound option says, and starts again after its cycle when it

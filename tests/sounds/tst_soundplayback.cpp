@@ -239,6 +239,49 @@ private slots:
         QVERIFY(!PrepareSounds({file}).contains(damaged));
     }
 
+    // The main window has the speakers made ready: the opening of the
+    // quiz then finds the files read, and still tells, once, what keeps a
+    // sound from being heard.
+    void preparedAhead_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("outputThere");
+        QTest::addRow("file-read-ahead") << true << true;
+        QTest::addRow("missing-file") << false << true;
+        QTest::addRow("missing-output") << true << false;
+    }
+    void preparedAhead()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(bool, outputThere);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("HORN1.WAV");
+        if (fileThere)
+            QVERIFY(QFile::copy(appDir() + "HORN1.WAV", file));
+        SetSpeakerFolder(outputThere ? appDir() : dir.path());
+        PrepareSoundsAhead({file});
+        WaitForSoundsAhead();
+        // Gone by the time the quiz opens: a file read ahead is not read again.
+        QFile::remove(file);
+        const QString fileMissing =
+            "The sound file " + QDir::toNativeSeparators(file) + " is missing, so it cannot be heard.";
+        const QString outputMissing = "No sound can be heard: the sound output " +
+                                      QDir(dir.path()).filePath("norvanta_speakers.so") + " is missing.";
+        QStringList told;
+        if (!fileThere)
+            told << fileMissing;
+        if (!outputThere)
+            told << outputMissing;
+        const QStringList first = PrepareSounds({file});
+        for (const QString &text : told)
+            QVERIFY2(first.contains(text), qPrintable(first.join('|')));
+        if (fileThere)
+            QVERIFY2(!first.contains(fileMissing), qPrintable(first.join('|')));
+        const QStringList again = PrepareSounds({file});
+        for (const QString &text : told)
+            QVERIFY2(!again.contains(text), qPrintable("told again: " + text));
+    }
+
     // The sound output is looked for in the one folder given, beside the
     // program; the reason there is none ends "No sound can be heard: ".
     void findSpeakerModule_data()

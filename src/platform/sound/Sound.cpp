@@ -59,6 +59,17 @@ QStringList PrepareSounds(const QStringList &files)
     return SoundVoices::Prepare(files);
 }
 
+void PrepareSoundsAhead(const QStringList &files)
+{
+    if (!recorder())
+        SoundVoices::PrepareAhead(files);
+}
+
+void WaitForSoundsAhead()
+{
+    SoundVoices::WaitAhead();
+}
+
 QStringList SoundsLost()
 {
     if (recorder())

@@ -14,6 +14,12 @@
 // sounds from being heard, each told once while the program runs: no sound
 // output, and why; each file that is missing, empty or damaged.
 QStringList PrepareSounds(const QStringList &files);
+// Starts what PrepareSounds does on a thread of its own and returns at once:
+// PrepareSounds then finds the output open and the files read, and tells
+// what keeps them from being heard as it would have.
+void PrepareSoundsAhead(const QStringList &files);
+// Tests: returns once what PrepareSoundsAhead started has ended.
+void WaitForSoundsAhead();
 
 // Asked before sounds are given: what keeps them from being heard that has
 // come about since PrepareSounds and was not told before, the sound server

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,7 +17,7 @@ constexpr int Rate = 44100;
 
 static_assert(std::is_same_v<SoundSamples, SpeakerOutput::Samples>, "the output plays decoded samples as they are");
 
-// Made at the first sound, ended with the application.
+// Made at the first sound, or ahead of it, ended with the application.
 struct Speakers {
     // None when the speakers module cannot be used: then nothing is heard.
     std::unique_ptr<SpeakerOutput> output;
@@ -28,9 +29,20 @@ struct Speakers {
     std::set<QString> told;
 };
 
+// Speakers being made ready on a thread of their own; only that thread
+// touches them until they are taken.
+std::future<std::unique_ptr<Speakers>> &ahead()
+{
+    static std::future<std::unique_ptr<Speakers>> made;
+    return made;
+}
+
 std::unique_ptr<Speakers> &speakers()
 {
     static std::unique_ptr<Speakers> s;
+    // Speakers made ahead are taken at the first use, once they are ready.
+    if (ahead().valid())
+        s = ahead().get();
     return s;
 }
 
@@ -40,26 +52,41 @@ QString &lookedIn()
     return folder;
 }
 
+QString speakerFolder()
+{
+    return lookedIn().isEmpty() ? QCoreApplication::applicationDirPath() : lookedIn();
+}
+
 void endSpeakers()
 {
     speakers().reset();
+}
+
+void endWithTheApplication()
+{
+    static bool registered = false;
+    if (!registered)
+        qAddPostRoutine(endSpeakers);
+    registered = true;
+}
+
+std::unique_ptr<Speakers> makeSpeakers(const QString &folder)
+{
+    auto s = std::make_unique<Speakers>();
+    const SpeakerModule module = FindSpeakerModule(folder);
+    if (module.make)
+        s->output.reset(module.make(Rate));
+    else
+        s->unheard = module.problem;
+    return s;
 }
 
 Speakers &theSpeakers()
 {
     std::unique_ptr<Speakers> &s = speakers();
     if (!s) {
-        s = std::make_unique<Speakers>();
-        const QString folder = lookedIn().isEmpty() ? QCoreApplication::applicationDirPath() : lookedIn();
-        const SpeakerModule module = FindSpeakerModule(folder);
-        if (module.make)
-            s->output.reset(module.make(Rate));
-        else
-            s->unheard = module.problem;
-        static bool endsWithTheApplication = false;
-        if (!endsWithTheApplication)
-            qAddPostRoutine(endSpeakers);
-        endsWithTheApplication = true;
+        s = makeSpeakers(speakerFolder());
+        endWithTheApplication();
     }
     return *s;
 }
@@ -129,6 +156,31 @@ QStringList Prepare(const QStringList &files)
     if (any && s.output && !s.output->Open())
         problems.prepend(NoServer);
     return untold(s, problems);
+}
+
+void PrepareAhead(const QStringList &files)
+{
+    if (speakers())
+        return;
+    endWithTheApplication();
+    ahead() = std::async(std::launch::async, [folder = speakerFolder(), files] {
+        std::unique_ptr<Speakers> s = makeSpeakers(folder);
+        bool any = false;
+        for (const QString &file : files) {
+            WaveFault fault;
+            any = decoded(*s, file, fault) || any;
+        }
+        // What keeps a sound from being heard is found again, and told, by
+        // the Prepare that takes these speakers.
+        if (any && s->output)
+            s->output->Open();
+        return s;
+    });
+}
+
+void WaitAhead()
+{
+    speakers();
 }
 
 QStringList Lost()

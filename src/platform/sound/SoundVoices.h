@@ -18,6 +18,12 @@ namespace SoundVoices {
 // asked for starts on time. Returns what keeps sounds from being heard that
 // was not told before: no output, and why; each file that cannot be played.
 QStringList Prepare(const QStringList &files);
+// Does what Prepare does on a thread of its own, telling nothing, so that
+// Prepare later finds it done; Prepare, or any other use of the speakers,
+// waits for it to end. Nothing is done once the speakers are made.
+void PrepareAhead(const QStringList &files);
+// Returns once what PrepareAhead started has ended.
+void WaitAhead();
 // What has come to keep every sound from being heard since Prepare, if not
 // told before: the sound server gone, and not back. Returns at once while
 // the server answers.

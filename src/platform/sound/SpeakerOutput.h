@@ -10,8 +10,8 @@
 // The speakers: each sound is handed to the sound server whole as it is
 // asked for, and the server mixes the sounds. The sound system's libraries
 // take a start-up several milliseconds to load; so the output is made by a
-// module of its own, loaded at the first sound. Nothing but Open waits on
-// the sound server.
+// module of its own, loaded on a thread of its own once the main window is
+// up, or at the first sound. Nothing but Open waits on the sound server.
 class SpeakerOutput
 {
 public:
