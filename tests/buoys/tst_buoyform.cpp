@@ -3,6 +3,7 @@
 // odd rows, its texts, series and links.
 
 #include "BuoyPictures.h"
+#include "QuizWindowFixture.h"
 #include "quiz/WindowControls.h"
 
 #include "buoys/BuoyForm.h"
@@ -11,7 +12,6 @@
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
-#include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
@@ -58,11 +58,7 @@ class TestBuoyForm : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        // Drawing the last index every time leaves the order as loaded.
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
     }
     void cleanup() { fixture.reset(); }

@@ -3,9 +3,10 @@
 // at every show, and every light as a sailor times it from the picture.
 
 #include "BuoyFacts.h"
-#include "HangCeiling.h"
 #include "BuoyPictures.h"
+#include "HangCeiling.h"
 #include "LightChart.h"
+#include "QuizWindowFixture.h"
 
 #include "buoys/BuoyForm.h"
 #include "buoys/draw/BuoyKinds.h"
@@ -14,7 +15,6 @@
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
-#include "platform/values/Shuffle.h"
 #include "platform/window/PictureBox.h"
 
 #include <QAction>
@@ -40,10 +40,7 @@ class TestBuoyFormNight : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         boxes = 0;
         SetMsgBoxHandler([this](const MsgBoxCall &) {
             ++boxes;

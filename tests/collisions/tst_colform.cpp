@@ -3,6 +3,7 @@
 // the picture's scale, and the modes it runs in.
 
 #include "ColPictures.h"
+#include "QuizWindowFixture.h"
 #include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
@@ -10,8 +11,6 @@
 #include "collisions/draw/ColKinds.h"
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
-#include "platform/graphics/Twips.h"
-#include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
@@ -37,11 +36,7 @@ class TestColForm : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        // The series keeps the order loaded.
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
     }
     void cleanup() { fixture.reset(); }

@@ -1,13 +1,13 @@
 #include "FlashRate.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "QuizWindowFixture.h"
 #include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
 #include "lights/LightForm.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
-#include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
@@ -32,10 +32,7 @@ class TestLightForm : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         boxes = 0;
         SetMsgBoxHandler([this](const MsgBoxCall &) {
             ++boxes;

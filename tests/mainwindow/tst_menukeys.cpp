@@ -3,8 +3,7 @@
 
 #include "mainwindow/MenuForm.h"
 
-#include "ProgramState.h"
-#include "TestDatabase.h"
+#include "PictureFixture.h"
 #include "core/AboutForm.h"
 #include "core/Main.h"
 #include "core/state/Global.h"
@@ -13,7 +12,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -33,11 +31,9 @@ class TestMenuKeys : public QObject
 private slots:
     void init()
     {
-        ResetProgramState();
+        fixture = std::make_unique<PictureFixture>();
+        QVERIFY(fixture->Create());
         Twips::SetTwipsPerPixel(15, 15);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        AppPath = MakeTestDatabase(dir->path());
         shown.clear();
         endCodes.clear();
         Form::SetModalHook([this](Form &f) { shown << QString::fromLatin1(f.metaObject()->className()); });
@@ -52,8 +48,7 @@ private slots:
     void cleanup()
     {
         form.reset();
-        ResetProgramState();
-        dir.reset();
+        fixture.reset();
     }
 
     // The window opens with the focus on the first icon; each Tab goes to the
@@ -137,7 +132,7 @@ private:
         QTest::keyClick(focus ? focus : form.get(), Qt::Key(key));
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PictureFixture> fixture;
     std::unique_ptr<MenuForm> form;
     QStringList shown;
     QList<int> endCodes;

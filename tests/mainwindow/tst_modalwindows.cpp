@@ -3,6 +3,7 @@
 #include "HangCeiling.h"
 #include "LightPictures.h"
 #include "PictureFixture.h"
+#include "QuizWindowFixture.h"
 #include "ShapePictures.h"
 #include "SoundPictures.h"
 #include "WhenReady.h"
@@ -15,9 +16,7 @@
 #include "core/state/Global.h"
 #include "lights/LightForm.h"
 #include "mainwindow/MenuForm.h"
-#include "platform/graphics/Twips.h"
 #include "platform/sound/Sound.h"
-#include "platform/values/Shuffle.h"
 #include "platform/window/MessageBox.h"
 #include "quiz/AnswerForm.h"
 #include "quiz/ChoiceList.h"
@@ -117,10 +116,7 @@ class TestModalWindows : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
         SetSoundRecorder([](const SoundCall &) {});
         duringWait = {};

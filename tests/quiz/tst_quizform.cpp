@@ -1,7 +1,7 @@
 #include "LightPictures.h"
+#include "QuizWindowFixture.h"
 
 #include "platform/ask/MsgBox.h"
-#include "platform/graphics/Twips.h"
 #include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
@@ -110,11 +110,7 @@ class TestQuizForm : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        // Draws that leave the series in key order.
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         boxes.clear();
         answers.clear();
         SetMsgBoxHandler([this](const MsgBoxCall &call) {

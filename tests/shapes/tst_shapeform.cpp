@@ -2,13 +2,13 @@
 // from the stored rows at the window's scale, its texts, and the topic it
 // names to the item list, the choices and the links.
 
+#include "QuizWindowFixture.h"
 #include "ShapePictures.h"
 #include "quiz/WindowControls.h"
 
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
-#include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
@@ -36,12 +36,8 @@ class TestShapeForm : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
+        QVERIFY(CreateQuizWindowFixture(fixture));
         Twips::SetScreenSize(1024 * 15, 768 * 15);
-        // The series keeps the order loaded.
-        SetShuffleRandom([](long upper) { return upper; });
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
     }
     void cleanup() { fixture.reset(); }

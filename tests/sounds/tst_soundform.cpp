@@ -4,6 +4,7 @@
 // once, and closing the window in the middle of a signal.
 
 #include "HangCeiling.h"
+#include "QuizWindowFixture.h"
 #include "SoundPictures.h"
 #include "SoundServer.h"
 #include "quiz/WindowControls.h"
@@ -11,7 +12,6 @@
 
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
-#include "platform/graphics/Twips.h"
 #include "platform/sound/Sound.h"
 #include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
@@ -85,10 +85,7 @@ class TestSoundForm : public QObject
 private slots:
     void init()
     {
-        fixture = std::make_unique<PictureFixture>();
-        QVERIFY(fixture->Create());
-        Twips::SetTwipsPerPixel(15, 15);
-        SetShuffleRandom([](long upper) { return upper; });
+        QVERIFY(CreateQuizWindowFixture(fixture));
         timeline.clear();
         duringWait = {};
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
