@@ -1,0 +1,233 @@
+// The layer check (cmake/NorvantaLayers.cmake) on a fresh copy of the
+// project: each row plants one way round the layers in src/ and the build
+// must refuse it, naming the rule, before anything compiles. What a library
+// links is refused when the project is configured; what it includes, by the
+// check the build runs before the library's files compile, run here as the
+// build runs it.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// What a copy needs to configure: the tests and benchmarks stay out.
+const QStringList Copied{"CMakeLists.txt", "cmake", "src", "help", "tools"};
+
+bool CopyTree(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isFile())
+        return QFile::copy(from, to);
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+// A fresh copy of the project in root.
+bool CopyProject(const QTemporaryDir &root)
+{
+    for (const QString &name : Copied)
+        if (!CopyTree(qEnvironmentVariable("NORVANTA_SOURCE_DIR") + '/' + name, root.filePath(name)))
+            return false;
+    return root.isValid();
+}
+
+bool Append(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(text) == text.size();
+}
+
+struct Run {
+    int status = -1;
+    QString output;
+    // What a failed check shows: from CMake's first error on, or the end.
+    QByteArray shown() const
+    {
+        const int error = output.indexOf("CMake Error");
+        return (error >= 0 ? output.mid(error) : output.right(600)).toUtf8();
+    }
+};
+
+Run Start(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run run;
+    if (process.waitForFinished(240000) && process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+// The project's copy configured in build/ of root.
+Run Configure(const QTemporaryDir &root)
+{
+    return Start(NORVANTA_CMAKE,
+                 {"-G", NORVANTA_GENERATOR, "-DCMAKE_MAKE_PROGRAM=" NORVANTA_MAKE, "-DCMAKE_BUILD_TYPE=Debug",
+                  "-DNORVANTA_TESTS=OFF", "-S", root.path(), "-B", root.filePath("build")});
+}
+
+// The check of one library's includes, as the build runs it.
+Run CheckIncludes(const QTemporaryDir &root, const QString &library)
+{
+    const QString layers = root.filePath("build/layers/");
+    return Start(NORVANTA_CMAKE,
+                 {"-D", "CONFIG=" + layers + library + ".cmake", "-D", "STAMP=" + layers + library + ".checked", "-P",
+                  root.filePath("cmake/NorvantaIncludes.cmake")});
+}
+
+const QByteArray DataLinks = "src/data/CMakeLists.txt";
+const QByteArray DataSource = "src/data/Engine.cpp";
+} // namespace
+
+class TestLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The copy as it is configures, and every library's includes pass.
+    void cleanCopyPasses()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyProject(root));
+        const Run configured = Configure(root);
+        QVERIFY2(configured.status == 0, configured.shown().constData());
+        const QStringList configs = QDir(root.filePath("build/layers")).entryList({"norvanta_*.cmake"});
+        QVERIFY(configs.size() > 20);
+        for (const QString &config : configs) {
+            const Run checked = CheckIncludes(root, config.chopped(6));
+            QVERIFY2(checked.status == 0, (config.toUtf8() + ": " + checked.shown()).constData());
+        }
+    }
+
+    // file: the file of the copy the breach is written into (appended to
+    // it, or made when new); library: whose includes are checked, none when
+    // configuring must fail; refusal: a part of the message, which names
+    // the rule.
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("refusal");
+        const QString windowless = "data is built without windows (NO_WINDOWS) but reaches the Qt module Widgets";
+        const QString widgetsItself = "data links the Qt module Widgets itself";
+        const QString widgetsHeader = "needs the Qt module Widgets, which data does not link";
+
+        // Links.
+        QTest::newRow("upward-link") << DataLinks
+                                     << QByteArray("target_link_libraries(norvanta_data PUBLIC norvanta_mainwindow)\n")
+                                     << ""
+                                     << "data links norvanta_mainwindow, which is not a folder below it";
+        QTest::newRow("wrapped-module") << QByteArray("src/quiz/CMakeLists.txt")
+                                        << QByteArray(
+                                               "target_link_libraries(norvanta_quiz PRIVATE Qt6::PrintSupport)\n")
+                                        << ""
+                                        << "quiz links the Qt module PrintSupport itself";
+        QTest::newRow("windows-far-down")
+            << DataLinks << QByteArray("target_link_libraries(norvanta_data PUBLIC norvanta_platform_window)\n") << ""
+            << windowless;
+        QTest::newRow("expression-link") << DataLinks
+                                         << QByteArray(
+                                                "target_link_libraries(norvanta_data PUBLIC \"$<1:Qt6::Widgets>\")\n")
+                                         << "" << widgetsItself;
+        QTest::newRow("condition-link")
+            << DataLinks
+            << QByteArray("target_link_libraries(norvanta_data PUBLIC \"$<$<CONFIG:Release>:Qt::Widgets>\")\n") << ""
+            << widgetsItself;
+        QTest::newRow("helper-target") << DataLinks
+                                       << QByteArray("add_library(sneak INTERFACE)\n"
+                                                     "target_link_libraries(sneak INTERFACE Qt6::Widgets)\n"
+                                                     "target_link_libraries(norvanta_data PUBLIC sneak)\n")
+                                       << "" << widgetsItself;
+        QTest::newRow("helper-upward") << DataLinks
+                                       << QByteArray("add_library(sneak INTERFACE)\n"
+                                                     "target_link_libraries(sneak INTERFACE norvanta_mainwindow_draw)\n"
+                                                     "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+                                       << ""
+                                       << "data links norvanta_mainwindow_draw, which is not a folder below it";
+        QTest::newRow("library-flag") << DataLinks
+                                      << QByteArray("target_link_libraries(norvanta_data PUBLIC -lQt6Widgets)\n") << ""
+                                      << widgetsItself;
+        QTest::newRow("library-file") << DataLinks
+                                      << QByteArray(
+                                             "get_target_property(file Qt6::Widgets IMPORTED_LOCATION_NONE)\n"
+                                             "add_library(sneak SHARED IMPORTED GLOBAL)\n"
+                                             "set_target_properties(sneak PROPERTIES IMPORTED_LOCATION ${file})\n"
+                                             "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+                                      << "" << widgetsItself;
+        QTest::newRow("import-of-the-folder")
+            << DataLinks
+            << QByteArray("add_library(sneak INTERFACE IMPORTED)\n"
+                          "set_target_properties(sneak PROPERTIES INTERFACE_LINK_LIBRARIES Qt6::Widgets)\n"
+                          "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+            << ""
+            << "norvanta_data links \"sneak\", which the layer check cannot follow";
+        QTest::newRow("computed-link")
+            << DataLinks << QByteArray("target_link_libraries(norvanta_data PUBLIC \"$<TARGET_FILE:Qt6::Widgets>\")\n")
+            << ""
+            << "norvanta_data links \"$<TARGET_FILE:Qt6::Widgets>\", which the layer check cannot follow";
+        QTest::newRow("code-outside-folders")
+            << DataLinks
+            << QByteArray("add_library(sneak STATIC ${CMAKE_CURRENT_SOURCE_DIR}/Engine.cpp)\n"
+                          "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+            << ""
+            << "norvanta_data links sneak, which is built from no folder of src/";
+
+        // Includes.
+        QTest::newRow("climbing-include") << QByteArray("src/quiz/QuizForm.cpp")
+                                          << QByteArray("#include \"../mainwindow/MenuForm.h\"\n") << "norvanta_quiz"
+                                          << "#include \"../mainwindow/MenuForm.h\" climbs out of its folder";
+        QTest::newRow("module-header") << DataSource << QByteArray("#include <QWidget>\n") << "norvanta_data"
+                                       << "#include <QWidget> " + widgetsHeader;
+        QTest::newRow("header-in-quotes")
+            << DataSource << QByteArray("#include \"QtWidgets/QWidget\"\n") << "norvanta_data"
+            << "#include \"QtWidgets/QWidget\" " + widgetsHeader;
+        QTest::newRow("any-file-name") << QByteArray("src/data/Sneak.inc")
+                                       << QByteArray("#include <QtWidgets/QWidget>\n") << "norvanta_data"
+                                       << "Sneak.inc: #include <QtWidgets/QWidget> " + widgetsHeader;
+        QTest::newRow("digraph-and-continued")
+            << QByteArray("src/data/Sneak.inc") << QByteArray("  %: /* */ inc\\\nlude <QWidget>\n") << "norvanta_data"
+            << "Sneak.inc: #include <QWidget> " + widgetsHeader;
+        QTest::newRow("macro-include") << DataSource
+                                       << QByteArray("#define SNEAK <QtWidgets/QWidget>\n#include SNEAK\n")
+                                       << "norvanta_data"
+                                       << "#include SNEAK names its file through a macro";
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, library);
+        QFETCH(QString, refusal);
+        QTemporaryDir root;
+        QVERIFY(CopyProject(root));
+        QVERIFY(Append(root.filePath(file), text));
+        // A file of any name counts once a source of the folder includes it.
+        if (file.endsWith(".inc"))
+            QVERIFY(Append(root.filePath(DataSource), "#include \"Sneak.inc\"\n"));
+
+        const Run configured = Configure(root);
+        if (library.isEmpty()) {
+            QVERIFY2(configured.status != 0, configured.shown().constData());
+            QVERIFY2(configured.output.simplified().contains("Layers: " + refusal), configured.shown().constData());
+            return;
+        }
+        QVERIFY2(configured.status == 0, configured.shown().constData());
+        const Run checked = CheckIncludes(root, library);
+        QVERIFY2(checked.status != 0, checked.shown().constData());
+        QVERIFY2(checked.output.simplified().contains(refusal), checked.shown().constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayers)
+#include "tst_layers.moc"
