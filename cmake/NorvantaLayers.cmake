@@ -11,11 +11,13 @@
 #
 # What a library includes: all Qt modules share one include root, and a
 # header found beside the including file needs no include path at all. So
-# before a library's files compile, each of them is read, and every file of
-# the project they include, whatever its name
-# (cmake/NorvantaIncludes.cmake): no include climbs out of its folder
-# ("../"), and a Qt header (<QtWidgets/QWidget> or <QWidget>) belongs to a Qt
-# module the library links, itself or through the libraries it links.
+# before a library's files compile, every file the compiler will read for
+# them is read (cmake/NorvantaIncludes.cmake), whatever its name: the
+# sources, what they include in turn, what -include or a precompiled header
+# puts before them. No include climbs out of its folder ("../") or reads a
+# folder the library does not link, and a Qt header (<QtWidgets/QWidget> or
+# <QWidget>) belongs to a Qt module the library links, itself or through
+# the libraries it links.
 
 # Every header name in the Qt include root, to the module whose folder holds
 # it; a name two modules hold counts as Core's, then Gui's.
@@ -202,14 +204,12 @@ endfunction()
 # stops at each folder's library and each Qt module, so that what the
 # library links itself, through helpers or not, is found. Sets
 # <prefix>_FOLDERS (the folders' libraries met), <prefix>_MODULES (the Qt
-# modules), <prefix>_SOURCES (sources a link adds to the library's own)
-# and <prefix>_PROBLEMS.
+# modules), <prefix>_TARGETS (every target met) and <prefix>_PROBLEMS.
 function(norvanta_link_walk start mode prefix)
   set(pending ${start})
   set(done "")
   set(folders "")
   set(modules "")
-  set(sources "")
   set(problems "")
   while(pending)
     list(POP_FRONT pending current)
@@ -235,10 +235,6 @@ function(norvanta_link_walk start mode prefix)
     endif()
     norvanta_qt_modules_named(linked ${texts})
     list(APPEND modules ${linked})
-    get_target_property(extra ${current} INTERFACE_SOURCES)
-    if(extra AND NOT current STREQUAL start)
-      list(APPEND sources ${extra})
-    endif()
     foreach(target ${named})
       get_target_property(folder ${target} NORVANTA_FOLDER)
       get_target_property(type ${target} TYPE)
@@ -260,12 +256,51 @@ function(norvanta_link_walk start mode prefix)
   list(REMOVE_DUPLICATES modules)
   set(${prefix}_FOLDERS ${folders} PARENT_SCOPE)
   set(${prefix}_MODULES ${modules} PARENT_SCOPE)
-  set(${prefix}_SOURCES ${sources} PARENT_SCOPE)
+  set(${prefix}_TARGETS ${done} PARENT_SCOPE)
   set(${prefix}_PROBLEMS "${problems}" PARENT_SCOPE)
 endfunction()
 
-# The folders bottom up and the wrapped Qt modules, as src/CMakeLists.txt
-# gives them.
+# The files a compile option includes before every source of target
+# (-include, -imacros), from its own options, those its links give it and
+# the compiler flags of its folder.
+function(norvanta_forced_includes target linked out)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(options "")
+  foreach(property COMPILE_OPTIONS COMPILE_FLAGS)
+    get_target_property(value ${target} ${property})
+    list(APPEND options "${value}")
+  endforeach()
+  foreach(other ${linked})
+    get_target_property(value ${other} INTERFACE_COMPILE_OPTIONS)
+    list(APPEND options "${value}")
+  endforeach()
+  foreach(config "" _DEBUG _RELEASE _RELWITHDEBINFO _MINSIZEREL)
+    get_directory_property(value DIRECTORY ${dir} DEFINITION CMAKE_CXX_FLAGS${config})
+    list(APPEND options "${value}")
+  endforeach()
+  norvanta_follow_expressions("${options}" options refused)
+  if(refused)
+    message(FATAL_ERROR "Layers: ${target} is compiled with \"${refused}\", which the layer check cannot follow.")
+  endif()
+  string(REPLACE "SHELL:" "" options "${options}")
+  string(REGEX REPLACE "[ \t]+" ";" options "${options}")
+  set(forced "")
+  set(next FALSE)
+  foreach(option ${options})
+    if(next)
+      list(APPEND forced "${option}")
+      set(next FALSE)
+    elseif(option MATCHES "^--?(include|imacros)=?(.*)$")
+      if(CMAKE_MATCH_2 STREQUAL "")
+        set(next TRUE)
+      else()
+        list(APPEND forced "${CMAKE_MATCH_2}")
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${forced} PARENT_SCOPE)
+endfunction()
+
 # Imported targets that only their own folder sees: the check, run from the
 # top of the project, cannot read what they link.
 function(norvanta_hidden_imports out)
@@ -285,6 +320,8 @@ function(norvanta_hidden_imports out)
   set(${out} ${hidden} PARENT_SCOPE)
 endfunction()
 
+# The folders bottom up and the wrapped Qt modules, as src/CMakeLists.txt
+# gives them.
 function(norvanta_check_layers)
   norvanta_hidden_imports(hidden)
   set_property(GLOBAL PROPERTY NORVANTA_HIDDEN_IMPORTS ${hidden})
@@ -331,22 +368,26 @@ function(norvanta_check_layers)
       endforeach()
     endif()
 
-    # The sources as the library is finally built, those its links add too,
-    # and the include path as the compiler gets it, known once generated.
     get_target_property(sources ${target} SOURCES)
-    get_target_property(dir ${target} SOURCE_DIR)
-    set(files "")
-    foreach(source ${sources} ${whole_SOURCES})
-      if(NOT source MATCHES "\\$<")
-        get_filename_component(source "${source}" ABSOLUTE BASE_DIR ${dir})
-      endif()
-      if(NOT source MATCHES "\\.(qrc|checked)$")
-        list(APPEND files "${source}")
+    foreach(source ${sources})
+      if(source MATCHES "\\$<")
+        message(FATAL_ERROR "Layers: ${folder} is built from \"${source}\", which the layer check cannot read.")
       endif()
     endforeach()
+    set(linked ${folder})
+    foreach(below ${whole_FOLDERS})
+      get_target_property(below ${below} NORVANTA_FOLDER)
+      list(APPEND linked ${below})
+    endforeach()
+    norvanta_forced_includes(${target} "${whole_TARGETS}" forced)
+
+    # The sources and the include path as the compiler gets them, those the
+    # links add and the precompiled header too, known once generated.
     string(CONCAT config "set(FOLDER [=[${folder}]=])\nset(MODULES ${whole_MODULES})\n"
-           "set(SOURCES [=[${files}]=])\nset(INCLUDES [=[$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>]=])\n"
-           "set(PROJECT [=[${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}]=])\n"
+           "set(LINKED [=[${linked}]=])\nset(FOLDERS [=[${folders}]=])\n"
+           "set(SOURCES [=[$<TARGET_PROPERTY:${target},SOURCES>]=])\nset(FORCED [=[${forced}]=])\n"
+           "set(INCLUDES [=[$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>]=])\n"
+           "set(TREES [=[${PROJECT_SOURCE_DIR}/src;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}]=])\n"
            "set(HEADERS [=[${NORVANTA_LAYERS_DIR}/qtheaders.cmake]=])\n")
     file(GENERATE OUTPUT ${NORVANTA_LAYERS_DIR}/${target}.cmake CONTENT "${config}" TARGET ${target})
   endforeach()

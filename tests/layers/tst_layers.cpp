@@ -85,8 +85,10 @@ Run CheckIncludes(const QTemporaryDir &root, const QString &library)
                   root.filePath("cmake/NorvantaIncludes.cmake")});
 }
 
-const QByteArray DataLinks = "src/data/CMakeLists.txt";
-const QByteArray DataSource = "src/data/Engine.cpp";
+const QString DataLinks = "src/data/CMakeLists.txt";
+const QString DataSource = "src/data/Engine.cpp";
+// Files of the copy, each with the text written into it.
+using Plants = QList<std::pair<QString, QByteArray>>;
 } // namespace
 
 class TestLayers : public QObject
@@ -109,112 +111,111 @@ private slots:
         }
     }
 
-    // file: the file of the copy the breach is written into (appended to
-    // it, or made when new); library: whose includes are checked, none when
+    // plants: files of the copy, each with the text appended to it (or
+    // written, when new); library: whose includes are checked, none when
     // configuring must fail; refusal: a part of the message, which names
     // the rule.
     void refused_data()
     {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Plants>("plants");
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("refusal");
         const QString windowless = "data is built without windows (NO_WINDOWS) but reaches the Qt module Widgets";
         const QString widgetsItself = "data links the Qt module Widgets itself";
         const QString widgetsHeader = "needs the Qt module Widgets, which data does not link";
+        const auto links = [](const char *text) { return Plants{{DataLinks, text}}; };
+        const auto includes = [](const char *text) { return Plants{{DataSource, text}}; };
+        // Sneak.inc, included from a source of the folder.
+        const auto sneak = [](const char *text) {
+            return Plants{{"src/data/Sneak.inc", text}, {DataSource, "#include \"Sneak.inc\"\n"}};
+        };
 
         // Links.
-        QTest::newRow("upward-link") << DataLinks
-                                     << QByteArray("target_link_libraries(norvanta_data PUBLIC norvanta_mainwindow)\n")
-                                     << ""
+        QTest::newRow("upward-link") << links("target_link_libraries(norvanta_data PUBLIC norvanta_mainwindow)\n") << ""
                                      << "data links norvanta_mainwindow, which is not a folder below it";
-        QTest::newRow("wrapped-module") << QByteArray("src/quiz/CMakeLists.txt")
-                                        << QByteArray(
-                                               "target_link_libraries(norvanta_quiz PRIVATE Qt6::PrintSupport)\n")
+        QTest::newRow("wrapped-module") << Plants{{"src/quiz/CMakeLists.txt",
+                                                   "target_link_libraries(norvanta_quiz PRIVATE Qt6::PrintSupport)\n"}}
                                         << ""
                                         << "quiz links the Qt module PrintSupport itself";
         QTest::newRow("windows-far-down")
-            << DataLinks << QByteArray("target_link_libraries(norvanta_data PUBLIC norvanta_platform_window)\n") << ""
-            << windowless;
-        QTest::newRow("expression-link") << DataLinks
-                                         << QByteArray(
-                                                "target_link_libraries(norvanta_data PUBLIC \"$<1:Qt6::Widgets>\")\n")
+            << links("target_link_libraries(norvanta_data PUBLIC norvanta_platform_window)\n") << "" << windowless;
+        QTest::newRow("expression-link") << links("target_link_libraries(norvanta_data PUBLIC \"$<1:Qt6::Widgets>\")\n")
                                          << "" << widgetsItself;
         QTest::newRow("condition-link")
-            << DataLinks
-            << QByteArray("target_link_libraries(norvanta_data PUBLIC \"$<$<CONFIG:Release>:Qt::Widgets>\")\n") << ""
+            << links("target_link_libraries(norvanta_data PUBLIC \"$<$<CONFIG:Release>:Qt::Widgets>\")\n") << ""
             << widgetsItself;
-        QTest::newRow("helper-target") << DataLinks
-                                       << QByteArray("add_library(sneak INTERFACE)\n"
-                                                     "target_link_libraries(sneak INTERFACE Qt6::Widgets)\n"
-                                                     "target_link_libraries(norvanta_data PUBLIC sneak)\n")
+        QTest::newRow("helper-target") << links("add_library(sneak INTERFACE)\n"
+                                                "target_link_libraries(sneak INTERFACE Qt6::Widgets)\n"
+                                                "target_link_libraries(norvanta_data PUBLIC sneak)\n")
                                        << "" << widgetsItself;
-        QTest::newRow("helper-upward") << DataLinks
-                                       << QByteArray("add_library(sneak INTERFACE)\n"
-                                                     "target_link_libraries(sneak INTERFACE norvanta_mainwindow_draw)\n"
-                                                     "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+        QTest::newRow("helper-upward") << links("add_library(sneak INTERFACE)\n"
+                                                "target_link_libraries(sneak INTERFACE norvanta_mainwindow_draw)\n"
+                                                "target_link_libraries(norvanta_data PRIVATE sneak)\n")
                                        << ""
                                        << "data links norvanta_mainwindow_draw, which is not a folder below it";
-        QTest::newRow("library-flag") << DataLinks
-                                      << QByteArray("target_link_libraries(norvanta_data PUBLIC -lQt6Widgets)\n") << ""
+        QTest::newRow("library-flag") << links("target_link_libraries(norvanta_data PUBLIC -lQt6Widgets)\n") << ""
                                       << widgetsItself;
-        QTest::newRow("library-file") << DataLinks
-                                      << QByteArray(
-                                             "get_target_property(file Qt6::Widgets IMPORTED_LOCATION_NONE)\n"
-                                             "add_library(sneak SHARED IMPORTED GLOBAL)\n"
-                                             "set_target_properties(sneak PROPERTIES IMPORTED_LOCATION ${file})\n"
-                                             "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+        QTest::newRow("library-file") << links("get_target_property(file Qt6::Widgets IMPORTED_LOCATION_NONE)\n"
+                                               "add_library(sneak SHARED IMPORTED GLOBAL)\n"
+                                               "set_target_properties(sneak PROPERTIES IMPORTED_LOCATION ${file})\n"
+                                               "target_link_libraries(norvanta_data PRIVATE sneak)\n")
                                       << "" << widgetsItself;
         QTest::newRow("import-of-the-folder")
-            << DataLinks
-            << QByteArray("add_library(sneak INTERFACE IMPORTED)\n"
-                          "set_target_properties(sneak PROPERTIES INTERFACE_LINK_LIBRARIES Qt6::Widgets)\n"
-                          "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+            << links("add_library(sneak INTERFACE IMPORTED)\n"
+                     "set_target_properties(sneak PROPERTIES INTERFACE_LINK_LIBRARIES Qt6::Widgets)\n"
+                     "target_link_libraries(norvanta_data PRIVATE sneak)\n")
             << ""
             << "norvanta_data links \"sneak\", which the layer check cannot follow";
         QTest::newRow("computed-link")
-            << DataLinks << QByteArray("target_link_libraries(norvanta_data PUBLIC \"$<TARGET_FILE:Qt6::Widgets>\")\n")
-            << ""
+            << links("target_link_libraries(norvanta_data PUBLIC \"$<TARGET_FILE:Qt6::Widgets>\")\n") << ""
             << "norvanta_data links \"$<TARGET_FILE:Qt6::Widgets>\", which the layer check cannot follow";
         QTest::newRow("code-outside-folders")
-            << DataLinks
-            << QByteArray("add_library(sneak STATIC ${CMAKE_CURRENT_SOURCE_DIR}/Engine.cpp)\n"
-                          "target_link_libraries(norvanta_data PRIVATE sneak)\n")
+            << links("add_library(sneak STATIC ${CMAKE_CURRENT_SOURCE_DIR}/Engine.cpp)\n"
+                     "target_link_libraries(norvanta_data PRIVATE sneak)\n")
             << ""
             << "norvanta_data links sneak, which is built from no folder of src/";
 
         // Includes.
-        QTest::newRow("climbing-include") << QByteArray("src/quiz/QuizForm.cpp")
-                                          << QByteArray("#include \"../mainwindow/MenuForm.h\"\n") << "norvanta_quiz"
-                                          << "#include \"../mainwindow/MenuForm.h\" climbs out of its folder";
-        QTest::newRow("module-header") << DataSource << QByteArray("#include <QWidget>\n") << "norvanta_data"
+        QTest::newRow("climbing-include")
+            << Plants{{"src/quiz/QuizForm.cpp", "#include \"../mainwindow/MenuForm.h\"\n"}} << "norvanta_quiz"
+            << "#include \"../mainwindow/MenuForm.h\" climbs out of its folder";
+        QTest::newRow("module-header") << includes("#include <QWidget>\n") << "norvanta_data"
                                        << "#include <QWidget> " + widgetsHeader;
-        QTest::newRow("header-in-quotes")
-            << DataSource << QByteArray("#include \"QtWidgets/QWidget\"\n") << "norvanta_data"
-            << "#include \"QtWidgets/QWidget\" " + widgetsHeader;
-        QTest::newRow("any-file-name") << QByteArray("src/data/Sneak.inc")
-                                       << QByteArray("#include <QtWidgets/QWidget>\n") << "norvanta_data"
+        QTest::newRow("header-in-quotes") << includes("#include \"QtWidgets/QWidget\"\n") << "norvanta_data"
+                                          << "#include \"QtWidgets/QWidget\" " + widgetsHeader;
+        QTest::newRow("any-file-name") << sneak("#include <QtWidgets/QWidget>\n") << "norvanta_data"
                                        << "Sneak.inc: #include <QtWidgets/QWidget> " + widgetsHeader;
-        QTest::newRow("digraph-and-continued")
-            << QByteArray("src/data/Sneak.inc") << QByteArray("  %: /* */ inc\\\nlude <QWidget>\n") << "norvanta_data"
-            << "Sneak.inc: #include <QWidget> " + widgetsHeader;
-        QTest::newRow("macro-include") << DataSource
-                                       << QByteArray("#define SNEAK <QtWidgets/QWidget>\n#include SNEAK\n")
+        QTest::newRow("digraph-and-continued") << sneak("  %: /* */ inc\\\nlude <QWidget>\n") << "norvanta_data"
+                                               << "Sneak.inc: #include <QWidget> " + widgetsHeader;
+        QTest::newRow("macro-include") << includes("#define SNEAK <QtWidgets/QWidget>\n#include SNEAK\n")
                                        << "norvanta_data"
                                        << "#include SNEAK names its file through a macro";
+        QTest::newRow("include-path-upward")
+            << Plants{{DataLinks, "target_include_directories(norvanta_data PRIVATE ${PROJECT_SOURCE_DIR}/src)\n"},
+                      {DataSource, "#include \"mainwindow/draw/CoverPicture.h\"\n"}}
+            << "norvanta_data"
+            << "#include \"mainwindow/draw/CoverPicture.h\" reads";
+        QTest::newRow("forced-include")
+            << links("target_compile_options(norvanta_data PRIVATE -include QtWidgets/QWidget)\n") << "norvanta_data"
+            << "#include QtWidgets/QWidget (-include) " + widgetsHeader;
+        QTest::newRow("precompiled-header")
+            << links("target_precompile_headers(norvanta_data PRIVATE <QtWidgets/QWidget>)\n") << "norvanta_data"
+            << "cmake_pch.hxx: #include <QtWidgets/QWidget> " + widgetsHeader;
+        QTest::newRow("source-of-another-folder")
+            << links(
+                   "target_sources(norvanta_data PRIVATE ${PROJECT_SOURCE_DIR}/src/mainwindow/draw/CoverPicture.cpp)\n")
+            << "norvanta_data"
+            << "data is built from";
     }
     void refused()
     {
-        QFETCH(QByteArray, file);
-        QFETCH(QByteArray, text);
+        QFETCH(Plants, plants);
         QFETCH(QString, library);
         QFETCH(QString, refusal);
         QTemporaryDir root;
         QVERIFY(CopyProject(root));
-        QVERIFY(Append(root.filePath(file), text));
-        // A file of any name counts once a source of the folder includes it.
-        if (file.endsWith(".inc"))
-            QVERIFY(Append(root.filePath(DataSource), "#include \"Sneak.inc\"\n"));
+        for (const auto &[file, text] : plants)
+            QVERIFY2(Append(root.filePath(file), text), qPrintable(file));
 
         const Run configured = Configure(root);
         if (library.isEmpty()) {
