@@ -111,6 +111,29 @@ private slots:
         }
     }
 
+    // A file a source includes, changed once the check has passed, is
+    // read again by the next build.
+    void checkedAgainWhenAnIncludeChanges()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyProject(root));
+        QVERIFY(Append(root.filePath("src/platform/values/Val.cpp"), "#include \"Sneak.inc\"\n"));
+        QVERIFY(Append(root.filePath("src/platform/values/Sneak.inc"), "#include <QString>\n"));
+        const Run configured = Configure(root);
+        QVERIFY2(configured.status == 0, configured.shown().constData());
+        const QStringList check{"--build", root.filePath("build"), "--target",
+                                "layers/norvanta_platform_values.checked"};
+        const Run passed = Start(NORVANTA_CMAKE, check);
+        QVERIFY2(passed.status == 0, passed.shown().constData());
+
+        QVERIFY(Append(root.filePath("src/platform/values/Sneak.inc"), "#include <QWidget>\n"));
+        const Run refused = Start(NORVANTA_CMAKE, check);
+        QVERIFY2(refused.status != 0, refused.shown().constData());
+        QVERIFY2(refused.output.simplified().contains(
+                     "Sneak.inc: #include <QWidget> needs the Qt module Widgets, which platform/values does not link"),
+                 refused.shown().constData());
+    }
+
     // plants: files of the copy, each with the text appended to it (or
     // written, when new); library: whose includes are checked, none when
     // configuring must fail; refusal: a part of the message, which names
