@@ -14,8 +14,9 @@
 # folder alone, so an include of a folder the library does not link, an
 # include that runs upward, fails to compile. What the compiler cannot see is
 # checked too (cmake/NorvantaLayers.cmake): what each library finally links,
-# once every folder is read, and before its files compile, every include
-# that climbs out of its folder or needs a Qt module it does not link.
+# once every folder is read, and before its files compile, every file the
+# compiler reads for them: an include that climbs out of its folder, reads
+# a folder the library does not link or needs a Qt module it does not link.
 include(${CMAKE_CURRENT_LIST_DIR}/NorvantaLayers.cmake)
 
 function(norvanta_library folder)

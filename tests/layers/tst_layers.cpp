@@ -224,6 +224,13 @@ private slots:
         QTest::newRow("precompiled-header")
             << links("target_precompile_headers(norvanta_data PRIVATE <QtWidgets/QWidget>)\n") << "norvanta_data"
             << "cmake_pch.hxx: #include <QtWidgets/QWidget> " + widgetsHeader;
+        QTest::newRow("objects-of-a-helper")
+            << links("add_library(sneak OBJECT ${PROJECT_SOURCE_DIR}/src/mainwindow/draw/CoverPicture.cpp)\n"
+                     "add_library(helper INTERFACE)\n"
+                     "target_sources(helper INTERFACE $<TARGET_OBJECTS:sneak>)\n"
+                     "target_link_libraries(norvanta_data PRIVATE helper)\n")
+            << "norvanta_data"
+            << "CoverPicture.cpp.o, compiled code the layer check cannot read";
         QTest::newRow("source-of-another-folder")
             << links(
                    "target_sources(norvanta_data PRIVATE ${PROJECT_SOURCE_DIR}/src/mainwindow/draw/CoverPicture.cpp)\n")
