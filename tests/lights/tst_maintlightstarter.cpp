@@ -282,6 +282,8 @@ private slots:
     void answerMayBeTrueOfMoreLights();
     void everyLinkLeadsToAPictureAndBack();
     void movingPicturesHeadTheWayTheyAreSeen();
+    void lengthTheAnchorLightsTellIsNamed_data();
+    void lengthTheAnchorLightsTellIsNamed();
     void hintsDescribeLightsNotTheVessel();
     void lanternOfTwoColoursIsDrawnLarge();
     void flashingLightsFlashAtTheRulesRate();
@@ -510,6 +512,35 @@ void TestMaintLightStarter::movingPicturesHeadTheWayTheyAreSeen()
             expected = 4;
         QVERIFY2(p.direction == expected, qPrintable(p.text));
     }
+}
+
+// Two anchor lights are shown by a vessel of 50 metres or more (Rule
+// 30(a)); one alone, where best seen, by a smaller one (Rule 30(b)): every
+// answer under either paragraph says the length its lights tell.
+void TestMaintLightStarter::lengthTheAnchorLightsTellIsNamed_data()
+{
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QString>("length");
+    QTest::addRow("two-anchor-lights") << "30(a)" << "50 Metres Or More";
+    QTest::addRow("one-anchor-light") << "30(b)" << "Under 50 Metres";
+}
+
+void TestMaintLightStarter::lengthTheAnchorLightsTellIsNamed()
+{
+    QFETCH(QString, paragraph);
+    QFETCH(QString, length);
+    QStringList faults;
+    int pictures = 0;
+    for (const QStringList &row : RegulationRows("data/lights-regulations.txt")) {
+        const QStringList rules = row.value(1).split(", ");
+        if (std::none_of(rules.begin(), rules.end(), [&](const QString &r) { return r.startsWith(paragraph); }))
+            continue;
+        ++pictures;
+        if (!row[0].contains(length))
+            faults << row[0];
+    }
+    QVERIFY(pictures >= 2);
+    QVERIFY2(faults.isEmpty(), qPrintable("the answer leaves her length out:\n" + faults.join('\n')));
 }
 
 // A hint helps a learner read the lights; one that names the vessel or her

@@ -198,31 +198,6 @@ std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
     return pauses;
 }
 
-// The states of a vessel an answer names, by its words: a link joins one
-// vessel in one state, so a signal and a day-shapes picture it leads to
-// name a state in common.
-std::set<QString> statesNamed(const QString &answer)
-{
-    static const std::vector<std::pair<QString, QStringList>> states{
-        {"at anchor", {"At Anchor"}},
-        {"aground", {"Aground"}},
-        {"not under command", {"Not Under Command"}},
-        {"restricted",
-         {"Restricted In Her Ability", "Unable To Deviate", "Dredging", "Underwater Operations", "Mine Clearance"}},
-        {"constrained", {"Constrained By Her Draught"}},
-        {"fishing", {"Fishing"}},
-        {"towing", {"Towing", "Pushing"}},
-        {"sailing", {"Sailing Vessel", "Under Sail"}},
-        {"power-driven", {"Power-Driven", "Propelled By Machinery"}},
-    };
-    std::set<QString> named;
-    for (const auto &[state, words] : states)
-        for (const QString &word : words)
-            if (answer.contains(word))
-                named.insert(state);
-    return named;
-}
-
 bool isBarge(long vesselKind)
 {
     const long shape = VesselShapeKind(vesselKind);
@@ -295,6 +270,7 @@ private slots:
     void bargeIsDrawnAgainstTheVesselWithHer();
     void everySignalAgreesWithTheRegulations();
     void blastsAreApartAsTheRegulationsSay();
+    void bellStrokesAreHeardApart();
     void voiceSuitsTheVesselsDrawn();
     void alternativesNameOtherSignalsThatSoundDifferent();
     void noTwoWrongChoicesSoundAlike();
@@ -430,6 +406,40 @@ void TestSoundStarter::blastsAreApartAsTheRegulationsSay()
                      qPrintable(QString("%1: a pause of %2 s, not about %3").arg(row[0]).arg(pauses[i]).arg(about)));
         }
     }
+}
+
+// "Three separate and distinct strokes" (Rule 35(h)): each stroke of the
+// bell falls silent before the next sound starts, long enough for the
+// silence to be counted, so the strokes are told one by one and apart from
+// the rapid ringing that follows them.
+void TestSoundStarter::bellStrokesAreHeardApart()
+{
+    constexpr double Countable = 0.3;
+    QStringList faults;
+    int strokes = 0;
+    for (const StarterSignal &s : starter()) {
+        double at = 0;
+        double strokeEnd = -1; // where the last stroke heard falls silent
+        for (const SignalStep &step : PlanSignal(soundRowsOf(s), SoundModes::SoundCard, 1, 120, QString()).steps) {
+            if (step.kind == SignalStep::Kind::Wait) {
+                at += step.seconds;
+                continue;
+            }
+            if (step.kind != SignalStep::Kind::Play)
+                continue;
+            if (strokeEnd >= 0 && at - strokeEnd < Countable)
+                faults << QString("%1: a stroke rings until %2 s, %3 starts at %4 s")
+                              .arg(s.record)
+                              .arg(strokeEnd)
+                              .arg(step.file)
+                              .arg(at);
+            const bool stroke = step.file == SoundFileName(SoundKind::BellStroke, 1);
+            strokeEnd = stroke ? at + soundingSeconds(step.file) : -1;
+            strokes += stroke ? 1 : 0;
+        }
+    }
+    QVERIFY(strokes >= 10);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // The horn is the voice of a vessel of 75 to 200 metres, the whistle that of
@@ -691,8 +701,8 @@ void TestSoundStarter::signalAndDayShapesLinkedShareAState()
     for (; !rows.Eof(); rows.MoveNext()) {
         ++links;
         std::set<QString> common;
-        const std::set<QString> signal = statesNamed(rows.TextValue("SIGNAL"));
-        const std::set<QString> shapes = statesNamed(rows.TextValue("SHAPES"));
+        const std::set<QString> signal = VesselStatesNamed(rows.TextValue("SIGNAL"));
+        const std::set<QString> shapes = VesselStatesNamed(rows.TextValue("SHAPES"));
         std::set_intersection(signal.begin(), signal.end(), shapes.begin(), shapes.end(),
                               std::inserter(common, common.begin()));
         if (common.empty())
