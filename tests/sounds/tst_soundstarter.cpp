@@ -408,18 +408,21 @@ void TestSoundStarter::blastsAreApartAsTheRegulationsSay()
     }
 }
 
-// "Three separate and distinct strokes" (Rule 35(h)): each stroke of the
-// bell falls silent before the next sound starts, long enough for the
-// silence to be counted, so the strokes are told one by one and apart from
-// the rapid ringing that follows them.
+// "Three separate and distinct strokes" (Rule 35(h)): a stroke of the bell
+// falls silent before the next sound starts, and the sound before it has
+// fallen silent when it is struck, each silence long enough to be counted:
+// the strokes are told one by one, and apart from the rapid ringing, which
+// rings to its end, before and after them.
 void TestSoundStarter::bellStrokesAreHeardApart()
 {
     constexpr double Countable = 0.3;
+    const QString strokeFile = SoundFileName(SoundKind::BellStroke, 1);
     QStringList faults;
     int strokes = 0;
     for (const StarterSignal &s : starter()) {
         double at = 0;
-        double strokeEnd = -1; // where the last stroke heard falls silent
+        double lastEnd = -1; // where the last sound heard falls silent
+        QString lastFile;
         for (const SignalStep &step : PlanSignal(soundRowsOf(s), SoundModes::SoundCard, 1, 120, QString()).steps) {
             if (step.kind == SignalStep::Kind::Wait) {
                 at += step.seconds;
@@ -427,14 +430,16 @@ void TestSoundStarter::bellStrokesAreHeardApart()
             }
             if (step.kind != SignalStep::Kind::Play)
                 continue;
-            if (strokeEnd >= 0 && at - strokeEnd < Countable)
-                faults << QString("%1: a stroke rings until %2 s, %3 starts at %4 s")
+            const bool stroke = step.file == strokeFile;
+            if (lastEnd >= 0 && (stroke || lastFile == strokeFile) && at - lastEnd < Countable)
+                faults << QString("%1: %2 rings until %3 s, %4 starts at %5 s")
                               .arg(s.record)
-                              .arg(strokeEnd)
+                              .arg(lastFile)
+                              .arg(lastEnd)
                               .arg(step.file)
                               .arg(at);
-            const bool stroke = step.file == SoundFileName(SoundKind::BellStroke, 1);
-            strokeEnd = stroke ? at + soundingSeconds(step.file) : -1;
+            lastEnd = at + soundingSeconds(step.file);
+            lastFile = step.file;
             strokes += stroke ? 1 : 0;
         }
     }
