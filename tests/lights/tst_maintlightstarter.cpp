@@ -282,6 +282,8 @@ private slots:
     void answerMayBeTrueOfMoreLights();
     void everyLinkLeadsToAPictureAndBack();
     void movingPicturesHeadTheWayTheyAreSeen();
+    void vesselIsSeenFromEveryAspect_data();
+    void vesselIsSeenFromEveryAspect();
     void lengthTheAnchorLightsTellIsNamed_data();
     void lengthTheAnchorLightsTellIsNamed();
     void hintsDescribeLightsNotTheVessel();
@@ -511,6 +513,34 @@ void TestMaintLightStarter::movingPicturesHeadTheWayTheyAreSeen()
         else if (moving && p.text.contains("Seen From Port"))
             expected = 4;
         QVERIFY2(p.direction == expected, qPrintable(p.text));
+    }
+}
+
+// The vessels an examiner shows from every side: a learner meets each of
+// them from ahead, from either side and from astern, as her lights show her
+// there.
+void TestMaintLightStarter::vesselIsSeenFromEveryAspect_data()
+{
+    QTest::addColumn<QString>("vessel");
+    QTest::addColumn<QStringList>("aspects");
+    const QStringList sides{"Ahead", "Port", "Starboard"};
+    QTest::addRow("trawler-under-50-metres") << "Engaged In Trawling, Under 50 Metres, Making Way" << sides;
+    QTest::addRow("trawler-from-astern") << "Engaged In Trawling, Making Way" << QStringList{"Astern"};
+    QTest::addRow("constrained-by-her-draught") << "Constrained By Her Draught" << sides + QStringList{"Astern"};
+    QTest::addRow("mine-clearance") << "Engaged In Mine Clearance" << sides + QStringList{"Astern"};
+    QTest::addRow("under-sail-and-machinery") << "Under Sail Also Propelled By Machinery" << QStringList{"Ahead"};
+}
+
+void TestMaintLightStarter::vesselIsSeenFromEveryAspect()
+{
+    QFETCH(QString, vessel);
+    QFETCH(QStringList, aspects);
+    const auto pictures = starter();
+    for (const QString &aspect : aspects) {
+        const bool seen = std::any_of(pictures.begin(), pictures.end(), [&](const StarterPicture &p) {
+            return p.text.contains(vessel) && p.text.endsWith("Seen From " + aspect);
+        });
+        QVERIFY2(seen, qPrintable(QString("no picture of a vessel %1, seen from %2").arg(vessel, aspect.toLower())));
     }
 }
 
