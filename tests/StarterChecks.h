@@ -12,14 +12,18 @@
 
 #include "StarterFixture.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 // Pictures that `drawn` finds alike (what the learner is shown and hears,
 // with the further text) but that have different answers: the learner could
@@ -105,6 +109,56 @@ QStringList SameMeaningOffered(const std::vector<Picture> &pictures, Meaning mea
                           .arg(number)
                           .arg(meant);
     });
+    return faults;
+}
+
+// The states of a vessel an answer names, by its words: a link joins one
+// vessel in one state, so two pictures linked name a state in common.
+inline std::set<QString> VesselStatesNamed(const QString &answer)
+{
+    static const std::vector<std::pair<QString, QStringList>> states{
+        {"at anchor", {"At Anchor"}},
+        {"aground", {"Aground"}},
+        {"not under command", {"Not Under Command"}},
+        {"restricted",
+         {"Restricted In Her Ability", "Unable To Deviate", "Dredging", "Underwater Operations", "Mine Clearance"}},
+        {"constrained", {"Constrained By Her Draught"}},
+        {"fishing", {"Fishing", "Trawling"}},
+        {"towing", {"Towing", "Pushing"}},
+        {"sailing", {"Sailing Vessel", "Under Sail"}},
+        {"power-driven", {"Power-Driven", "Propelled By Machinery"}},
+    };
+    std::set<QString> named;
+    for (const auto &[state, words] : states)
+        for (const QString &word : words)
+            if (answer.contains(word))
+                named.insert(state);
+    return named;
+}
+
+// Hints that repeat three words in a row of their picture's answer: a hint
+// helps a learner read the picture, and one that says the answer, or half
+// of it, leaves nothing to read.
+template <class Picture> QStringList HintsGivingTheAnswerAway(const std::vector<Picture> &pictures)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+"));
+    auto runsOfThree = [](const QString &text) {
+        QStringList words;
+        for (auto it = word.globalMatch(text.toLower()); it.hasNext();)
+            words << it.next().captured();
+        std::set<QString> runs;
+        for (qsizetype i = 0; i + 2 < words.size(); ++i)
+            runs.insert(words.mid(i, 3).join(QLatin1Char(' ')));
+        return runs;
+    };
+    QStringList faults;
+    for (const Picture &p : pictures) {
+        const std::set<QString> answer = runsOfThree(p.text);
+        for (const QString &run : runsOfThree(p.hint))
+            if (answer.count(run))
+                faults
+                    << QStringLiteral("%1: the hint \"%2\" says \"%3\" of the answer").arg(p.record).arg(p.hint, run);
+    }
     return faults;
 }
 
@@ -217,6 +271,40 @@ QStringList LoadedNotAsWritten(Database &db, int topic, const std::vector<Pictur
             faults << QStringLiteral("picture %1 does not offer its own answer first").arg(which);
     }
     return faults;
+}
+
+// The same for the database "CALVOREN.MDB" in dir.
+template <class Picture, class Written>
+QStringList LoadedNotAsWritten(const QTemporaryDir &dir, int topic, const std::vector<Picture> &file,
+                               const std::vector<Picture> &loaded, Written written)
+{
+    auto db = Database::OpenDatabase(dir.filePath(QStringLiteral("CALVOREN.MDB")));
+    const QStringList faults = LoadedNotAsWritten(*db, topic, file, loaded, written);
+    db->Close();
+    return faults;
+}
+
+// The columns "content" and "complaint" of a refusal table, and the rows
+// every starter file of drawn elements shares: `good` is one picture of
+// `last` lines, its line `line` the element line `element`, which draws
+// `kind` at `size` and `x, y`. The complaint names the line at fault, or the
+// picture's first line where something is missing.
+inline void AddElementLineRefusals(const QString &good, const QString &element, int line, int last, const QString &kind,
+                                   const QString &size, const QString &x, const QString &y)
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("complaint");
+    const QString at = QStringLiteral("line %1").arg(line);
+    const QString position = x + QStringLiteral(", ") + y;
+    QTest::addRow("kind-the-editor-lacks") << QString(good).replace(kind, QStringLiteral("Drum")) << at;
+    QTest::addRow("size-the-editor-lacks") << QString(good).replace(size, QStringLiteral("Huge")) << at;
+    QTest::addRow("position-not-a-number") << QString(good).replace(position, x + QStringLiteral(", abc")) << at;
+    QTest::addRow("position-missing") << QString(good).replace(position, x) << at;
+    QTest::addRow("unknown-name") << good + QStringLiteral("Colour: Red\n") << QStringLiteral("line %1").arg(last + 1);
+    QTest::addRow("no-element") << QString(good).remove(element + QLatin1Char('\n')) << QStringLiteral("line 1");
+    QTest::addRow("numbering-not-from-one")
+        << QString(good).replace(QStringLiteral("Record: 1"), QStringLiteral("Record: 2")) << QStringLiteral("line 1");
+    QTest::addRow("alternative-missing") << good + QStringLiteral("Alternatives: 7\n") << QStringLiteral("line 1");
 }
 
 // Pictures offering fewer than three or more than four wrong choices, and

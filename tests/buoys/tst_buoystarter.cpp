@@ -34,6 +34,7 @@ namespace {
 
 // One kind's row of the rules table.
 struct Rule {
+    QString body;
     QString mark;
     QString topmark;
     QString pass;
@@ -51,10 +52,10 @@ std::map<QString, Rule> readRules()
         QStringList cells = line.split('|');
         for (QString &cell : cells)
             cell = cell.trimmed();
-        if (cells.size() != 5)
+        if (cells.size() != 6)
             continue;
-        Rule r{cells[1], cells[2], cells[3], cells[4], {}};
-        for (const QString &part : cells[4].split("; ")) {
+        Rule r{cells[1], cells[2], cells[3], cells[4], cells[5], {}};
+        for (const QString &part : cells[5].split("; ")) {
             const int colon = static_cast<int>(part.indexOf(": "));
             r.characters << (colon < 0 ? part : part.mid(colon + 2));
         }
@@ -187,6 +188,22 @@ bool lone(const StarterBuoyPicture &p)
     return p.buoys.size() == 1;
 }
 
+// The shapes of body an answer may name: "navigable water all round" is no
+// round buoy, so "round" is left out.
+const QRegularExpression ShapeNamed(R"(\b(cone|can|pillar|spar|beacon)s?\b)",
+                                    QRegularExpression::CaseInsensitiveOption);
+
+// The name a lone mark's answer opens with: the kind's own, but where its
+// last word is a shape the drawing does not show, the shape drawn in its
+// place ("Safe Water Cone" draws a pillar).
+QString nameInTheAnswer(long kind, const Rule &rule)
+{
+    QStringList words = BuoyKindText(kind).split(' ');
+    if (ShapeNamed.match(words.back()).hasMatch() && words.back().toLower() != rule.body)
+        words.back() = rule.body.left(1).toUpper() + rule.body.mid(1);
+    return words.join(' ');
+}
+
 bool draws(const StarterBuoyPicture &p, long kind)
 {
     return std::any_of(p.buoys.begin(), p.buoys.end(), [kind](const StarterBuoy &b) { return b.kind == kind; });
@@ -307,6 +324,8 @@ private slots:
     void loneMarkAgreesWithTheRules_data();
     void loneMarkAgreesWithTheRules();
     void scenesNameEveryLightDrawn();
+    void answerNamesOnlyTheShapesDrawn();
+    void newDangerIsMarkedByTwoMarksAlike();
     void hintNamesTheBandsDrawn_data();
     void hintNamesTheBandsDrawn();
     void everyBuoyShowsWholeInTheQuiz();
@@ -392,7 +411,8 @@ void TestBuoyStarter::loneMarkAgreesWithTheRules()
     const StarterBuoyPicture &p = *own.front();
     QCOMPARE(p.buoys.front().topmark, -1L);
     QVERIFY2(p.hint.contains(rule.topmark, Qt::CaseInsensitive), qPrintable(p.hint));
-    QVERIFY2(p.text.startsWith(BuoyKindText(kind)), qPrintable(p.text));
+    QVERIFY2(p.hint.contains(rule.body, Qt::CaseInsensitive), qPrintable(p.hint));
+    QVERIFY2(p.text.startsWith(nameInTheAnswer(kind, rule)), qPrintable(p.text));
     QVERIFY2(p.text.contains(rule.mark, Qt::CaseInsensitive), qPrintable(p.text));
     QVERIFY2(p.text.contains(rule.pass, Qt::CaseInsensitive), qPrintable(p.text));
     QCOMPARE(p.light, rule.light);
@@ -416,6 +436,49 @@ void TestBuoyStarter::scenesNameEveryLightDrawn()
         QVERIFY2(p.hint.endsWith('?'), qPrintable(p.hint));
     }
     QVERIFY(scenes >= 8);
+}
+
+// A cone is a starboard or special mark's shape: an answer that calls a
+// pillar a cone teaches a shape that is not there. Every body an answer
+// names is one the picture draws.
+void TestBuoyStarter::answerNamesOnlyTheShapesDrawn()
+{
+    QStringList faults;
+    for (const StarterBuoyPicture &p : loaded) {
+        std::set<QString> drawn;
+        for (const StarterBuoy &b : p.buoys)
+            drawn.insert(rules.at(BuoyKindText(b.kind)).body);
+        for (auto it = ShapeNamed.globalMatch(p.text); it.hasNext();) {
+            const QString shape = it.next().captured(1).toLower();
+            if (!drawn.count(shape))
+                faults << QString("%1 names a %2, but draws %3: %4")
+                              .arg(p.record)
+                              .arg(shape, QStringList(drawn.begin(), drawn.end()).join(", "), p.text);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A new danger, not yet charted, is marked as any danger is, one of its
+// marks doubled: the duplicate is its partner's twin, drawn side by side at
+// one distance, and the answer passes both as that mark is passed.
+void TestBuoyStarter::newDangerIsMarkedByTwoMarksAlike()
+{
+    const auto scene = std::find_if(loaded.begin(), loaded.end(), [](const StarterBuoyPicture &p) {
+        return p.text.startsWith("A new danger marked by a duplicate mark");
+    });
+    QVERIFY(scene != loaded.end());
+    QCOMPARE(scene->buoys.size(), size_t(2));
+    const StarterBuoy &one = scene->buoys[0];
+    const StarterBuoy &two = scene->buoys[1];
+    QCOMPARE(two.kind, one.kind);
+    QCOMPARE(two.size, one.size);
+    QCOMPARE(two.topmark, one.topmark);
+    QCOMPARE(two.y, one.y);
+    QVERIFY(std::abs(two.x - one.x) >= 6.4 * one.size);
+    const Rule &rule = rules.at(BuoyKindText(one.kind));
+    QVERIFY2(scene->text.contains(rule.mark) && scene->text.contains(QString(rule.pass).remove(" of it")),
+             qPrintable(scene->text));
 }
 
 void TestBuoyStarter::hintNamesTheBandsDrawn_data()
@@ -537,9 +600,7 @@ void TestBuoyStarter::everyLinkPointsBothWays()
 void TestBuoyStarter::loadedAsTheFileWritesIt()
 {
     const auto file = ReadStarterBuoys(ReadSourceText("data/starter/pictures.buoys"));
-    auto db = Database::OpenDatabase(dir.filePath("CALVOREN.MDB"));
-    const QStringList faults = LoadedNotAsWritten(*db, 3, file, loaded, written);
-    db->Close();
+    const QStringList faults = LoadedNotAsWritten(dir, 3, file, loaded, written);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -551,23 +612,11 @@ void TestBuoyStarter::buildToolLoadsTheStarterFolder()
 
 void TestBuoyStarter::faultyStarterFileIsRefused_data()
 {
-    const QString good = "Record: 1\nHint: H\nText: T\nLight: Fl R 8s\n"
-                         "Buoy: Port Hand Can, Large, With Topmark, 1500, 1000\n";
-    QTest::addColumn<QString>("content");
-    QTest::addColumn<QString>("complaint");
-
-    QTest::addRow("kind-the-editor-lacks") << QString(good).replace("Port Hand Can", "Port Hand Drum") << "line 5";
-    QTest::addRow("size-the-editor-lacks") << QString(good).replace("Large", "Huge") << "line 5";
+    const QString buoy = "Buoy: Port Hand Can, Large, With Topmark, 1500, 1000";
+    const QString good = "Record: 1\nHint: H\nText: T\nLight: Fl R 8s\n" + buoy + "\n";
+    AddElementLineRefusals(good, buoy, 5, 5, "Port Hand Can", "Large", "1500", "1000");
     QTest::addRow("topmark-choice-unknown") << QString(good).replace("With Topmark", "Topmark") << "line 5";
-    QTest::addRow("position-not-a-number") << QString(good).replace("1500, 1000", "1500, abc") << "line 5";
-    QTest::addRow("position-missing") << QString(good).replace(", 1000", "") << "line 5";
-    QTest::addRow("unknown-name") << good + "Colour: Red\n"
-                                  << "line 6";
-    QTest::addRow("no-buoy") << QString(good).remove(QRegularExpression("Buoy: .*\n")) << "line 1";
     QTest::addRow("no-hint") << QString(good).remove("Hint: H\n") << "line 1";
-    QTest::addRow("numbering-not-from-one") << QString(good).replace("Record: 1", "Record: 2") << "line 1";
-    QTest::addRow("alternative-missing") << good + "Alternatives: 7\n"
-                                         << "line 1";
 }
 
 void TestBuoyStarter::faultyStarterFileIsRefused()

@@ -242,6 +242,9 @@ private slots:
     void everyPictureAgreesWithItsRules();
     void everyRuleHasAPicture_data();
     void everyRuleHasAPicture();
+    void everyParagraphAnExamAsksHasAPicture_data();
+    void everyParagraphAnExamAsksHasAPicture();
+    void onlyTheCrossingRuleForbidsCrossingAhead();
     void crossingGivesWayToTheVesselOnStarboard();
     void sailingVesselsGiveWayByTackAndWindward();
     void responsibilitiesBetweenVessels_data();
@@ -325,6 +328,52 @@ void TestColStarter::everyRuleHasAPicture()
     for (const StarterColPicture &p : loaded)
         pictures += static_cast<int>(rulesNamed(p.rule).count(rule));
     QVERIFY(pictures >= 1);
+}
+
+// Paragraphs an examiner asks about that a picture can draw, each cited by
+// a picture of its own.
+void TestColStarter::everyParagraphAnExamAsksHasAPicture_data()
+{
+    QTest::addColumn<QString>("cited");
+    QTest::addRow("fishing-keeps-out-of-the-way-of-restricted") << R"(\b18\(c\)\(ii\))";
+    QTest::addRow("constrained-navigates-with-caution") << R"(\b18\(d\)\(ii\))";
+    QTest::addRow("joining-a-lane") << R"(\b10\(b\)\(iii\))";
+    QTest::addRow("following-a-lane") << R"(\b10\(b\)\(i\))";
+    QTest::addRow("keeping-out-of-the-separation-zone") << R"(\b10\([^:]*\(e\))";
+    QTest::addRow("crossing-a-lane") << R"(\b10\(c\))";
+    QTest::addRow("inshore-traffic-zone") << R"(\b10\(d\)\(i\))";
+}
+
+void TestColStarter::everyParagraphAnExamAsksHasAPicture()
+{
+    QFETCH(QString, cited);
+    const QRegularExpression paragraph(cited);
+    QVERIFY(paragraph.isValid());
+    const bool pictured = std::any_of(loaded.begin(), loaded.end(), [&](const StarterColPicture &p) {
+        return paragraph.match(citationOf(p)).hasMatch();
+    });
+    QVERIFY2(pictured, qPrintable("no picture cites " + cited));
+}
+
+// What an answer forbids, its rule forbids in so many words: Rule 9(d)
+// forbids crossing a narrow channel where that impedes a vessel bound to it,
+// not crossing ahead of her; only the crossing rule keeps a vessel from
+// crossing ahead.
+void TestColStarter::onlyTheCrossingRuleForbidsCrossingAhead()
+{
+    static const QRegularExpression crossingAhead(R"(\bcross(ing)? ahead\b)",
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    int saying = 0;
+    for (const StarterColPicture &p : loaded) {
+        if (!crossingAhead.match(p.text).hasMatch())
+            continue;
+        ++saying;
+        if (!p.rule.contains("crossing ahead"))
+            faults << QString("%1: %2\n  under %3").arg(p.record).arg(p.text, p.rule);
+    }
+    QVERIFY(saying >= 1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // Two vessels crossing: she crosses towards your course; on your starboard
@@ -625,9 +674,7 @@ void TestColStarter::sideOnVesselIsSeenSideOnWhereTheCaptionPutsHer()
 void TestColStarter::loadedAsTheFileWritesIt()
 {
     const auto file = ReadStarterCollisions(ReadSourceText("data/starter/pictures.collisions"));
-    auto db = Database::OpenDatabase(dir.filePath("CALVOREN.MDB"));
-    const QStringList faults = LoadedNotAsWritten(*db, 5, file, loaded, written);
-    db->Close();
+    const QStringList faults = LoadedNotAsWritten(dir, 5, file, loaded, written);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -639,23 +686,11 @@ void TestColStarter::buildToolLoadsTheStarterFolder()
 
 void TestColStarter::faultyStarterFileIsRefused_data()
 {
-    const QString good = "Record: 1\nHint: H?\nRule: Rule 14\nText: T\nCaption: C\n"
-                         "Element: Head On Vessel, Medium, 3000, 1500\n";
-    QTest::addColumn<QString>("content");
-    QTest::addColumn<QString>("complaint");
-
-    QTest::addRow("kind-the-editor-lacks") << QString(good).replace("Head On Vessel", "Tanker") << "line 6";
-    QTest::addRow("size-the-editor-lacks") << QString(good).replace("Medium", "Huge") << "line 6";
-    QTest::addRow("position-not-a-number") << QString(good).replace("3000, 1500", "3000, abc") << "line 6";
-    QTest::addRow("position-missing") << QString(good).replace(", 1500", "") << "line 6";
-    QTest::addRow("unknown-name") << good + "Colour: Red\n"
-                                  << "line 7";
-    QTest::addRow("no-element") << QString(good).remove(QRegularExpression("Element: .*\n")) << "line 1";
+    const QString element = "Element: Head On Vessel, Medium, 3000, 1500";
+    const QString good = "Record: 1\nHint: H?\nRule: Rule 14\nText: T\nCaption: C\n" + element + "\n";
+    AddElementLineRefusals(good, element, 6, 6, "Head On Vessel", "Medium", "3000", "1500");
     QTest::addRow("no-rule") << QString(good).remove("Rule: Rule 14\n") << "line 1";
     QTest::addRow("tilde-in-the-hint") << QString(good).replace("Hint: H?", "Hint: H~R") << "line 1";
-    QTest::addRow("numbering-not-from-one") << QString(good).replace("Record: 1", "Record: 2") << "line 1";
-    QTest::addRow("alternative-missing") << good + "Alternatives: 7\n"
-                                         << "line 1";
 }
 
 void TestColStarter::faultyStarterFileIsRefused()

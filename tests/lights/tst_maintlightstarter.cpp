@@ -282,6 +282,10 @@ private slots:
     void answerMayBeTrueOfMoreLights();
     void everyLinkLeadsToAPictureAndBack();
     void movingPicturesHeadTheWayTheyAreSeen();
+    void vesselIsSeenFromEveryAspect_data();
+    void vesselIsSeenFromEveryAspect();
+    void lengthTheAnchorLightsTellIsNamed_data();
+    void lengthTheAnchorLightsTellIsNamed();
     void hintsDescribeLightsNotTheVessel();
     void lanternOfTwoColoursIsDrawnLarge();
     void flashingLightsFlashAtTheRulesRate();
@@ -510,6 +514,63 @@ void TestMaintLightStarter::movingPicturesHeadTheWayTheyAreSeen()
             expected = 4;
         QVERIFY2(p.direction == expected, qPrintable(p.text));
     }
+}
+
+// The vessels an examiner shows from every side: a learner meets each of
+// them from ahead, from either side and from astern, as her lights show her
+// there.
+void TestMaintLightStarter::vesselIsSeenFromEveryAspect_data()
+{
+    QTest::addColumn<QString>("vessel");
+    QTest::addColumn<QStringList>("aspects");
+    const QStringList sides{"Ahead", "Port", "Starboard"};
+    QTest::addRow("trawler-under-50-metres") << "Engaged In Trawling, Under 50 Metres, Making Way" << sides;
+    QTest::addRow("trawler-from-astern") << "Engaged In Trawling, Making Way" << QStringList{"Astern"};
+    QTest::addRow("constrained-by-her-draught") << "Constrained By Her Draught" << sides + QStringList{"Astern"};
+    QTest::addRow("mine-clearance") << "Engaged In Mine Clearance" << sides + QStringList{"Astern"};
+    QTest::addRow("under-sail-and-machinery") << "Under Sail Also Propelled By Machinery" << QStringList{"Ahead"};
+}
+
+void TestMaintLightStarter::vesselIsSeenFromEveryAspect()
+{
+    QFETCH(QString, vessel);
+    QFETCH(QStringList, aspects);
+    const auto pictures = starter();
+    for (const QString &aspect : aspects) {
+        const bool seen = std::any_of(pictures.begin(), pictures.end(), [&](const StarterPicture &p) {
+            return p.text.contains(vessel) && p.text.endsWith("Seen From " + aspect);
+        });
+        QVERIFY2(seen, qPrintable(QString("no picture of a vessel %1, seen from %2").arg(vessel, aspect.toLower())));
+    }
+}
+
+// Two anchor lights are shown by a vessel of 50 metres or more (Rule
+// 30(a)); one alone, where best seen, by a smaller one (Rule 30(b)): every
+// answer under either paragraph says the length its lights tell.
+void TestMaintLightStarter::lengthTheAnchorLightsTellIsNamed_data()
+{
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QString>("length");
+    QTest::addRow("two-anchor-lights") << "30(a)" << "50 Metres Or More";
+    QTest::addRow("one-anchor-light") << "30(b)" << "Under 50 Metres";
+}
+
+void TestMaintLightStarter::lengthTheAnchorLightsTellIsNamed()
+{
+    QFETCH(QString, paragraph);
+    QFETCH(QString, length);
+    QStringList faults;
+    int pictures = 0;
+    for (const QStringList &row : RegulationRows("data/lights-regulations.txt")) {
+        const QStringList rules = row.value(1).split(", ");
+        if (std::none_of(rules.begin(), rules.end(), [&](const QString &r) { return r.startsWith(paragraph); }))
+            continue;
+        ++pictures;
+        if (!row[0].contains(length))
+            faults << row[0];
+    }
+    QVERIFY(pictures >= 2);
+    QVERIFY2(faults.isEmpty(), qPrintable("the answer leaves her length out:\n" + faults.join('\n')));
 }
 
 // A hint helps a learner read the lights; one that names the vessel or her

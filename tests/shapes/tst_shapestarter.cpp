@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -170,6 +171,8 @@ private slots:
     void answerMayBeTrueOfMoreShapes_data();
     void answerMayBeTrueOfMoreShapes();
     void everyLinkLeadsToAPictureAndBack();
+    void linkedLightsShowTheVesselInHerState();
+    void hintsDoNotGiveTheAnswerAway();
     void loadedWholeIntoANewDatabase();
     void faultyStarterFileIsRefused_data();
     void faultyStarterFileIsRefused();
@@ -373,6 +376,34 @@ void TestShapeStarter::answerMayBeTrueOfMoreShapes()
 void TestShapeStarter::everyLinkLeadsToAPictureAndBack()
 {
     const QStringList faults = StarterLinkFaults(2);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A link joins one vessel in one state from both ends: the lights a day
+// signal leads to name every state its answer names. The cone of a vessel
+// under sail also propelled by machinery leads to no power-driven vessel's
+// lights that leave the sail out.
+void TestShapeStarter::linkedLightsShowTheVesselInHerState()
+{
+    const auto lights = ReadStarterLights(ReadSourceText("data/starter/pictures.lights"));
+    QStringList faults;
+    for (const StarterShapePicture &p : starter()) {
+        const std::set<QString> states = VesselStatesNamed(p.text);
+        QVERIFY2(!states.empty(), qPrintable(p.text));
+        for (long record : p.lights) {
+            QVERIFY2(record >= 1 && record <= static_cast<long>(lights.size()), qPrintable(p.text));
+            const QString &linked = lights[static_cast<size_t>(record - 1)].text;
+            const std::set<QString> shown = VesselStatesNamed(linked);
+            if (!std::includes(shown.begin(), shown.end(), states.begin(), states.end()))
+                faults << QString("%1 (%2) leads to lights %3 (%4)").arg(p.record).arg(p.text).arg(record).arg(linked);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestShapeStarter::hintsDoNotGiveTheAnswerAway()
+{
+    const QStringList faults = HintsGivingTheAnswerAway(starter());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

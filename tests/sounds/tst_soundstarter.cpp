@@ -198,31 +198,6 @@ std::vector<double> pausesBetweenBlasts(const StarterSignal &s)
     return pauses;
 }
 
-// The states of a vessel an answer names, by its words: a link joins one
-// vessel in one state, so a signal and a day-shapes picture it leads to
-// name a state in common.
-std::set<QString> statesNamed(const QString &answer)
-{
-    static const std::vector<std::pair<QString, QStringList>> states{
-        {"at anchor", {"At Anchor"}},
-        {"aground", {"Aground"}},
-        {"not under command", {"Not Under Command"}},
-        {"restricted",
-         {"Restricted In Her Ability", "Unable To Deviate", "Dredging", "Underwater Operations", "Mine Clearance"}},
-        {"constrained", {"Constrained By Her Draught"}},
-        {"fishing", {"Fishing"}},
-        {"towing", {"Towing", "Pushing"}},
-        {"sailing", {"Sailing Vessel", "Under Sail"}},
-        {"power-driven", {"Power-Driven", "Propelled By Machinery"}},
-    };
-    std::set<QString> named;
-    for (const auto &[state, words] : states)
-        for (const QString &word : words)
-            if (answer.contains(word))
-                named.insert(state);
-    return named;
-}
-
 bool isBarge(long vesselKind)
 {
     const long shape = VesselShapeKind(vesselKind);
@@ -295,6 +270,7 @@ private slots:
     void bargeIsDrawnAgainstTheVesselWithHer();
     void everySignalAgreesWithTheRegulations();
     void blastsAreApartAsTheRegulationsSay();
+    void bellStrokesAreHeardApart();
     void voiceSuitsTheVesselsDrawn();
     void alternativesNameOtherSignalsThatSoundDifferent();
     void noTwoWrongChoicesSoundAlike();
@@ -430,6 +406,45 @@ void TestSoundStarter::blastsAreApartAsTheRegulationsSay()
                      qPrintable(QString("%1: a pause of %2 s, not about %3").arg(row[0]).arg(pauses[i]).arg(about)));
         }
     }
+}
+
+// "Three separate and distinct strokes" (Rule 35(h)): a stroke of the bell
+// falls silent before the next sound starts, and the sound before it has
+// fallen silent when it is struck, each silence long enough to be counted:
+// the strokes are told one by one, and apart from the rapid ringing, which
+// rings to its end, before and after them.
+void TestSoundStarter::bellStrokesAreHeardApart()
+{
+    constexpr double Countable = 0.3;
+    const QString strokeFile = SoundFileName(SoundKind::BellStroke, 1);
+    QStringList faults;
+    int strokes = 0;
+    for (const StarterSignal &s : starter()) {
+        double at = 0;
+        double lastEnd = -1; // where the last sound heard falls silent
+        QString lastFile;
+        for (const SignalStep &step : PlanSignal(soundRowsOf(s), SoundModes::SoundCard, 1, 120, QString()).steps) {
+            if (step.kind == SignalStep::Kind::Wait) {
+                at += step.seconds;
+                continue;
+            }
+            if (step.kind != SignalStep::Kind::Play)
+                continue;
+            const bool stroke = step.file == strokeFile;
+            if (lastEnd >= 0 && (stroke || lastFile == strokeFile) && at - lastEnd < Countable)
+                faults << QString("%1: %2 rings until %3 s, %4 starts at %5 s")
+                              .arg(s.record)
+                              .arg(lastFile)
+                              .arg(lastEnd)
+                              .arg(step.file)
+                              .arg(at);
+            lastEnd = at + soundingSeconds(step.file);
+            lastFile = step.file;
+            strokes += stroke ? 1 : 0;
+        }
+    }
+    QVERIFY(strokes >= 10);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // The horn is the voice of a vessel of 75 to 200 metres, the whistle that of
@@ -691,8 +706,8 @@ void TestSoundStarter::signalAndDayShapesLinkedShareAState()
     for (; !rows.Eof(); rows.MoveNext()) {
         ++links;
         std::set<QString> common;
-        const std::set<QString> signal = statesNamed(rows.TextValue("SIGNAL"));
-        const std::set<QString> shapes = statesNamed(rows.TextValue("SHAPES"));
+        const std::set<QString> signal = VesselStatesNamed(rows.TextValue("SIGNAL"));
+        const std::set<QString> shapes = VesselStatesNamed(rows.TextValue("SHAPES"));
         std::set_intersection(signal.begin(), signal.end(), shapes.begin(), shapes.end(),
                               std::inserter(common, common.begin()));
         if (common.empty())

@@ -136,10 +136,21 @@ const std::vector<Partial> GongPartials = {
     {2.74, 0.25, 0.4}, {3.9, 0.15, 0.25}, {5.2, 0.1, 0.15},
 };
 
+// Seconds a stroke rings before it is damped, and the damping's length.
+constexpr double StrokeRings = 0.45;
+constexpr double StrokeDamped = 0.15;
+
+// One stroke of the bell, damped once it has rung: strokes struck a second
+// apart are heard one by one, a silence after each, and not as the rapid
+// ringing, whose strokes ring on under one another.
 Samples bellStroke()
 {
-    Samples out = silence(1.2);
+    Samples out = silence(StrokeRings + StrokeDamped);
     strike(out, 0.0, 880.0, BellPartials, 1.0);
+    for (size_t i = static_cast<size_t>(StrokeRings * Rate); i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / Rate - StrokeRings;
+        out[i] *= 0.5 + 0.5 * std::cos(Pi * std::min(1.0, t / StrokeDamped));
+    }
     return out;
 }
 
