@@ -183,6 +183,56 @@ private slots:
         QCOMPARE(States(form), QList<long>(12, Black));
     }
 
+    // Tab goes from label to label in their order, round to the first again,
+    // and the label it reached wears a frame that shows on black and on
+    // white; Enter, keypad Enter or Space there turns that label over as a
+    // click does, and only that one.
+    void keysTurnLabelsOver_data()
+    {
+        QTest::addColumn<bool>("yacht");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addRow("yacht-return") << true << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("yacht-space") << true << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::addRow("sail-keypad-enter") << false << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void keysTurnLabelsOver()
+    {
+        QFETCH(bool, yacht);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        LabelledPictureForm &form = Open(yacht);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto press = [&](int pressed, Qt::KeyboardModifiers with = {}) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &form, Qt::Key(pressed), with);
+        };
+        for (int tabs = 0; tabs < 14 && QApplication::focusWidget() != form.Ylabel[0]; ++tabs)
+            press(Qt::Key_Tab);
+        for (int i = 0; i < 13; ++i) {
+            const int at = i % 12;
+            QLabel *label = form.Ylabel[at];
+            QCOMPARE(QApplication::focusWidget(), label);
+            QList<long> expected(12, Black);
+            QCOMPARE(States(form), expected);
+            QVERIFY2(FocusFrameShown(*label), "hidden");
+            for (QLabel *other : form.Ylabel)
+                if (other != label)
+                    QVERIFY(!FocusFrameShown(*other));
+            press(key, modifiers);
+            expected[at] = White;
+            QCOMPARE(States(form), expected);
+            QVERIFY2(FocusFrameShown(*label), "shown");
+            press(key, modifiers);
+            QCOMPARE(States(form), QList<long>(12, Black));
+            press(Qt::Key_Tab);
+        }
+        // The keys leave the window open and its menu as it was.
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.Fmenu[1]->isChecked());
+    }
+
     // A shuffle draws once per label in order and hides it on a draw of 1:
     // shown labels stay shown on 0, hidden ones stay hidden either way.
     void shuffleOnlyHides_data()
@@ -378,6 +428,26 @@ private:
         form.Load();
         form.show();
         return form;
+    }
+
+    // A frame of dots in the colour opposite the label's background: at
+    // least a quarter of its outermost pixels; a label without the focus
+    // has next to none, as its name stays clear of its edge.
+    static bool FocusFrameShown(QLabel &label)
+    {
+        const QImage image = label.grab().toImage();
+        const QColor background = label.palette().color(QPalette::Window);
+        const bool dark = qGray(background.rgb()) < 128;
+        int edge = 0;
+        int opposite = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (x != 0 && y != 0 && x != image.width() - 1 && y != image.height() - 1)
+                    continue;
+                ++edge;
+                opposite += (qGray(image.pixel(x, y)) < 128) != dark;
+            }
+        return opposite * 4 >= edge;
     }
 
     static QList<long> States(const LabelledPictureForm &form)
