@@ -6,12 +6,16 @@
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
 #include "platform/window/InputBox.h"
+#include "platform/window/MessageBox.h"
 #include "printing/CopyForm.h"
+
+#include "WhenReady.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -643,7 +647,7 @@ private slots:
         if (typed) {
             QCOMPARE(questions.size(), 1);
             QCOMPARE(questions[0].prompt, "Your Entries In The " + name + " Will Be Lost, Continue Anyway");
-            QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question);
+            QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2);
             QCOMPARE(questions[0].title, QString("Help"));
         } else {
             QCOMPARE(questions.size(), 0);
@@ -663,6 +667,54 @@ private slots:
             QVERIFY(!form.IsLoaded());
             QVERIFY(!form.isVisible());
         }
+    }
+
+    // The question as the program shows it, answered by keys: Enter and Esc
+    // keep the entries and the window; only Yes, chosen by its letter or by
+    // moving to it, lets them go.
+    void questionKeepsEntriesByDefault_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("return-keeps") << QList<int>{Qt::Key_Return} << true;
+        QTest::addRow("keypad-enter-keeps") << QList<int>{Qt::Key_Enter} << true;
+        QTest::addRow("escape-keeps") << QList<int>{Qt::Key_Escape} << true;
+        QTest::addRow("space-keeps") << QList<int>{Qt::Key_Space} << true;
+        QTest::addRow("letter-y-lets-go") << QList<int>{Qt::Key_Y} << false;
+        QTest::addRow("back-tab-to-yes-and-return-lets-go") << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << false;
+    }
+    void questionKeepsEntriesByDefault()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, kept);
+        SetMsgBoxHandler(ShowMessageBox);
+        DocumentForm &form = Open();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Grid &first = *form.Dgrid[0];
+        answer = QStringLiteral("0830 Leave");
+        QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
+        QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+        QString asked;
+        // The keys go to the box once it is in front, with the keyboard.
+        auto box = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
+        WhenReady(
+            &form, [&] { return box() && QApplication::activeWindow() == box(); },
+            [&] {
+                asked = box()->text();
+                for (int key : keys) {
+                    QWidget *focus = QApplication::focusWidget();
+                    QTest::keyClick(focus && focus->window() == box() ? focus : box(), Qt::Key(key),
+                                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                }
+            });
+        ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
+        QCOMPARE(asked, QString("Your Entries In The Passage Planning Will Be Lost, Continue Anyway"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form.IsLoaded(), kept);
+        if (kept)
+            QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
     }
 
     // Closed after the user let the entries go, the window opens again on a
