@@ -105,7 +105,7 @@ void TestBuoyFormNight::timerStepsTheLights()
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = Open();
     QVERIFY(form.Blabel[0]->text().isEmpty());
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), HangCeilingMs);
     QCOMPARE(At(*form.Lpicture[1], 1500, 850), Yellow);
     // A late look may find a later second: what matters is that it counts on.
@@ -118,7 +118,7 @@ void TestBuoyFormNight::closingStopsTheTimer()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = Open();
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QPointer<QTimer> timer = form.Ltimer.data();
     QVERIFY(timer && timer->isActive());
     QVERIFY(Choose(form.Fmenu[3]));

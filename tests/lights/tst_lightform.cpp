@@ -436,7 +436,7 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
         LightForm &form = Open();
-        form.Activate();
+        QVERIFY(ActivateWindow(form));
         Click(form.Action[5]);
         QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
@@ -469,7 +469,7 @@ private slots:
         AddLightPicture(*fixture, "h", "t", "f", direction);
         LightForm &form = Open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Activate();
+        QVERIFY(ActivateWindow(form));
         const auto home = [&] {
             return form.PicturePosition().left == 0 && form.PicturePosition().top == 0 &&
                    form.Lpicture[0]->pos() == QPoint(0, 0);
@@ -566,7 +566,7 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
         LightForm &form = Open();
-        form.Activate();
+        QVERIFY(ActivateWindow(form));
         Click(form.Action[5]);
         QPointer<QTimer> flash = form.Ltimer[0].data();
         QVERIFY(Choose(form.Fmenu[3]));
