@@ -1,10 +1,10 @@
 #pragma once
 
 // What a person presses, sent as the mouse and the keyboard send it, so each
-// press goes through Qt's own order of events (an item that is off, a hidden
-// or covered button, a window still loading, all answer as they do to a
-// person): a click on a button, an item chosen from its menu bar with the
-// mouse, a key to whatever has the focus.
+// press goes through Qt's own order of events (a button or item that is off,
+// a window still loading, answer as they do to a person): a click on a
+// button, an item chosen from its menu bar with the mouse, a key to whatever
+// has the focus.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,19 +18,27 @@ inline void Click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Opens the item's menu with a click on its title in the menu bar and clicks
-// the item; false when the menu did not open (the title is off).
+// The menu or menu bar that shows the action; null when none does.
+template <class Holder>
+Holder *Showing(QAction *action)
+{
+    for (QObject *object : action->associatedObjects())
+        if (auto *holder = qobject_cast<Holder *>(object))
+            return holder;
+    return nullptr;
+}
+
+// Clicks a title of the menu bar, or opens the item's menu with a click on
+// its title and clicks the item; false when the menu did not open (its title
+// is off).
 inline bool Choose(QAction *item)
 {
-    QMenu *menu = nullptr;
-    for (QObject *owner : item->associatedObjects())
-        if ((menu = qobject_cast<QMenu *>(owner)))
-            break;
-    QMenuBar *bar = nullptr;
-    if (menu)
-        for (QObject *owner : menu->menuAction()->associatedObjects())
-            if ((bar = qobject_cast<QMenuBar *>(owner)))
-                break;
+    if (QMenuBar *bar = Showing<QMenuBar>(item)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        return true;
+    }
+    QMenu *menu = Showing<QMenu>(item);
+    QMenuBar *bar = menu ? Showing<QMenuBar>(menu->menuAction()) : nullptr;
     if (!bar)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());

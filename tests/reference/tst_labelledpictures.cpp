@@ -1,3 +1,4 @@
+#include "Press.h"
 #include "ProgramState.h"
 
 #include "platform/graphics/Colour.h"
@@ -159,10 +160,10 @@ private slots:
         LabelledPictureForm &form = Open(yacht);
         QCOMPARE(States(form), QList<long>(12, Black));
         draw = [](long) { return 0L; };
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(States(form), QList<long>(12, Black));
         draw = [](long) { return 1L; };
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(States(form), QList<long>(12, Black));
     }
 
@@ -263,36 +264,44 @@ private slots:
         LabelledPictureForm &form = Open(false);
         for (int i = 0; i < 12; ++i)
             if (before[i] == White)
-                form.Ylabel_Click(i);
+                QTest::mouseClick(form.Ylabel[i], Qt::LeftButton);
         QCOMPARE(States(form), before);
         int n = 0;
         draw = [&](long upper) {
             [&] { QCOMPARE(upper, 1L); }();
             return draws.value(n++);
         };
-        form.Fmenu_Click(0);
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(n, 12);
         QCOMPARE(States(form), after);
     }
 
-    // "&Cheat" shows all twelve; unchecking it shuffles.
+    // "&Cheat" shows all twelve; unchecking it shuffles. Rows: chosen with
+    // the mouse, by its letters, or called as the menu's handler.
     void cheatShowsAllThenShuffles_data()
     {
         QTest::addColumn<bool>("yacht");
-        QTest::addColumn<bool>("throughMenu");
-        QTest::addRow("yacht-menu") << true << true;
-        QTest::addRow("sail-handler") << false << false;
+        QTest::addColumn<QString>("how");
+        QTest::addRow("yacht-menu") << true << "menu";
+        QTest::addRow("sail-keys") << false << "keys";
+        QTest::addRow("sail-handler") << false << "handler";
     }
     void cheatShowsAllThenShuffles()
     {
         QFETCH(bool, yacht);
-        QFETCH(bool, throughMenu);
+        QFETCH(QString, how);
         LabelledPictureForm &form = Open(yacht);
+        QVERIFY(ActivateWindow(form));
         auto cheat = [&] {
-            if (throughMenu)
-                form.Fmenu[1]->trigger();
-            else
+            if (how == "menu") {
+                QVERIFY(Choose(form.Fmenu[1]));
+            } else if (how == "keys") {
+                Press(form, Qt::Key_F, Qt::AltModifier);
+                QVERIFY(QApplication::activePopupWidget());
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+            } else {
                 form.Fmenu_Click(1);
+            }
         };
         cheat();
         QVERIFY(form.Fmenu[1]->isChecked());
@@ -312,8 +321,8 @@ private slots:
         YachtForm &yacht = FormInstance<YachtForm>();
         yacht.Load();
         yacht.show();
-        yacht.Fmenu_Click(1);
-        yacht.Ylabel_Click(3);
+        QVERIFY(Choose(yacht.Fmenu[1]));
+        QTest::mouseClick(yacht.Ylabel[3], Qt::LeftButton);
         const QList<long> before = States(yacht);
         QList<long> sailStates;
         QString caption;
@@ -321,10 +330,12 @@ private slots:
             caption = shown.windowTitle();
             auto &sail = static_cast<LabelledPictureForm &>(shown);
             sailStates = States(sail);
-            sail.Ylabel_Click(0);
-            sail.Fmenu[2]->trigger();
+            sail.show();
+            QTest::mouseClick(sail.Ylabel[0], Qt::LeftButton);
+            QCOMPARE(sail.LabelBackColor(0), White);
+            QVERIFY(Choose(sail.Fmenu[2]));
         });
-        yacht.Fmenu[2]->trigger();
+        QVERIFY(Choose(yacht.Fmenu[2]));
         QCOMPARE(caption, QString("Parts Of Sail"));
         QCOMPARE(sailStates, QList<long>(12, Black));
         QVERIFY(yacht.IsLoaded());
@@ -344,8 +355,8 @@ private slots:
     {
         QFETCH(bool, yacht);
         LabelledPictureForm &form = Open(yacht);
-        form.Fmenu_Click(1);
-        form.Fmenu.last()->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
+        QVERIFY(Choose(form.Fmenu.last()));
         QVERIFY(!form.IsLoaded());
         LabelledPictureForm &again = Open(yacht);
         QCOMPARE(States(again), QList<long>(12, Black));
@@ -401,7 +412,7 @@ private slots:
         QCOMPARE(QRect(ControlLeft(chart), ControlTop(chart), ControlWidth(chart), ControlHeight(chart)),
                  QRect(120, 180, 6375, 5460));
         QCOMPARE(chart.pixmap().size(), QSize(425, 364));
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QVERIFY(!form.IsLoaded());
     }
 
