@@ -12,7 +12,6 @@
 #include "reference/RevealLabel.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 
