@@ -134,8 +134,10 @@ bool DocumentForm::EntriesMayGo()
 {
     if (!Doc.HasEntries())
         return true;
+    // Enter keeps the entries: only a deliberate Yes throws them away.
     return MsgBox(QStringLiteral("Your Entries In The %1 Will Be Lost, Continue Anyway").arg(Doc.Name()),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::Question, QStringLiteral("Help")) == MsgBoxAnswer::Yes;
+                  MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2,
+                  QStringLiteral("Help")) == MsgBoxAnswer::Yes;
 }
 
 void DocumentForm::Dgrid_Click(int Index) { EditGrid(Index); }

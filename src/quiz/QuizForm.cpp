@@ -9,11 +9,11 @@
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/MenuBar.h"
-#include "platform/window/WrapLabel.h"
 #include "quiz/ChoiceList.h"
 #include "quiz/ListForm.h"
 #include "quiz/LoadChoices.h"
 #include "quiz/StatForm.h"
+#include "quiz/TextLineArea.h"
 #include "quiz/session/LinkServices.h"
 
 #include <QAction>
@@ -97,19 +97,10 @@ void QuizForm::CreateControls()
 
     CreateTopicControls(*client);
 
-    TextLine = new QScrollArea(client);
-    TextLine->setFrameShape(QFrame::Box);
-    TextLine->setWidgetResizable(true);
-    TextLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextLine->setBackgroundRole(QPalette::Window);
-    // Stored texts are shown as typed, never read as markup; a word longer
-    // than the line wraps within itself rather than being cut.
-    auto *text = new WrapLabel;
-    text->setAlignment(Qt::AlignCenter);
-    TextLine->setWidget(text);
+    TextLine = new TextLineArea(client);
     PlaceControl(*TextLine, design.textLine.x(), design.textLine.y(), design.textLine.width(),
                  design.textLine.height());
-    Llabel.SetDesigned(0, text);
+    Llabel.SetDesigned(0, static_cast<QLabel *>(TextLine->widget()));
 
     QWidget *previous = nullptr;
     auto chain = [&](QWidget *next) {

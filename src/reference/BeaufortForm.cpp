@@ -29,7 +29,7 @@ const QString LoadLocation = QStringLiteral("BeaufortForm:LoadData");
 
 // Never smaller than it opens: the menu bar on one row and the table's
 // headings and first rows in view.
-BeaufortForm::BeaufortForm() : Form(QStringLiteral("Meteorology"), 1400, false)
+BeaufortForm::BeaufortForm() : RevealForm(QStringLiteral("Meteorology"), 1400, false)
 {
     SetMinimumOuterSize(ClientWidth + FrameWidth, OpeningHeight);
 }
@@ -55,15 +55,8 @@ void BeaufortForm::CreateControls()
 {
     Bgrid = nullptr;
     menuBar = CreateMenuBar(this);
-    FileMenu = menuBar->addMenu(QStringLiteral("&File"));
-    const QStringList fileItems{QStringLiteral("&Shuffle"), QStringLiteral("&Cheat"), QStringLiteral("&Quit")};
-    for (int i = 0; i < 3; ++i)
-        Fmenu[i] = FileMenu->addAction(fileItems[i]);
-    Fmenu[1]->setCheckable(true);
-    connect(Fmenu[0], &QAction::triggered, this, [this] { Fmenu_Click(0); });
-    // The menu has already reversed the check mark.
-    connect(Fmenu[1], &QAction::triggered, this, [this] { CheatChanged(); });
-    connect(Fmenu[2], &QAction::triggered, this, [this] { Fmenu_Click(2); });
+    AddFileItems(*menuBar->addMenu(QStringLiteral("&File")),
+                 {QStringLiteral("&Shuffle"), QStringLiteral("&Cheat"), QStringLiteral("&Quit")});
 
     BeaufortMenu = menuBar->addAction(QStringLiteral("&Beaufort Scale"));
     connect(BeaufortMenu, &QAction::triggered, this, [this] { BeaufortMenu_Click(); });
@@ -151,30 +144,6 @@ void BeaufortForm::SymbolMenu_Click()
 void BeaufortForm::WindMenu_Click()
 {
     FormInstance<ChillForm>().ShowModal();
-}
-
-void BeaufortForm::Fmenu_Click(int Index)
-{
-    switch (Index) {
-    case 0:
-        HideCells();
-        break;
-    case 1:
-        Fmenu[1]->setChecked(!Fmenu[1]->isChecked());
-        CheatChanged();
-        break;
-    default:
-        Unload();
-        break;
-    }
-}
-
-void BeaufortForm::CheatChanged()
-{
-    if (Fmenu[1]->isChecked())
-        FillGrid();
-    else
-        HideCells();
 }
 
 // --- The grid -------------------------------------------------------------

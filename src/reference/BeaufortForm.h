@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window/Form.h"
+#include "reference/RevealForm.h"
 #include "reference/tables/MeteorologyTables.h"
 
 #include <QMenuBar>
@@ -17,7 +17,7 @@ class QMenu;
 // a click on a cell reveals or hides its answer, "&Shuffle" hides more and
 // "&Cheat" shows everything. Its menus also open the weather symbols chart
 // and the wind-chill calculator.
-class BeaufortForm : public Form
+class BeaufortForm : public RevealForm
 {
     Q_OBJECT
 
@@ -32,8 +32,6 @@ public:
 
     // Controls, rebuilt at every opening.
     Grid *Bgrid = nullptr;
-    QMenu *FileMenu = nullptr;
-    std::array<QAction *, 3> Fmenu{}; // "&Shuffle", "&Cheat", "&Quit"
     QAction *BeaufortMenu = nullptr;
     QMenu *TermMenu = nullptr;
     std::array<QAction *, 5> Tmenu{}; // tables 1 to 5
@@ -50,7 +48,6 @@ public:
     void PressureMenu_Click();
     void SymbolMenu_Click();
     void WindMenu_Click();
-    void Fmenu_Click(int Index);
     void Bgrid_Click();
     void Bgrid_MouseUp();
 
@@ -65,6 +62,9 @@ public:
     void HideCells();
 
 protected:
+    void HideSome() override { HideCells(); }
+    void ShowAll() override { FillGrid(); }
+
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
@@ -73,7 +73,6 @@ protected:
 
 private:
     void PlaceClient();
-    void CheatChanged();
 
     QPointer<QMenuBar> menuBar;
     QPointer<QWidget> client;

@@ -9,21 +9,17 @@
 #include "platform/window/MenuClient.h"
 #include "reference/FitCaption.h"
 #include "reference/ReferencePictures.h"
+#include "reference/RevealLabel.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-
-#include <algorithm>
 
 using Colours::Black;
 using Colours::White;
 
 LabelledPictureForm::LabelledPictureForm(Design design)
-    : Form(design.caption, design.helpContext, true), design(std::move(design))
+    : RevealForm(design.caption, design.helpContext, true), design(std::move(design))
 {
 }
 
@@ -31,19 +27,7 @@ void LabelledPictureForm::CreateControls()
 {
     const MenuClient parts =
         CreateMenuClient(*this, {QStringLiteral("&File")}, design.clientWidth, design.clientHeight);
-    FileMenu = parts.menus.front();
-    Fmenu.clear();
-    for (int i = 0; i < design.fileItems.size(); ++i) {
-        QAction *item = FileMenu->addAction(design.fileItems[i]);
-        Fmenu << item;
-        if (i == 1) {
-            item->setCheckable(true);
-            // The menu has already reversed the check mark.
-            connect(item, &QAction::triggered, this, [this] { CheatChanged(); });
-        } else {
-            connect(item, &QAction::triggered, this, [this, i] { Fmenu_Click(i); });
-        }
-    }
+    AddFileItems(*parts.menus.front(), design.fileItems);
     // Esc closes it as "&Quit", the last item, does, and as it closes every
     // other window.
     const int quit = static_cast<int>(Fmenu.size()) - 1;
@@ -63,7 +47,7 @@ void LabelledPictureForm::CreateControls()
 
     for (int i = 0; i < 12; ++i) {
         const PartLabel &part = design.labels[static_cast<size_t>(i)];
-        auto *label = new QLabel(QString::fromLatin1(part.caption), parts.client);
+        auto *label = new RevealLabel(QString::fromLatin1(part.caption), parts.client);
         PlaceControl(*label, part.left, part.top, part.width, part.height);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
@@ -71,7 +55,7 @@ void LabelledPictureForm::CreateControls()
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
         FitCaption(*label);
-        label->installEventFilter(this);
+        connect(label, &RevealLabel::Click, this, [this, i] { Ylabel_Click(i); });
         Ylabel[static_cast<size_t>(i)] = label;
         SetLabelBackColor(i, White);
     }
@@ -81,26 +65,6 @@ void LabelledPictureForm::Form_Load()
 {
     IgnoreErrors([this] { CentreForm(*this); });
     HideLabels();
-}
-
-bool LabelledPictureForm::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto found = std::find(Ylabel.begin(), Ylabel.end(), watched);
-    if (found != Ylabel.end()) {
-        const int index = static_cast<int>(found - Ylabel.begin());
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            pressedLabel = index;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const bool click = pressedLabel == index && mouse->button() == Qt::LeftButton &&
-                               (*found)->rect().contains(mouse->position().toPoint());
-            pressedLabel = -1;
-            if (click)
-                Ylabel_Click(index);
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 long LabelledPictureForm::LabelBackColor(int index) const
@@ -114,30 +78,6 @@ void LabelledPictureForm::SetLabelBackColor(int index, long colour)
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, BgrToQColor(colour));
     label.setPalette(palette);
-}
-
-void LabelledPictureForm::Fmenu_Click(int Index)
-{
-    switch (Index) {
-    case 0:
-        ShuffleLabels();
-        break;
-    case 1:
-        Fmenu[1]->setChecked(!Fmenu[1]->isChecked());
-        CheatChanged();
-        break;
-    default:
-        Unload();
-        break;
-    }
-}
-
-void LabelledPictureForm::CheatChanged()
-{
-    if (Fmenu[1]->isChecked())
-        ShowLabels();
-    else
-        ShuffleLabels();
 }
 
 void LabelledPictureForm::Ylabel_Click(int Index)

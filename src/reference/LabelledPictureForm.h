@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window/Form.h"
+#include "reference/RevealForm.h"
 
 #include <QLineF>
 #include <QList>
@@ -10,15 +10,14 @@
 #include <array>
 #include <vector>
 
-class QAction;
 class QLabel;
-class QMenu;
 
 // A fixed picture with twelve labels naming its parts, as a self-test: a
 // label's background is its state, black hiding its name and white showing
-// it. A click on a label turns it over, "&Shuffle" hides about half of the
-// shown ones, "&Cheat" shows them all. Every label starts hidden.
-class LabelledPictureForm : public Form
+// it. A click on a label, or Enter or Space on the one Tab reached, turns it
+// over; "&Shuffle" hides about half of the shown ones, "&Cheat" shows them
+// all. Every label starts hidden.
+class LabelledPictureForm : public RevealForm
 {
     Q_OBJECT
 
@@ -43,14 +42,11 @@ public:
         std::vector<QLineF> leaders; // black lines on the picture, twips
     };
 
-    QMenu *FileMenu = nullptr;
-    QList<QAction *> Fmenu;
     std::array<QLabel *, 12> Ylabel{};
 
     // A label's background colour, blue-green-red.
     long LabelBackColor(int index) const;
 
-    virtual void Fmenu_Click(int Index);
     void Ylabel_Click(int Index);
     void HideLabels();
     void ShowLabels();
@@ -63,12 +59,11 @@ protected:
 
     void CreateControls() override;
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void HideSome() override { ShuffleLabels(); }
+    void ShowAll() override { ShowLabels(); }
 
 private:
     void SetLabelBackColor(int index, long colour);
-    void CheatChanged();
 
     const Design design;
-    int pressedLabel = -1;
 };

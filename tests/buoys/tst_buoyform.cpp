@@ -3,6 +3,7 @@
 // odd rows, its texts, series and links.
 
 #include "BuoyPictures.h"
+#include "Press.h"
 #include "QuizWindowFixture.h"
 #include "quiz/WindowControls.h"
 
@@ -456,7 +457,7 @@ void TestBuoyForm::rowBeyondTheTwipsRange()
     QCOMPARE(boxes, QStringList(boxes.size(), report));
     // Once for each show of the picture.
     boxes.clear();
-    form.Lcheck[0]->click();
+    Click(form.Lcheck[0]);
     QCOMPARE(boxes, QStringList({report}));
     QCOMPARE(form.Lights().LightCount(), 1L);
     QCOMPARE(form.Lights().Rows()[0].LightCode, 21L);
@@ -504,20 +505,20 @@ void TestBuoyForm::textToggles()
     QLabel &text = *form.Llabel[0];
     form.Ltimer_Timer();
     form.Ltimer_Timer();
-    form.Action[4]->click();
+    Click(form.Action[4]);
     QCOMPARE(text.text(), QString("The hint"));
     QCOMPARE(form.Lights().ElapsedTicks(), 2L);
-    form.Action[6]->click();
+    Click(form.Action[6]);
     QCOMPARE(text.text(), QString("Unknown"));
-    form.Action[6]->click();
+    Click(form.Action[6]);
     QCOMPARE(text.text(), QString());
     QCOMPARE(form.Lights().ElapsedTicks(), 0L);
-    form.Action[8]->click();
+    Click(form.Action[8]);
     QCOMPARE(text.text(), QString("The answer"));
-    form.Action[5]->click();
+    Click(form.Action[5]);
     QCOMPARE(text.text(), QString("The answer"));
-    form.Action[4]->click();
-    form.Action[4]->click();
+    Click(form.Action[4]);
+    Click(form.Action[4]);
     QCOMPARE(text.text(), QString());
     QCOMPARE(boxes, QStringList());
 }
@@ -528,11 +529,11 @@ void TestBuoyForm::sameHintAndLightText()
 {
     AddBuoys(*fixture, "Same", "a", "Same", {Buoy(0, 1500, 1000)});
     BuoyForm &form = Open();
-    form.Action[4]->click();
-    form.Action[6]->click();
+    Click(form.Action[4]);
+    Click(form.Action[6]);
     QCOMPARE(form.Llabel[0]->text(), QString());
-    form.Action[6]->click();
-    form.Action[4]->click();
+    Click(form.Action[6]);
+    Click(form.Action[4]);
     QCOMPARE(form.Llabel[0]->text(), QString());
 }
 
@@ -555,7 +556,7 @@ void TestBuoyForm::multipleChoice()
         choices << form.Clist->item(i)->text();
     choices.sort();
     QCOMPARE(choices, QStringList({"North cardinal", "South cardinal"}));
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QVERIFY(form.Fmenu[2]->isEnabled());
 }
 
@@ -566,7 +567,7 @@ void TestBuoyForm::statisticsAtActivation()
     AddBuoys(*fixture, "h", "t", "l", {Buoy(0, 1500, 1000)});
     BuoyForm &form = Open();
     QVERIFY(!form.Fmenu[2]->isEnabled());
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QVERIFY(form.Fmenu[2]->isEnabled());
     QVERIFY(form.Ltimer->isActive());
 }
@@ -586,7 +587,7 @@ void TestBuoyForm::linksMenu()
     for (QAction *item : form.Lmenu)
         enabled << item->isEnabled();
     QCOMPARE(enabled, QList<bool>({true, false, false, true, false}));
-    form.Action[2]->click();
+    Click(form.Action[2]);
     enabled.clear();
     for (QAction *item : form.Lmenu)
         enabled << item->isEnabled();
@@ -609,16 +610,16 @@ void TestBuoyForm::linkModeSeries()
     LinkTypeTwo = 3;
     BuoyForm &form = Open();
     QCOMPARE(form.Series().Items(), std::vector<long>({c, a}));
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QVERIFY(!form.Fmenu[0]->isEnabled());
     QVERIFY(!form.Fmenu[1]->isEnabled());
     QVERIFY(!form.Fmenu[2]->isEnabled());
     QVERIFY(!form.LinkMenu->menuAction()->isEnabled());
-    form.Action[2]->click();
-    form.Action[2]->click();
+    Click(form.Action[2]);
+    Click(form.Action[2]);
     QCOMPARE(form.RecordNo(), a);
     QCOMPARE(boxes, QStringList());
-    form.Fmenu[3]->trigger();
+    QVERIFY(Choose(form.Fmenu[3]));
     QVERIFY(!LinkMode);
 }
 
@@ -631,16 +632,16 @@ void TestBuoyForm::emptySeries()
         QVERIFY(!form.Action[i]->isEnabled());
     QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
     QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
-    form.Action[8]->click();
+    Click(form.Action[8]);
     QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
-    form.Action[6]->click();
+    Click(form.Action[6]);
     QCOMPARE(form.Llabel[0]->text(), QString("Unknown"));
     for (int i = 0; i < 10; ++i)
         form.Ltimer_Timer();
     QCOMPARE(form.Blabel[0]->text(), QString("1"));
-    form.Action[7]->click();
+    Click(form.Action[7]);
     QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
-    form.Fmenu[0]->trigger();
+    QVERIFY(Choose(form.Fmenu[0]));
     QCOMPARE(boxes, QStringList());
 }
 
@@ -660,7 +661,7 @@ void TestBuoyForm::missingHeadRow()
     LinkTypeTwo = 3;
     BuoyForm &form = Open();
     QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Red);
-    form.Action[2]->click();
+    Click(form.Action[2]);
     QCOMPARE(form.RecordNo(), gone);
     QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
     QCOMPARE(form.Lights().LightCount(), 0L);
@@ -679,18 +680,18 @@ void TestBuoyForm::endOfSeriesOnlyFromNavigation()
     AddBuoys(*fixture, "h", "a", "l", {Buoy(0, 1500, 1000)});
     AddBuoys(*fixture, "h", "b", "l", {Buoy(0, 1500, 1000)});
     BuoyForm &form = Open();
-    form.Action[2]->click();
+    Click(form.Action[2]);
     QCOMPARE(boxes, QStringList());
     for (int i = 0; i < 30; ++i)
         form.Ltimer_Timer();
     form.SetOuterSize(9000, 6000);
-    form.Lcheck[0]->click();
-    form.Lcheck[0]->click();
-    form.Action[4]->click();
-    form.Action[4]->click();
-    form.Action[7]->click();
+    Click(form.Lcheck[0]);
+    Click(form.Lcheck[0]);
+    Click(form.Action[4]);
+    Click(form.Action[4]);
+    Click(form.Action[7]);
     QCOMPARE(boxes, QStringList());
-    form.Action[2]->click();
+    Click(form.Action[2]);
     QCOMPARE(boxes,
              QStringList({"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"}));
     QCOMPARE(form.Series().Position(), 1L);

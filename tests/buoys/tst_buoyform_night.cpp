@@ -6,6 +6,7 @@
 #include "BuoyPictures.h"
 #include "HangCeiling.h"
 #include "LightChart.h"
+#include "Press.h"
 #include "QuizWindowFixture.h"
 
 #include "buoys/BuoyForm.h"
@@ -104,7 +105,7 @@ void TestBuoyFormNight::timerStepsTheLights()
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = Open();
     QVERIFY(form.Blabel[0]->text().isEmpty());
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), HangCeilingMs);
     QCOMPARE(At(*form.Lpicture[1], 1500, 850), Yellow);
     // A late look may find a later second: what matters is that it counts on.
@@ -117,10 +118,10 @@ void TestBuoyFormNight::closingStopsTheTimer()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = Open();
-    form.Activate();
+    QVERIFY(ActivateWindow(form));
     QPointer<QTimer> timer = form.Ltimer.data();
     QVERIFY(timer && timer->isActive());
-    form.Fmenu[3]->trigger();
+    QVERIFY(Choose(form.Fmenu[3]));
     QVERIFY(!form.IsLoaded());
     QVERIFY(!timer || !timer->isActive());
 }
@@ -139,7 +140,7 @@ void TestBuoyFormNight::northCardinalInTheWindow()
         seen += At(night, 1500, 850) == White ? 'L' : '.';
     }
     QCOMPARE(seen, QString("...L....L....L."));
-    form.Action[7]->click();
+    Click(form.Action[7]);
     QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
     seen.clear();
     for (int tick = 1; tick <= 12; ++tick) {
@@ -174,7 +175,7 @@ void TestBuoyFormNight::lightModeButton()
     BuoyForm &form = Open();
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        form.Action[7]->click();
+        Click(form.Action[7]);
         seen << form.Action[7]->text();
     }
     QCOMPARE(seen, captions);
@@ -191,11 +192,11 @@ void TestBuoyFormNight::showRestartsTheAnimation()
     BuoyForm &form = Open();
     for (int i = 0; i < 25; ++i)
         form.Ltimer_Timer();
-    form.Action[7]->click();
+    Click(form.Action[7]);
     QCOMPARE(form.Lights().LightMode(), 1L);
     QCOMPARE(form.Blabel[0]->text(), QString("2"));
 
-    form.Action[2]->click();
+    Click(form.Action[2]);
     QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
     QCOMPARE(form.Lights().LightMode(), 0L);
     QCOMPARE(form.Lights().ElapsedTicks(), 0L);
@@ -209,9 +210,9 @@ void TestBuoyFormNight::showRestartsTheAnimation()
 
     for (int i = 0; i < 12; ++i)
         form.Ltimer_Timer();
-    form.Action[7]->click();
+    Click(form.Action[7]);
     form.Ltimer_Timer();
-    form.Lcheck[0]->click();
+    Click(form.Lcheck[0]);
     QCOMPARE(form.Lights().ElapsedTicks(), 0L);
     QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
     // The last tick saw mode 1: the first tick after the show is a restart,

@@ -3,6 +3,7 @@
 // the picture's scale, and the modes it runs in.
 
 #include "ColPictures.h"
+#include "Press.h"
 #include "QuizWindowFixture.h"
 #include "WrappedText.h"
 #include "quiz/WindowControls.h"
@@ -153,13 +154,13 @@ private slots:
         QCOMPARE(form.Llabel[0]->text(), QString());
         QCOMPARE(form.Action[7]->isEnabled(), !rule.isEmpty());
         QCOMPARE(form.RuleText(), rule);
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QCOMPARE(form.Llabel[0]->text(), hint);
         if (!rule.isEmpty()) {
-            form.Action[7]->click();
+            Click(form.Action[7]);
             QCOMPARE(form.Llabel[0]->text(), rule);
         }
-        form.Action[6]->click();
+        Click(form.Action[6]);
         QCOMPARE(form.Llabel[0]->text(), QString("The answer"));
         QCOMPARE(boxes, QStringList{});
     }
@@ -199,10 +200,10 @@ private slots:
         AddCollision(*fixture, "Hint~Rule", "Stand on", "c", {Col(Ball, 3000, 1500, 150)});
         ColForm &form = Open();
         form.Lcheck[0]->setChecked(cheat);
-        form.Action[button]->click();
+        Click(form.Action[button]);
         QCOMPARE(form.Llabel[0]->text(), QString(button == 4 ? "Hint" : "Rule"));
         form.Lpicture[0]->Cls();
-        form.Action[button]->click();
+        Click(form.Action[button]);
         QCOMPARE(form.Llabel[0]->text(), after);
         // The picture was drawn again.
         QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Black);
@@ -316,9 +317,9 @@ private slots:
         QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), White);
         QCOMPARE(form.Llabel[1]->text(), QString("Unknown"));
         QVERIFY(!form.Action[7]->isEnabled());
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(form.RecordNo(), kept);
         QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Black);
         QVERIFY(form.Action[7]->isEnabled());
@@ -335,9 +336,9 @@ private slots:
         QCOMPARE(form.Llabel[1]->text(), QString("Unknown"));
         QVERIFY(!form.Action[7]->isEnabled());
         QVERIFY(!form.Action[2]->isEnabled());
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
-        form.Action[6]->click();
+        Click(form.Action[6]);
         QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
         QCOMPARE(boxes, QStringList{});
     }
@@ -367,12 +368,12 @@ private slots:
         LinkRecordOne = 3;
         LinkTypeTwo = 5;
         ColForm &form = Open();
-        form.Activate();
+        QVERIFY(ActivateWindow(form));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(form.Fmenu[i]->isEnabled(), enabled);
         QCOMPARE(form.LinkMenu->menuAction()->isEnabled(), enabled);
         QVERIFY(form.Fmenu[3]->isEnabled());
-        form.Fmenu[3]->trigger();
+        QVERIFY(Choose(form.Fmenu[3]));
         QVERIFY(!LinkMode);
         QVERIFY(!form.IsLoaded());
     }
@@ -391,10 +392,10 @@ private slots:
             Response = 6;
         });
         ColForm &form = Open();
-        form.Activate();
-        form.Action[3]->click();
+        QVERIFY(ActivateWindow(form));
+        Click(form.Action[3]);
         QCOMPARE(form.Series().Position(), 1L);
-        form.Fmenu[2]->trigger();
+        QVERIFY(Choose(form.Fmenu[2]));
         QCOMPARE(statistics, 1);
         QCOMPARE(form.Series().Position(), 0L);
     }
@@ -406,10 +407,10 @@ private slots:
         AddCollision(*fixture, "h", "b", "c");
         AddCollision(*fixture, "h", "c", "c");
         ColForm &form = Open();
-        form.Action[2]->click();
-        form.Action[2]->click();
+        Click(form.Action[2]);
+        Click(form.Action[2]);
         QCOMPARE(boxes, QStringList{});
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(boxes, QStringList{"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"});
         QCOMPARE(form.Series().Position(), 2L);
     }
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(form.Clist->count(), 1);
         QCOMPARE(form.Clist->item(0)->text(), QString("Give way"));
         QCOMPARE(form.Clist->ItemValue(0), -1);
-        form.Action[7]->click();
+        Click(form.Action[7]);
         QVERIFY(form.Clist->isHidden());
         QCOMPARE(form.Llabel[0]->text(), QString("r"));
     }

@@ -6,12 +6,15 @@
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
 #include "platform/window/InputBox.h"
+#include "platform/window/MessageBox.h"
 #include "printing/CopyForm.h"
+
+#include "Press.h"
+#include "WhenReady.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -133,7 +136,7 @@ private slots:
         QFETCH(QList<Place>, places);
         QFETCH(int, outerHeight);
         DocumentForm &form = Open();
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         const QList<Place> actual = Places(form);
         QCOMPARE(actual.size(), places.size());
         for (int i = 0; i < places.size(); ++i) {
@@ -190,7 +193,7 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(QList<int>, widths);
         DocumentForm &form = Open();
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         const Grid &g = *form.Dgrid[grid];
         QCOMPARE(g.Cols(), static_cast<int>(widths.size()));
         QCOMPARE(g.Rows(), rows);
@@ -260,9 +263,9 @@ private slots:
         QFETCH(QStringList, texts);
         DocumentForm &form = Open();
         // From another document first, so that nothing is left over.
-        form.Dmenu[(item + 1) % 3]->trigger();
+        QVERIFY(Choose(form.Dmenu[(item + 1) % 3]));
         FillEveryCell(form);
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         const Grid &g = *form.Dgrid[grid];
         QStringList actual;
         for (int i = 0; i < texts.size(); ++i)
@@ -288,14 +291,14 @@ private slots:
         QList<QStringList> expected;
         {
             DocumentForm &blank = Open();
-            blank.Dmenu[item]->trigger();
+            QVERIFY(Choose(blank.Dmenu[item]));
             expected = Texts(blank);
             Forms::DestroyAll();
         }
         DocumentForm &form = Open();
-        form.Dmenu[before]->trigger();
+        QVERIFY(Choose(form.Dmenu[before]));
         FillEveryCell(form);
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         QCOMPARE(Texts(form), expected);
         for (const QStringList &grid : expected)
             QVERIFY(!grid.contains(QStringLiteral("entry")));
@@ -304,15 +307,15 @@ private slots:
     void choosingADocumentMovesTheCheckMark()
     {
         DocumentForm &form = Open();
-        form.Dmenu[1]->trigger();
+        QVERIFY(Choose(form.Dmenu[1]));
         QVERIFY(!form.Dmenu[0]->isChecked());
         QVERIFY(form.Dmenu[1]->isChecked());
         QVERIFY(!form.Dmenu[2]->isChecked());
         QCOMPARE(form.Doc.Type(), 2L);
         // The item already checked keeps its mark when chosen again.
-        form.Dmenu[1]->trigger();
+        QVERIFY(Choose(form.Dmenu[1]));
         QVERIFY(form.Dmenu[1]->isChecked());
-        form.Dmenu[2]->trigger();
+        QVERIFY(Choose(form.Dmenu[2]));
         QCOMPARE(form.Doc.Type(), 4L);
         QVERIFY(form.Dmenu[2]->isChecked());
         QVERIFY(!form.Dmenu[1]->isChecked());
@@ -323,12 +326,12 @@ private slots:
     void logEntriesGoneAfterPlanningSheet()
     {
         DocumentForm &form = Open();
-        form.Dmenu[1]->trigger();
+        QVERIFY(Choose(form.Dmenu[1]));
         Grid &log = *form.Dgrid[0];
         for (int r = 2; r < 25; ++r)
             for (int c = 0; c < 10; ++c)
                 log.SetTextMatrix(r, c, QStringLiteral("x"));
-        form.Dmenu[0]->trigger();
+        QVERIFY(Choose(form.Dmenu[0]));
         Grid &first = *form.Dgrid[0];
         QCOMPARE(&first, &log);
         QCOMPARE(first.Rows(), 15);
@@ -341,10 +344,10 @@ private slots:
     void sameDocumentAgainIsBlank()
     {
         DocumentForm &form = Open();
-        form.Dmenu[2]->trigger();
+        QVERIFY(Choose(form.Dmenu[2]));
         form.Dgrid[3]->SetTextMatrix(1, 0, QStringLiteral("0600"));
         form.Dgrid[0]->SetTextMatrix(2, 1, QStringLiteral("SW 4"));
-        form.Dmenu[2]->trigger();
+        QVERIFY(Choose(form.Dmenu[2]));
         QVERIFY(form.Dgrid[3]->TextMatrix(1, 0).isEmpty());
         QVERIFY(form.Dgrid[0]->TextMatrix(2, 1).isEmpty());
         QCOMPARE(form.Dgrid[3]->TextMatrix(1, 1), QString("-6"));
@@ -355,8 +358,8 @@ private slots:
     void afterNavigationSheetGridsAreFullWidth()
     {
         DocumentForm &form = Open();
-        form.Dmenu[2]->trigger();
-        form.Dmenu[0]->trigger();
+        QVERIFY(Choose(form.Dmenu[2]));
+        QVERIFY(Choose(form.Dmenu[0]));
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(ControlLeft(*form.Dgrid[i]), 120);
             QCOMPARE(ControlWidth(*form.Dgrid[i]), 9390);
@@ -421,7 +424,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         DocumentForm &form = Open();
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         Grid &g = *form.Dgrid[grid];
         g.SetRow(row);
         g.SetCol(col);
@@ -439,7 +442,7 @@ private slots:
     void clickOnCellEdits()
     {
         DocumentForm &form = Open();
-        form.Dmenu[2]->trigger();
+        QVERIFY(Choose(form.Dmenu[2]));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Grid &g = *form.Dgrid[3];
@@ -470,7 +473,7 @@ private slots:
     {
         QFETCH(int, key);
         DocumentForm &form = Open();
-        form.Dmenu[2]->trigger();
+        QVERIFY(Choose(form.Dmenu[2]));
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -546,10 +549,10 @@ private slots:
         QFETCH(int, item);
         QFETCH(long, mode);
         DocumentForm &form = Open();
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         form.Dgrid[0]->SetTextMatrix(3, 1, QStringLiteral("kept"));
         CloseThePrintDialog(form);
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(printed, QList<long>{mode});
         QCOMPARE(form.Dgrid[0]->TextMatrix(3, 1), QString("kept"));
     }
@@ -567,9 +570,9 @@ private slots:
     void quitAndReopenIsBlankPlanningSheet()
     {
         DocumentForm &form = Open();
-        form.Dmenu[1]->trigger();
+        QVERIFY(Choose(form.Dmenu[1]));
         form.Dgrid[1]->SetTextMatrix(4, 1, QStringLiteral("Reefed"));
-        form.Fmenu[1]->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
         QVERIFY(!form.IsLoaded());
         form.Load();
         QCOMPARE(form.Doc.Type(), 1L);
@@ -620,7 +623,7 @@ private slots:
         QFETCH(bool, kept);
         static constexpr long Types[] = {1, 2, 4};
         DocumentForm &form = Open();
-        form.Dmenu[item]->trigger();
+        QVERIFY(Choose(form.Dmenu[item]));
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -632,7 +635,7 @@ private slots:
         }
         reply = yesNo;
         if (action == "mouse")
-            ChooseByMouse(form, form.DocumentMenu, form.Dmenu[target]);
+            QVERIFY(Choose(form.Dmenu[target]));
         else if (action == "keys")
             ChooseByKeys(form, Qt::Key_D, QString("PLN").at(target).unicode());
         else if (action == "quit")
@@ -643,7 +646,7 @@ private slots:
         if (typed) {
             QCOMPARE(questions.size(), 1);
             QCOMPARE(questions[0].prompt, "Your Entries In The " + name + " Will Be Lost, Continue Anyway");
-            QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question);
+            QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2);
             QCOMPARE(questions[0].title, QString("Help"));
         } else {
             QCOMPARE(questions.size(), 0);
@@ -665,13 +668,61 @@ private slots:
         }
     }
 
+    // The question as the program shows it, answered by keys: Enter and Esc
+    // keep the entries and the window; only Yes, chosen by its letter or by
+    // moving to it, lets them go.
+    void questionKeepsEntriesByDefault_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("return-keeps") << QList<int>{Qt::Key_Return} << true;
+        QTest::addRow("keypad-enter-keeps") << QList<int>{Qt::Key_Enter} << true;
+        QTest::addRow("escape-keeps") << QList<int>{Qt::Key_Escape} << true;
+        QTest::addRow("space-keeps") << QList<int>{Qt::Key_Space} << true;
+        QTest::addRow("letter-y-lets-go") << QList<int>{Qt::Key_Y} << false;
+        QTest::addRow("back-tab-to-yes-and-return-lets-go") << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << false;
+    }
+    void questionKeepsEntriesByDefault()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, kept);
+        SetMsgBoxHandler(ShowMessageBox);
+        DocumentForm &form = Open();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Grid &first = *form.Dgrid[0];
+        answer = QStringLiteral("0830 Leave");
+        QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
+        QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+        QString asked;
+        // The keys go to the box once it is in front, with the keyboard.
+        auto box = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
+        WhenReady(
+            &form, [&] { return box() && QApplication::activeWindow() == box(); },
+            [&] {
+                asked = box()->text();
+                for (int key : keys) {
+                    QWidget *focus = QApplication::focusWidget();
+                    QTest::keyClick(focus && focus->window() == box() ? focus : box(), Qt::Key(key),
+                                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                }
+            });
+        ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
+        QCOMPARE(asked, QString("Your Entries In The Passage Planning Will Be Lost, Continue Anyway"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form.IsLoaded(), kept);
+        if (kept)
+            QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+    }
+
     // Closed after the user let the entries go, the window opens again on a
     // blank planning sheet without asking about the entries it lost.
     void reopeningAfterLettingEntriesGoAsksNothing()
     {
         DocumentForm &form = Open();
         form.Dgrid[2]->SetTextMatrix(3, 1, QStringLiteral("NW 5"));
-        form.Fmenu[1]->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
         QCOMPARE(questions.size(), 1);
         QVERIFY(!form.IsLoaded());
         form.Load();
@@ -684,16 +735,8 @@ private:
     {
         DocumentForm &form = FormInstance<DocumentForm>();
         form.Load();
+        form.show();
         return form;
-    }
-
-    // Opens a menu of the window's bar and clicks one of its items.
-    static void ChooseByMouse(DocumentForm &form, QMenu *menu, QAction *choice)
-    {
-        auto *bar = form.findChild<QMenuBar *>();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choice).center());
     }
 
     // Alt and the menu's letter, then the item's letter in the menu.

@@ -1,6 +1,7 @@
 #include "FlashRate.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "Press.h"
 #include "QuizWindowFixture.h"
 #include "WrappedText.h"
 #include "quiz/WindowControls.h"
@@ -123,7 +124,7 @@ private slots:
                  QRect(120, 3240, 6000, Twips::FromPixelsY(Twips::ToPixelsY(800))));
         QVERIFY(form.Lcheck[0]->isChecked());
         QCOMPARE(form.Clist->count(), 1);
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QVERIFY(form.Clist->isHidden());
     }
 
@@ -230,7 +231,7 @@ private slots:
         LightForm &form = Open();
         form.Ltimer_Timer(0);
         QVERIFY(form.FlashOn());
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), Grey);
         form.Ltimer_Timer(0);
         QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), Yellow);
@@ -414,7 +415,7 @@ private slots:
         QVERIFY(form.Ltimer[0]->isActive());
         QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Action[5]->click();
+        Click(form.Action[5]);
         QVERIFY(form.Ltimer[1]->isActive());
         QCOMPARE(form.Ltimer[1]->interval(), 100);
         form.Deactivate();
@@ -423,8 +424,8 @@ private slots:
         form.Activate();
         QVERIFY(form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Action[5]->click();
-        form.Action[5]->click();
+        Click(form.Action[5]);
+        Click(form.Action[5]);
         QVERIFY(!form.Ltimer[1]->isActive());
     }
 
@@ -435,8 +436,8 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
         LightForm &form = Open();
-        form.Activate();
-        form.Action[5]->click();
+        QVERIFY(ActivateWindow(form));
+        Click(form.Action[5]);
         QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
         QCOMPARE(form.PicturePosition().left, 0);
@@ -444,7 +445,7 @@ private slots:
         QVERIFY(!form.Ltimer[1]->isActive());
         QTest::mouseClick(form.Action[5], Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
-        form.Lcheck[0]->click();
+        Click(form.Lcheck[0]);
         QVERIFY(!form.Ltimer[1]->isActive());
         QCOMPARE(form.PicturePosition().left, 0);
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
@@ -468,7 +469,7 @@ private slots:
         AddLightPicture(*fixture, "h", "t", "f", direction);
         LightForm &form = Open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Activate();
+        QVERIFY(ActivateWindow(form));
         const auto home = [&] {
             return form.PicturePosition().left == 0 && form.PicturePosition().top == 0 &&
                    form.Lpicture[0]->pos() == QPoint(0, 0);
@@ -565,10 +566,10 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
         LightForm &form = Open();
-        form.Activate();
-        form.Action[5]->click();
+        QVERIFY(ActivateWindow(form));
+        Click(form.Action[5]);
         QPointer<QTimer> flash = form.Ltimer[0].data();
-        form.Fmenu[3]->trigger();
+        QVERIFY(Choose(form.Fmenu[3]));
         QVERIFY(!flash || !flash->isActive());
         QVERIFY(!form.IsLoaded());
     }

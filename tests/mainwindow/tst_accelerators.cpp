@@ -123,6 +123,32 @@ private slots:
         opened->close();
     }
 
+    // "Last >>" answers to its own letter, A, wherever the focus stands as
+    // the quiz opens: the last picture of the series comes, and no menu
+    // opens.
+    void quizLastByItsLetter_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *quiz : {"lights", "shapes", "buoys", "sounds", "collisions"})
+            QTest::newRow(quiz) << quiz;
+    }
+    void quizLastByItsLetter()
+    {
+        QFETCH(QString, window);
+        auto *form = qobject_cast<QuizForm *>(windows.Open(window));
+        QVERIFY(form);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(form->Series().LastIndex() > 0);
+        QCOMPARE(form->Series().Position(), 0L);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form, Qt::Key_A, Qt::AltModifier);
+        QVERIFY(!QApplication::activePopupWidget());
+        // A button pressed by its letter shows itself down a moment first.
+        QTRY_COMPARE(form->Series().Position(), form->Series().LastIndex());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
 private:
     EveryWindow windows;
 };

@@ -1,3 +1,4 @@
+#include "Press.h"
 #include "ProgramState.h"
 
 #include "core/state/Global.h"
@@ -25,13 +26,13 @@ void CloseAnswer(AnswerForm &form, Close how)
     form.show();
     switch (how) {
     case Close::GoOn:
-        form.Action[0]->click();
+        Click(form.Action[0]);
         break;
     case Close::TryAgain:
-        form.Action[1]->click();
+        Click(form.Action[1]);
         break;
     case Close::Quit:
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         break;
     case Close::Frame:
         form.close();
@@ -105,7 +106,8 @@ private slots:
         Seen seen;
         Form::SetModalHook([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
-            form.Activate();
+            form.show();
+            QVERIFY(ActivateWindow(form));
             seen = {form.windowTitle(),
                     form.Alabel[0]->text(),
                     form.Alabel[0]->palette().color(QPalette::WindowText),
@@ -247,7 +249,7 @@ private slots:
             for (int i = 4; i < 8; ++i)
                 figures << stats.Slabel[i]->text();
             whileShown = Response;
-            stats.Action[1]->click();
+            Click(stats.Action[1]);
         });
         FormInstance<StatForm>().ShowModal();
         QFETCH(QString, tries);
@@ -317,7 +319,7 @@ private slots:
     // another try; nothing moves on.
     void wrongAnswerKeepsTheList()
     {
-        Form::SetModalHook([](Form &f) { dynamic_cast<AnswerForm &>(f).Action[1]->click(); });
+        Form::SetModalHook([](Form &f) { Click(dynamic_cast<AnswerForm &>(f).Action[1]); });
         list->setCurrentRow(1);
         int moved = 0;
         Clist_Click(*list, [&] { ++moved; });

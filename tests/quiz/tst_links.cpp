@@ -1,4 +1,5 @@
 #include "PictureFixture.h"
+#include "Press.h"
 
 #include "core/state/ReportError.h"
 #include "lights/LightForm.h"
@@ -226,27 +227,29 @@ private slots:
         QString caption;
         Form::SetModalHook([&](Form &f) {
             auto &lights = dynamic_cast<LightForm &>(f);
-            lights.Activate();
+            lights.show();
+            QVERIFY(ActivateWindow(lights));
             series = lights.Series().Items();
             linkMenuOpen = lights.LinkMenu->menuAction()->isEnabled();
             linkModeInside = LinkMode;
             caption = lights.windowTitle();
-            lights.Fmenu[3]->trigger();
+            QVERIFY(Choose(lights.Fmenu[3]));
         });
 
         ShapesQuiz &shapes = FormInstance<ShapesQuiz>();
         shapes.Load();
-        shapes.Activate();
+        shapes.show();
+        QVERIFY(ActivateWindow(shapes));
         QCOMPARE(shapes.RecordNo(), ball);
         QCOMPARE(Enabled(QList<QAction *>(shapes.Lmenu.begin(), shapes.Lmenu.end())), QString("10000"));
-        shapes.Lmenu[0]->trigger();
+        QVERIFY(Choose(shapes.Lmenu[0]));
 
         QCOMPARE(caption, QString("Lights"));
         QCOMPARE(series, (std::vector<long>{masthead, stern}));
         QVERIFY(!linkMenuOpen);
         QVERIFY(linkModeInside);
         QVERIFY(!LinkMode);
-        shapes.Activate();
+        QVERIFY(ActivateWindow(shapes));
         QVERIFY(shapes.LinkMenu->menuAction()->isEnabled());
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral(" | "))));
     }

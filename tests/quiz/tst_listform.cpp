@@ -74,22 +74,22 @@ private slots:
             if (!empty)
                 form.Llist[0]->setCurrentRow(1);
             if (how == "ok")
-                form.Action[0]->click();
+                Click(form.Action[0]);
             else if (how == "enter")
                 QTest::keyClick(&form, Qt::Key_Return);
             else if (how == "cancel")
-                form.Action[1]->click();
+                Click(form.Action[1]);
             else if (how == "esc")
                 QTest::keyClick(&form, Qt::Key_Escape);
             else if (how == "quit")
-                form.Fmenu[3]->trigger();
+                QVERIFY(Choose(form.Fmenu[3]));
             else if (how == "frame")
                 form.close();
             else if (how == "edit-cancel") {
-                form.Fmenu[1]->trigger();
+                QVERIFY(Choose(form.Fmenu[1]));
                 ClickEntry(*form.Llist[0], 0);
                 QCOMPARE(ListRecord, 1L);
-                form.Action[1]->click();
+                Click(form.Action[1]);
             }
             QVERIFY(!form.isVisible());
         });
@@ -156,9 +156,9 @@ private slots:
         db->AddPicture(1, "Masthead light");
         WithListForm(0, true, [&](ListForm &form) {
             if (mode == "alternatives")
-                form.Fmenu[1]->trigger();
+                QVERIFY(Choose(form.Fmenu[1]));
             if (mode == "links")
-                form.Fmenu[2]->trigger();
+                QVERIFY(Choose(form.Fmenu[2]));
             const ListBox &items = *form.Llist[0];
             QCOMPARE(ControlLeft(items), 120);
             QCOMPARE(ControlTop(items), 120);
@@ -196,7 +196,7 @@ private slots:
         db->AddPicture(1, "Masthead light");
         db->AddPicture(2, "Ball");
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             form.Llist[2]->setCurrentRow(1);
             form.ReadOthers();
             QCOMPARE(Texts(*form.Llist[1]), QStringList({"Ball"}));
@@ -239,7 +239,7 @@ private slots:
         boxes.answer = answer;
         WithListForm(0, true, [&](ListForm &form) {
             form.Llist[0]->setCurrentRow(row);
-            form.Fmenu[0]->trigger();
+            QVERIFY(Choose(form.Fmenu[0]));
             QTEST(Texts(*form.Llist[0]), "left");
             QCOMPARE(form.Llist[0]->SelectedRows(), QList<int>({answer == MsgBoxAnswer::Yes ? 0 : row}));
             QTEST(Texts(*form.Llist[1]), "left");
@@ -262,11 +262,11 @@ private slots:
         db->AddPicture(3, "Cardinal", 1);
         boxes.answer = MsgBoxAnswer::Yes;
         WithListForm(2, true, [&](ListForm &form) {
-            form.Fmenu[0]->trigger();
+            QVERIFY(Choose(form.Fmenu[0]));
             QCOMPARE(form.Llist[0]->count(), 0);
             QCOMPARE(form.Llist[1]->count(), 0);
-            form.Fmenu[0]->trigger();
-            form.Action[0]->click();
+            QVERIFY(Choose(form.Fmenu[0]));
+            Click(form.Action[0]);
         });
         QCOMPARE(boxes.prompts.size(), 3);
         QCOMPARE(boxes.prompts[0], QString("Delete The Current Item"));
@@ -290,7 +290,7 @@ private slots:
         });
         boxes.answer = MsgBoxAnswer::Yes;
         WithListForm(4, true, [&](ListForm &form) {
-            form.Fmenu[0]->trigger();
+            QVERIFY(Choose(form.Fmenu[0]));
             QCOMPARE(Texts(*form.Llist[0]), QStringList({"Head-on"}));
         });
         Database::SetWriteHook({});
@@ -310,10 +310,10 @@ private slots:
         db->AddLink(1, 2, 2, 2);
         boxes.answer = MsgBoxAnswer::Yes;
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             form.Llist[2]->setCurrentRow(1);
             form.ReadOthers();
-            form.Fmenu[0]->trigger();
+            QVERIFY(Choose(form.Fmenu[0]));
             QCOMPARE(Texts(*form.Llist[0]), QStringList({"Sidelights"}));
             QCOMPARE(Texts(*form.Llist[1]), QStringList({"Ball", "Cone"}));
             QCOMPARE(Marked(*form.Llist[1]), QStringList({"Cone"}));
@@ -342,7 +342,7 @@ private slots:
             auto &form = dynamic_cast<ListForm &>(f);
             QVERIFY(!form.Fmenu[0]->isEnabled());
             form.Llist[0]->setCurrentRow(1);
-            form.Action[0]->click();
+            Click(form.Action[0]);
         });
         QCOMPARE(PickListItem(3), 2L);
         QCOMPARE(ListType, 3);
@@ -350,7 +350,7 @@ private slots:
         Form::SetModalHook([](Form &f) {
             auto &form = dynamic_cast<ListForm &>(f);
             QVERIFY(form.Fmenu[0]->isEnabled());
-            form.Action[1]->click();
+            Click(form.Action[1]);
         });
         MaintainListItems(3);
         QVERIFY(ListEdit);

@@ -3,6 +3,8 @@
 // Runs steps inside the item list while it is shown modally, and records the
 // message boxes it shows, answering them as a test says.
 
+#include "Press.h"
+
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/window/Controls.h"
@@ -15,13 +17,17 @@
 #include <functional>
 
 // Shows the item list for the topic (ListType) in maintenance or picker mode
-// and runs the steps inside it; what the steps leave open closes as by the
-// window's frame.
+// and runs the steps inside it, on the window as shown, so they can press its
+// buttons and menus; what the steps leave open closes as by the window's
+// frame.
 inline void WithListForm(int listType, bool maintenance, const std::function<void(ListForm &)> &steps)
 {
     ListType = listType;
     ListEdit = maintenance;
-    Form::SetModalHook([&](Form &f) { steps(dynamic_cast<ListForm &>(f)); });
+    Form::SetModalHook([&](Form &f) {
+        f.show();
+        steps(dynamic_cast<ListForm &>(f));
+    });
     FormInstance<ListForm>().ShowModal();
     Form::SetModalHook({});
 }

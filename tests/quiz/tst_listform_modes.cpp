@@ -43,7 +43,7 @@ private slots:
         db->AddAlternative(1, 2, 4, false);
         WithListForm(0, true, [&](ListForm &form) {
             form.show();
-            form.Fmenu[1]->trigger();
+            QVERIFY(Choose(form.Fmenu[1]));
             QCOMPARE(Texts(*form.Llist[1]),
                      QStringList({"Masthead light", "Sidelights", "Sternlight", "All-round white"}));
             QCOMPARE(Marked(*form.Llist[1]), QStringList());
@@ -55,7 +55,7 @@ private slots:
             ClickEntry(*form.Llist[0], 2);
             QCOMPARE(Marked(*form.Llist[1]), QStringList());
             // "&Links" still switches on from alternatives mode.
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             QVERIFY(!form.Llist[2]->isHidden());
         });
         QCOMPARE(boxes.prompts, QStringList());
@@ -102,7 +102,7 @@ private slots:
         WithListForm(0, true, [&](ListForm &form) {
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.Fmenu[links ? 2 : 1]->trigger();
+            QVERIFY(Choose(form.Fmenu[links ? 2 : 1]));
             ListBox &items = *form.Llist[0];
             ListBox &marks = *form.Llist[1];
             for (int row : {1, 0, 2, 1}) {
@@ -160,12 +160,12 @@ private slots:
         for (long r : offered)
             expected.push_back({2, r, false});
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[1]->trigger();
+            QVERIFY(Choose(form.Fmenu[1]));
             form.Llist[0]->setCurrentRow(1);
             Mark(*form.Llist[1], marks);
-            form.Action[2]->click();
+            Click(form.Action[2]);
             QVERIFY(db->Alternatives(1, 2) == expected);
-            form.Action[2]->click();
+            Click(form.Action[2]);
             QVERIFY(db->Alternatives(1, 2) == expected);
             // The marks stay as they were.
             QCOMPARE(Marked(*form.Llist[1]).size(), marks.size());
@@ -181,10 +181,10 @@ private slots:
         db->AddAlternative(1, 1, 1, true);
         db->AddAlternative(1, 1, 3, false);
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[1]->trigger();
+            QVERIFY(Choose(form.Fmenu[1]));
             form.Llist[0]->setCurrentRow(0);
             form.Llist[1]->clearSelection();
-            form.Action[2]->click();
+            Click(form.Action[2]);
         });
         QCOMPARE(boxes.prompts, QStringList({"You Have Not Chosen Any Alternatives"}));
         QCOMPARE(boxes.styles, QList<int>({MsgBoxStyle::Information}));
@@ -200,7 +200,7 @@ private slots:
         db->AddLink(1, 1, 1, 4);
         WithListForm(0, true, [&](ListForm &form) {
             form.show();
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             QVERIFY(!form.Fmenu[1]->isEnabled());
             QCOMPARE(Texts(*form.Llist[1]),
                      QStringList({"Masthead light", "Sidelights", "Sternlight", "All-round white"}));
@@ -245,11 +245,11 @@ private slots:
         db->AddLink(1, 1, typeTwo, 2); // toward the chosen topic: replaced
         db->AddLink(2, 1, 1, 1);       // from shapes picture 1: stays
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             form.Llist[2]->setCurrentRow(topicRow);
             form.ReadOthers();
             Mark(*form.Llist[1], marks);
-            form.Action[2]->click();
+            Click(form.Action[2]);
         });
         Links expected{{1, 1, 3, 1}, {2, 1, 1, 1}};
         for (long r : linked)
@@ -277,11 +277,11 @@ private slots:
         db->AddLink(1, 1, 3, 1);
         boxes.answer = answer;
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             form.Llist[2]->setCurrentRow(1);
             form.ReadOthers();
             form.Llist[1]->clearSelection();
-            form.Action[2]->click();
+            Click(form.Action[2]);
         });
         QTEST(boxes.prompts, "prompts");
         QCOMPARE(boxes.styles.value(0), MsgBoxStyle::YesNo + MsgBoxStyle::Question);
@@ -299,7 +299,7 @@ private slots:
             db->AddPicture(2, text);
         WithListForm(1, true, [&](ListForm &form) {
             form.show();
-            form.Fmenu[1]->trigger();
+            QVERIFY(Choose(form.Fmenu[1]));
             ListBox &list = *form.Llist[1];
             QCOMPARE(list.count(), 6);
             ClickEntry(list, 0);
@@ -334,14 +334,14 @@ private slots:
         const Links savedLinks = db->Links();
         int inserts = 0;
         WithListForm(0, true, [&](ListForm &form) {
-            form.Fmenu[links ? 2 : 1]->trigger();
+            QVERIFY(Choose(form.Fmenu[links ? 2 : 1]));
             form.Llist[0]->setCurrentRow(0);
             Mark(*form.Llist[1], {"Sidelights", "Sternlight", "All-round white"});
             Database::SetWriteHook([&](const QString &sql) {
                 if (sql.contains("insert", Qt::CaseInsensitive) && ++inserts == 2)
                     throw DbError(DbError::DiskFull, "Disk full");
             });
-            form.Action[2]->click();
+            Click(form.Action[2]);
             Database::SetWriteHook({});
         });
         QVERIFY(inserts >= 2);
@@ -360,11 +360,11 @@ private slots:
         db->AddLink(2, 1, 1, 1); // a saved link of a shapes picture numbered 1
         ListRecord = 1;
         WithListForm(4, true, [&](ListForm &form) {
-            form.Fmenu[2]->trigger();
+            QVERIFY(Choose(form.Fmenu[2]));
             QCOMPARE(Texts(*form.Llist[1]),
                      QStringList({"Masthead light", "Sidelights", "Sternlight", "All-round white"}));
             Mark(*form.Llist[1], {"Sidelights"});
-            form.Action[2]->click();
+            Click(form.Action[2]);
         });
         QCOMPARE(db->Links().size(), size_t(1));
         QCOMPARE(db->Count("Select Count(*) As N From LINKS Where TYPEONE = 5"), 0L);

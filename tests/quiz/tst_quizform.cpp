@@ -1,4 +1,5 @@
 #include "LightPictures.h"
+#include "Press.h"
 #include "QuizWindowFixture.h"
 
 #include "platform/ask/MsgBox.h"
@@ -12,10 +13,12 @@
 #include "quiz/session/TopicRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -171,13 +174,13 @@ private slots:
             const int before = boxes.size();
             const int shownBefore = form.shown.size();
             switch (step.toLatin1()) {
-            case 'F': form.Action[0]->click(); break;
-            case 'P': form.Action[1]->click(); break;
-            case 'N': form.Action[2]->click(); break;
-            case 'L': form.Action[3]->click(); break;
-            case 'H': form.Action[4]->click(); break;
-            case 'U': form.Action[6]->click(); break;
-            case 'C': form.Lcheck[0]->click(); break;
+            case 'F': Click(form.Action[0]); break;
+            case 'P': Click(form.Action[1]); break;
+            case 'N': Click(form.Action[2]); break;
+            case 'L': Click(form.Action[3]); break;
+            case 'H': Click(form.Action[4]); break;
+            case 'U': Click(form.Action[6]); break;
+            case 'C': Click(form.Lcheck[0]); break;
             case 'R': form.resize(form.width() + 15, form.height() + 15); break;
             }
             reached << form.Series().Position();
@@ -204,7 +207,7 @@ private slots:
         form.Load();
         form.show();
         const int shows = form.shown.size();
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(form.shown.size(), shows + 1);
     }
@@ -235,9 +238,9 @@ private slots:
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();
-        form.Action[3]->click();
+        Click(form.Action[3]);
         QCOMPARE(statistics, 0);
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(statistics, 1);
         QTEST(form.Series().Position(), "position");
         QCOMPARE(boxes.size(), 0);
@@ -324,7 +327,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         if (button >= 0)
-            form.Action[button]->click();
+            Click(form.Action[button]);
         const QStringList entries = Entries(*form.Clist);
         const bool listShown = form.Clist->isVisible();
         QCOMPARE(listShown, multiChoice && button < 0);
@@ -406,13 +409,13 @@ private slots:
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();
-        form.Action[3]->click();
+        Click(form.Action[3]);
         int draws = 0;
         SetShuffleRandom([&](long upper) {
             ++draws;
             return upper;
         });
-        form.Fmenu[2]->trigger();
+        QVERIFY(Choose(form.Fmenu[2]));
         QTEST(form.Series().Position(), "position");
         QCOMPARE(draws > 0, reply == 6);
     }
@@ -433,14 +436,10 @@ private slots:
         std::vector<long> records;
         for (int i = 0; i < 3; ++i)
             records.push_back(AddLightPicture(*fixture, "h", "t", "f", 0));
+        // A picture whose head row went after its number was listed: the
+        // series does not hold it.
         const long outside = AddLightPicture(*fixture, "h", "t", "f", 0);
-        fixture->AddLink(2, 1, 1, records[0]);
-        fixture->AddLink(2, 1, 1, records[1]);
-        fixture->AddLink(2, 1, 1, records[2]);
-        LinkMode = true;
-        LinkTypeOne = 2;
-        LinkRecordOne = 1;
-        LinkTypeTwo = 1;
+        fixture->DeleteHead("LIGHTHEAD", outside);
         int pickers = 0;
         Form::SetModalHook([&](Form &shown) {
             ++pickers;
@@ -453,11 +452,9 @@ private slots:
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();
-        form.Action[3]->click();
+        Click(form.Action[3]);
         const int shows = form.shown.size();
-        // Link mode only gives the series known pictures; it shuts "&List"
-        // from the load on, so its handler is called as the item would.
-        form.Fmenu_Click(1);
+        QVERIFY(Choose(form.Fmenu[1]));
         QCOMPARE(pickers, 1);
         QTEST(form.Series().Position(), "position");
         QCOMPARE(form.shown.size(), shows + (chosen == 1 ? 1 : 0));
@@ -512,9 +509,9 @@ private slots:
             return items;
         };
         QCOMPARE(enabled(), (QList<bool>{false, true, false, false, false}));
-        form.Lmenu[1]->trigger();
+        QVERIFY(Choose(form.Lmenu[1]));
         QCOMPARE(opened, (QList<QList<long>>{{2, 1, 1, a, 2}}));
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(enabled(), (QList<bool>{false, false, false, false, true}));
     }
 
@@ -534,10 +531,10 @@ private slots:
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();
-        form.Activate();
+        QVERIFY(ActivateWindow(form));
         QCOMPARE(form.Series().Items(), (std::vector<long>{a, c}));
-        form.Action[3]->click();
-        form.Action[2]->click();
+        Click(form.Action[3]);
+        Click(form.Action[2]);
         QCOMPARE(boxes.size(), 0);
         QCOMPARE(form.Series().Position(), 1L);
         QVERIFY(!form.Fmenu[0]->isEnabled());
@@ -545,7 +542,7 @@ private slots:
         QVERIFY(!form.Fmenu[2]->isEnabled());
         QVERIFY(!form.LinkMenu->menuAction()->isEnabled());
         QVERIFY(form.Fmenu[3]->isEnabled());
-        form.Fmenu[3]->trigger();
+        QVERIFY(Choose(form.Fmenu[3]));
         QVERIFY(!LinkMode);
     }
 
@@ -565,7 +562,8 @@ private slots:
         Form::SetModalHook([](Form &shown) { shown.Unload(); });
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
-        form.Activate();
+        form.show();
+        QVERIFY(ActivateWindow(form));
         QVERIFY(form.Fmenu[0]->isEnabled());
         QVERIFY(form.Fmenu[1]->isEnabled());
         QTEST(form.Fmenu[2]->isEnabled(), "statistics");
@@ -582,11 +580,11 @@ private slots:
         form.show();
         for (int i : {0, 1, 2, 3})
             QVERIFY(!form.Action[i]->isEnabled());
-        form.Action[7]->click();
+        Click(form.Action[7]);
         QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(boxes.size(), 0);
         QVERIFY(form.lastDrawnX.isEmpty());
         QCOMPARE(form.picture->PixelColour(10, 10), 0xFFFFFFL);
@@ -610,7 +608,7 @@ private slots:
         form.show();
         QCOMPARE(form.RecordNo(), a);
         QCOMPARE(form.picture->PixelColour(20, 20), 255L);
-        form.Action[2]->click();
+        Click(form.Action[2]);
         QCOMPARE(form.RecordNo(), gone);
         QCOMPARE(form.picture->PixelColour(20, 20), 0xFFFFFFL);
         QVERIFY(form.lastDrawnX.isEmpty());
@@ -629,20 +627,64 @@ private slots:
         form.Load();
         form.show();
         QLabel &line = *form.Llabel[0];
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QCOMPARE(line.text(), QString("The hint"));
-        form.Action[6]->click();
+        Click(form.Action[6]);
         QCOMPARE(line.text(), QString("The fog"));
-        form.Action[6]->click();
+        Click(form.Action[6]);
         QCOMPARE(line.text(), QString());
-        form.Action[7]->click();
-        form.Action[7]->click();
+        Click(form.Action[7]);
+        Click(form.Action[7]);
         QCOMPARE(line.text(), QString("The answer"));
-        form.Lcheck[0]->click();
+        Click(form.Lcheck[0]);
+        QVERIFY(form.Lcheck[0]->isChecked());
         QCOMPARE(line.text(), QString("The answer"));
-        form.Action[4]->click();
-        form.Action[4]->click();
+        Click(form.Action[4]);
+        Click(form.Action[4]);
         QCOMPARE(line.text(), QString("The answer"));
+    }
+
+    // Tab stops on the text line, which shows that it has the focus: it is
+    // drawn differently, around its text, than without it, and the
+    // difference goes when Tab moves on. Enter there presses "&Next >".
+    void textLineShowsItsFocus()
+    {
+        AddLightPicture(*fixture, "h", "a", "f", 0);
+        AddLightPicture(*fixture, "h", "b", "f", 0);
+        TestQuiz &form = FormInstance<TestQuiz>();
+        form.Load();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QScrollArea &line = *form.TextLine;
+        auto press = [&](Qt::Key key) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &form, key);
+        };
+        if (line.hasFocus())
+            press(Qt::Key_Tab);
+        QVERIFY(!line.hasFocus());
+        const QImage without = line.grab().toImage();
+        for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != &line; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &line);
+        const QImage with = line.grab().toImage();
+        QCOMPARE(with.size(), without.size());
+        const QRect text = line.viewport()->geometry();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                changed += !text.contains(x, y) && with.pixel(x, y) != without.pixel(x, y);
+        // Dots along at least a quarter of the line's edges.
+        QVERIFY2(changed * 2 >= with.width() + with.height(), qPrintable(QString::number(changed)));
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != &line);
+        QCOMPARE(line.grab().toImage(), without);
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &line);
+        press(Qt::Key_Return);
+        QCOMPARE(form.Series().Position(), 1L);
+        QCOMPARE(boxes.size(), 0);
     }
 
     // Every head row is in the series, beyond the 200 the first design held.
@@ -653,8 +695,9 @@ private slots:
             records.push_back(AddLightPicture(*fixture, "h", "t", "f", 0));
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
+        form.show();
         QCOMPARE(form.Series().Items(), records);
-        form.Action[3]->click();
+        Click(form.Action[3]);
         QCOMPARE(form.RecordNo(), records.back());
         QCOMPARE(boxes.size(), 0);
     }

@@ -1,3 +1,4 @@
+#include "Press.h"
 #include "ProgramState.h"
 
 #include "core/state/Global.h"
@@ -97,15 +98,15 @@ private slots:
             shown << form.Slabel[4]->text() << form.Slabel[5]->text() << form.Slabel[6]->text()
                   << form.Slabel[7]->text();
             if (how == "start")
-                form.Action[0]->click();
+                Click(form.Action[0]);
             else if (how == "enter")
                 QTest::keyClick(&form, Qt::Key_Return);
             else if (how == "ok")
-                form.Action[1]->click();
+                Click(form.Action[1]);
             else if (how == "esc")
                 QTest::keyClick(&form, Qt::Key_Escape);
             else if (how == "quit")
-                form.Fmenu[0]->trigger();
+                QVERIFY(Choose(form.Fmenu[0]));
             else
                 form.close();
             QVERIFY(!form.isVisible());

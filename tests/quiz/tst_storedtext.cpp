@@ -3,6 +3,7 @@
 // choice list with its tips, in the answer window and in the item list.
 
 #include "PictureFixture.h"
+#include "Press.h"
 #include "ShownText.h"
 
 #include "buoys/BuoyForm.h"
@@ -224,7 +225,7 @@ private slots:
             shown.Unload();
         });
         QuizForm &form = OpenQuiz(topic);
-        form.Fmenu[1]->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
         QCOMPARE(entries, QStringList{stored});
     }
 

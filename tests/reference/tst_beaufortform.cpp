@@ -1,4 +1,5 @@
 #include "HangCeiling.h"
+#include "Press.h"
 #include "ProgramState.h"
 
 #include "core/state/Global.h"
@@ -144,7 +145,7 @@ private slots:
         QFETCH(int, innerWidth);
         QFETCH(QList<double>, shares);
         BeaufortForm &form = Open();
-        Choose(form, table);
+        ChooseTable(form, table);
         Grid &grid = *form.Bgrid;
         const QList<QStringList> before = GridTexts(grid);
         const int heading = grid.RowHeight(0);
@@ -204,9 +205,9 @@ private slots:
         QFETCH(QStringList, headings);
         BeaufortForm &form = Open();
         if (table == 0)
-            Choose(form, 3);
+            ChooseTable(form, 3);
         draw = [drawn](long) { return drawn; };
-        Choose(form, table);
+        ChooseTable(form, table);
         const Grid &grid = *form.Bgrid;
         QCOMPARE(form.TableNo, table);
         QCOMPARE(form.LastTable, table);
@@ -258,13 +259,13 @@ private slots:
         SetShuffleRandom({});
         BeaufortForm &form = Open();
         for (int round = 0; round < 20; ++round) {
-            form.BeaufortMenu_Click();
+            QVERIFY(Choose(form.BeaufortMenu));
             for (int r = 1; r <= 11; ++r) {
                 const std::set<int> hidden = HiddenCols(*form.Bgrid, r);
                 QVERIFY(!hidden.empty() && hidden.size() <= 3);
                 QVERIFY(!hidden.count(0));
             }
-            form.Tmenu_Click(round % 5);
+            QVERIFY(Choose(form.Tmenu[round % 5]));
             for (int r = 1; r < form.Bgrid->Rows(); ++r)
                 QCOMPARE(HiddenCols(*form.Bgrid, r).size(), 1u);
         }
@@ -289,11 +290,11 @@ private slots:
         QFETCH(std::set<int>, hidden);
         BeaufortForm &form = Open();
         if (table == 0)
-            Choose(form, 1);
+            ChooseTable(form, 1);
         draw = [first](long) { return first; };
-        Choose(form, table);
+        ChooseTable(form, table);
         draw = [second](long) { return second; };
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         for (int r = 1; r < form.Bgrid->Rows(); ++r)
             QCOMPARE(HiddenCols(*form.Bgrid, r), hidden);
     }
@@ -315,10 +316,10 @@ private slots:
         long next = 0;
         draw = [&next](long upper) { return next++ % (upper + 1); };
         BeaufortForm &form = Open();
-        Choose(form, table);
+        ChooseTable(form, table);
         auto cheat = [&] {
             if (throughMenu)
-                form.Fmenu[1]->trigger();
+                QVERIFY(Choose(form.Fmenu[1]));
             else
                 form.Fmenu_Click(1);
         };
@@ -342,13 +343,13 @@ private slots:
     void cheatCheckedTablesComeComplete()
     {
         BeaufortForm &form = Open();
-        form.Fmenu_Click(1);
-        form.Tmenu[3]->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
+        QVERIFY(Choose(form.Tmenu[3]));
         QCOMPARE(form.TableNo, 4);
         for (int r = 1; r < form.Bgrid->Rows(); ++r)
             QVERIFY(HiddenCols(*form.Bgrid, r).empty());
         form.Bgrid->SetTextMatrix(2, 1, Hidden);
-        form.Tmenu[3]->trigger();
+        QVERIFY(Choose(form.Tmenu[3]));
         QCOMPARE(form.Bgrid->TextMatrix(2, 1), QString("Change 0.1 To 1.5mb In Last 3 Hours"));
     }
 
@@ -357,17 +358,17 @@ private slots:
     {
         draw = [](long) { return 1L; };
         BeaufortForm &form = Open();
-        form.Tmenu_Click(4);
+        QVERIFY(Choose(form.Tmenu[4]));
         form.Bgrid->SetTextMatrix(1, 0, "typed");
         draw = [](long) { return 0L; };
-        form.Tmenu_Click(4);
+        QVERIFY(Choose(form.Tmenu[4]));
         for (int r = 1; r < form.Bgrid->Rows(); ++r) {
             QCOMPARE(HiddenCols(*form.Bgrid, r), std::set<int>{0});
             QCOMPARE(form.Bgrid->TextMatrix(r, 1), form.Answers[r - 1][1]);
         }
     }
 
-    // A click turns the current cell over between "?" and its answer; the
+    // A press turns the current cell over between "?" and its answer; the
     // heading row, and the Beaufort scale's force numbers, never change.
     // Draws of 2 (Beaufort) and 0 (visibility) hide the knots and the terms.
     void clickTurnsCellOver_data()
@@ -403,14 +404,14 @@ private slots:
         QFETCH(QString, after);
         draw = [](long upper) { return upper == 2 ? 2L : 0L; };
         BeaufortForm &form = Open();
-        Choose(form, table);
+        ChooseTable(form, table);
         Grid &grid = *form.Bgrid;
         grid.SetRow(row);
         grid.SetCol(col);
         QCOMPARE(grid.Text(), before);
-        form.Bgrid_Click();
+        QTest::keyClick(&grid, Qt::Key_Space);
         QCOMPARE(grid.Text(), after);
-        form.Bgrid_Click();
+        QTest::keyClick(&grid, Qt::Key_Space);
         QCOMPARE(grid.Text(), before);
     }
 
@@ -480,9 +481,9 @@ private slots:
     void reopensOnTheLastTable()
     {
         BeaufortForm &form = Open();
-        form.Tmenu_Click(3);
-        form.Fmenu_Click(1);
-        form.Fmenu[2]->trigger();
+        QVERIFY(Choose(form.Tmenu[3]));
+        QVERIFY(Choose(form.Fmenu[1]));
+        QVERIFY(Choose(form.Fmenu[2]));
         QVERIFY(!form.IsLoaded());
         BeaufortForm &again = Open();
         QCOMPARE(&again, &form);
@@ -503,8 +504,8 @@ private slots:
     void earlierAnswersStayUnshown()
     {
         BeaufortForm &form = Open();
-        form.Fmenu_Click(1);
-        form.Tmenu_Click(0);
+        QVERIFY(Choose(form.Fmenu[1]));
+        QVERIFY(Choose(form.Tmenu[0]));
         QCOMPARE(form.Answers[3][0], QString("Gentle Breeze"));
         QCOMPARE(form.Answers[0][2], QString("<1"));
         QCOMPARE(GridTexts(*form.Bgrid), QList<QStringList>({{"Term", "Meaning"},
@@ -558,7 +559,7 @@ private slots:
         });
         for (QAction *item : form.findChild<QMenuBar *>()->actions())
             if (item->text() == menu)
-                item->trigger();
+                QVERIFY(Choose(item));
         QCOMPARE(opened, QStringList{caption});
         QVERIFY(form.IsLoaded());
         QCOMPARE(GridTexts(*form.Bgrid), before);
@@ -631,15 +632,11 @@ private:
         return form;
     }
 
-    // The menu item of a table.
-    static void Choose(BeaufortForm &form, int table)
+    // Chooses the menu item of a table.
+    static void ChooseTable(BeaufortForm &form, int table)
     {
-        if (table == 0)
-            form.BeaufortMenu->trigger();
-        else if (table == 6)
-            form.PressureMenu->trigger();
-        else
-            form.Tmenu[table - 1]->trigger();
+        QAction *item = table == 0 ? form.BeaufortMenu : table == 6 ? form.PressureMenu : form.Tmenu[table - 1];
+        QVERIFY(Choose(item));
     }
 
     static QStringList Texts(const QMenu *menu)

@@ -1,3 +1,4 @@
+#include "Press.h"
 #include "ProgramState.h"
 
 #include "platform/graphics/Colour.h"
@@ -159,10 +160,10 @@ private slots:
         LabelledPictureForm &form = Open(yacht);
         QCOMPARE(States(form), QList<long>(12, Black));
         draw = [](long) { return 0L; };
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(States(form), QList<long>(12, Black));
         draw = [](long) { return 1L; };
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(States(form), QList<long>(12, Black));
     }
 
@@ -181,6 +182,56 @@ private slots:
         QTest::mousePress(form.Ylabel[2], Qt::LeftButton);
         QTest::mouseRelease(form.Ylabel[2], Qt::LeftButton, {}, QPoint(-20, -20));
         QCOMPARE(States(form), QList<long>(12, Black));
+    }
+
+    // Tab goes from label to label in their order, round to the first again,
+    // and the label it reached wears a frame that shows on black and on
+    // white; Enter, keypad Enter or Space there turns that label over as a
+    // click does, and only that one.
+    void keysTurnLabelsOver_data()
+    {
+        QTest::addColumn<bool>("yacht");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addRow("yacht-return") << true << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("yacht-space") << true << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::addRow("sail-keypad-enter") << false << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void keysTurnLabelsOver()
+    {
+        QFETCH(bool, yacht);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        LabelledPictureForm &form = Open(yacht);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto press = [&](int pressed, Qt::KeyboardModifiers with = {}) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &form, Qt::Key(pressed), with);
+        };
+        for (int tabs = 0; tabs < 14 && QApplication::focusWidget() != form.Ylabel[0]; ++tabs)
+            press(Qt::Key_Tab);
+        for (int i = 0; i < 13; ++i) {
+            const int at = i % 12;
+            QLabel *label = form.Ylabel[at];
+            QCOMPARE(QApplication::focusWidget(), label);
+            QList<long> expected(12, Black);
+            QCOMPARE(States(form), expected);
+            QVERIFY2(FocusFrameShown(*label), "hidden");
+            for (QLabel *other : form.Ylabel)
+                if (other != label)
+                    QVERIFY(!FocusFrameShown(*other));
+            press(key, modifiers);
+            expected[at] = White;
+            QCOMPARE(States(form), expected);
+            QVERIFY2(FocusFrameShown(*label), "shown");
+            press(key, modifiers);
+            QCOMPARE(States(form), QList<long>(12, Black));
+            press(Qt::Key_Tab);
+        }
+        // The keys leave the window open and its menu as it was.
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.Fmenu[1]->isChecked());
     }
 
     // A shuffle draws once per label in order and hides it on a draw of 1:
@@ -213,36 +264,44 @@ private slots:
         LabelledPictureForm &form = Open(false);
         for (int i = 0; i < 12; ++i)
             if (before[i] == White)
-                form.Ylabel_Click(i);
+                QTest::mouseClick(form.Ylabel[i], Qt::LeftButton);
         QCOMPARE(States(form), before);
         int n = 0;
         draw = [&](long upper) {
             [&] { QCOMPARE(upper, 1L); }();
             return draws.value(n++);
         };
-        form.Fmenu_Click(0);
+        QVERIFY(Choose(form.Fmenu[0]));
         QCOMPARE(n, 12);
         QCOMPARE(States(form), after);
     }
 
-    // "&Cheat" shows all twelve; unchecking it shuffles.
+    // "&Cheat" shows all twelve; unchecking it shuffles. Rows: chosen with
+    // the mouse, by its letters, or called as the menu's handler.
     void cheatShowsAllThenShuffles_data()
     {
         QTest::addColumn<bool>("yacht");
-        QTest::addColumn<bool>("throughMenu");
-        QTest::addRow("yacht-menu") << true << true;
-        QTest::addRow("sail-handler") << false << false;
+        QTest::addColumn<QString>("how");
+        QTest::addRow("yacht-menu") << true << "menu";
+        QTest::addRow("sail-keys") << false << "keys";
+        QTest::addRow("sail-handler") << false << "handler";
     }
     void cheatShowsAllThenShuffles()
     {
         QFETCH(bool, yacht);
-        QFETCH(bool, throughMenu);
+        QFETCH(QString, how);
         LabelledPictureForm &form = Open(yacht);
+        QVERIFY(ActivateWindow(form));
         auto cheat = [&] {
-            if (throughMenu)
-                form.Fmenu[1]->trigger();
-            else
+            if (how == "menu") {
+                QVERIFY(Choose(form.Fmenu[1]));
+            } else if (how == "keys") {
+                Press(form, Qt::Key_F, Qt::AltModifier);
+                QVERIFY(QApplication::activePopupWidget());
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+            } else {
                 form.Fmenu_Click(1);
+            }
         };
         cheat();
         QVERIFY(form.Fmenu[1]->isChecked());
@@ -262,8 +321,8 @@ private slots:
         YachtForm &yacht = FormInstance<YachtForm>();
         yacht.Load();
         yacht.show();
-        yacht.Fmenu_Click(1);
-        yacht.Ylabel_Click(3);
+        QVERIFY(Choose(yacht.Fmenu[1]));
+        QTest::mouseClick(yacht.Ylabel[3], Qt::LeftButton);
         const QList<long> before = States(yacht);
         QList<long> sailStates;
         QString caption;
@@ -271,10 +330,12 @@ private slots:
             caption = shown.windowTitle();
             auto &sail = static_cast<LabelledPictureForm &>(shown);
             sailStates = States(sail);
-            sail.Ylabel_Click(0);
-            sail.Fmenu[2]->trigger();
+            sail.show();
+            QTest::mouseClick(sail.Ylabel[0], Qt::LeftButton);
+            QCOMPARE(sail.LabelBackColor(0), White);
+            QVERIFY(Choose(sail.Fmenu[2]));
         });
-        yacht.Fmenu[2]->trigger();
+        QVERIFY(Choose(yacht.Fmenu[2]));
         QCOMPARE(caption, QString("Parts Of Sail"));
         QCOMPARE(sailStates, QList<long>(12, Black));
         QVERIFY(yacht.IsLoaded());
@@ -294,8 +355,8 @@ private slots:
     {
         QFETCH(bool, yacht);
         LabelledPictureForm &form = Open(yacht);
-        form.Fmenu_Click(1);
-        form.Fmenu.last()->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
+        QVERIFY(Choose(form.Fmenu.last()));
         QVERIFY(!form.IsLoaded());
         LabelledPictureForm &again = Open(yacht);
         QCOMPARE(States(again), QList<long>(12, Black));
@@ -351,7 +412,7 @@ private slots:
         QCOMPARE(QRect(ControlLeft(chart), ControlTop(chart), ControlWidth(chart), ControlHeight(chart)),
                  QRect(120, 180, 6375, 5460));
         QCOMPARE(chart.pixmap().size(), QSize(425, 364));
-        form.Fmenu[0]->trigger();
+        QVERIFY(Choose(form.Fmenu[0]));
         QVERIFY(!form.IsLoaded());
     }
 
@@ -378,6 +439,26 @@ private:
         form.Load();
         form.show();
         return form;
+    }
+
+    // A frame of dots in the colour opposite the label's background: at
+    // least a quarter of its outermost pixels; a label without the focus
+    // has next to none, as its name stays clear of its edge.
+    static bool FocusFrameShown(QLabel &label)
+    {
+        const QImage image = label.grab().toImage();
+        const QColor background = label.palette().color(QPalette::Window);
+        const bool dark = qGray(background.rgb()) < 128;
+        int edge = 0;
+        int opposite = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (x != 0 && y != 0 && x != image.width() - 1 && y != image.height() - 1)
+                    continue;
+                ++edge;
+                opposite += (qGray(image.pixel(x, y)) < 128) != dark;
+            }
+        return opposite * 4 >= edge;
     }
 
     static QList<long> States(const LabelledPictureForm &form)

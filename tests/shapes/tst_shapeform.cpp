@@ -2,6 +2,7 @@
 // from the stored rows at the window's scale, its texts, and the topic it
 // names to the item list, the choices and the links.
 
+#include "Press.h"
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
 #include "quiz/WindowControls.h"
@@ -197,7 +198,7 @@ private slots:
         AddShapes(*fixture, "h2", "t2", "f2");
         ShapeForm &form = Open();
         QCOMPARE(form.Llabel[0]->text(), QString());
-        form.Action[button]->click();
+        Click(form.Action[button]);
         QCOMPARE(form.Llabel[0]->text(), shown);
         QCOMPARE(boxes, QStringList());
     }
@@ -209,11 +210,11 @@ private slots:
         AddShapes(*fixture, "Two Cones", "t", "Three Blasts");
         AddShapes(*fixture, "h2", "t2", "f2");
         ShapeForm &form = Open();
-        form.Action[4]->click();
+        Click(form.Action[4]);
         QCOMPARE(form.Llabel[0]->text(), QString("Two Cones"));
-        form.Action[6]->click();
+        Click(form.Action[6]);
         QCOMPARE(form.Llabel[0]->text(), QString("Three Blasts"));
-        form.Action[6]->click();
+        Click(form.Action[6]);
         QCOMPARE(form.Llabel[0]->text(), QString());
     }
 
@@ -232,7 +233,7 @@ private slots:
             ListRecord = b;
         });
         ShapeForm &form = Open();
-        form.Fmenu[1]->trigger();
+        QVERIFY(Choose(form.Fmenu[1]));
         QCOMPARE(opened, 1);
         QCOMPARE(form.RecordNo(), b);
     }
@@ -252,7 +253,7 @@ private slots:
         for (QAction *item : form.Lmenu)
             enabled << item->isEnabled();
         QCOMPARE(enabled, (QList<bool>{false, false, true, false, false}));
-        form.Lmenu[2]->trigger();
+        QVERIFY(Choose(form.Lmenu[2]));
         QCOMPARE(opened, (QList<QList<long>>{{1, 3, 2, a}}));
     }
 

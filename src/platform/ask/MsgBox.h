@@ -14,6 +14,8 @@ constexpr int RetryCancel = 5;
 constexpr int Question = 32;
 constexpr int Exclamation = 48;
 constexpr int Information = 64;
+// Enter answers with the second button (No, Cancel) rather than the first.
+constexpr int DefaultButton2 = 256;
 } // namespace MsgBoxStyle
 
 namespace MsgBoxAnswer {

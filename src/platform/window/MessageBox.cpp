@@ -23,18 +23,19 @@ QMessageBox::Icon iconFor(int style)
 int ShowMessageBox(const MsgBoxCall &call)
 {
     QMessageBox box(iconFor(call.style), call.title, call.prompt, QMessageBox::NoButton, ModalStack::Top());
+    const bool second = call.style & MsgBoxStyle::DefaultButton2;
     switch (call.style & 0x7) {
     case MsgBoxStyle::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
+        box.setDefaultButton(second ? QMessageBox::Cancel : QMessageBox::Ok);
         break;
     case MsgBoxStyle::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(second ? QMessageBox::No : QMessageBox::Yes);
         break;
     case MsgBoxStyle::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Retry);
+        box.setDefaultButton(second ? QMessageBox::Cancel : QMessageBox::Retry);
         break;
     default:
         box.setStandardButtons(QMessageBox::Ok);

@@ -1,0 +1,41 @@
+#include "quiz/TextLineArea.h"
+
+#include "platform/window/WrapLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+// The room between the frame and the text that the focus frame takes.
+constexpr int FocusRoom = 2;
+} // namespace
+
+TextLineArea::TextLineArea(QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::Box);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundRole(QPalette::Window);
+    setViewportMargins(FocusRoom, FocusRoom, FocusRoom, FocusRoom);
+    // Stored texts are shown as typed, never read as markup; a word longer
+    // than the line wraps within itself rather than being cut.
+    auto *text = new WrapLabel;
+    text->setAlignment(Qt::AlignCenter);
+    setWidget(text);
+}
+
+// The text sits on the viewport, which would hide a frame drawn there; the
+// focus frame goes in the room left around the viewport, painted with the
+// area's own frame.
+bool TextLineArea::event(QEvent *e)
+{
+    const bool handled = QScrollArea::event(e);
+    if (e->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        QPen focus(palette().color(QPalette::WindowText));
+        focus.setStyle(Qt::DotLine);
+        painter.setPen(focus);
+        painter.drawRect(viewport()->geometry().adjusted(-1, -1, 0, 0));
+    }
+    return handled;
+}
