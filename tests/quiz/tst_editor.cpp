@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -628,28 +629,34 @@ void TestEditor::eachLockIsARunOfItsOwn()
 }
 
 // Another program holds the file while the author saves by keys. The
-// program's clock moves 1/32 s with each silent retry, so two seconds are
-// the same 64 retries on any machine. A lock shorter than that is waited out
-// without a word; a longer one brings the question, in its real box, whose
-// Retry answers to Alt+R and whose Cancel (Esc) stores nothing, says so
-// once and leaves the picture in the editor.
+// program's clock moves a set time with each silent retry, so two seconds
+// are the same number of retries on any machine. A lock shorter than that
+// is waited out without a word, however many retries fit into it; a longer
+// one brings the question, in its real box, whose Retry answers to Alt+R and
+// whose Cancel (Esc) stores nothing, says so once and leaves the picture in
+// the editor.
 void TestEditor::saveWhileAnotherProgramHoldsTheFile_data()
 {
     const QString question = "The Program Is Having Trouble Accessing The Database\r\n"
                              "If You Choose Cancel, The Results Will Be Unpredictable";
-    QTest::addColumn<double>("lockSeconds"); // held this long by the program's clock; 0: until the question
-    QTest::addColumn<int>("key");            // pressed in the question's box
+    QTest::addColumn<double>("retrySeconds"); // the program's clock moves this much at each retry
+    QTest::addColumn<double>("lockSeconds");  // held this long by the program's clock; 0: until the question
+    QTest::addColumn<int>("key");             // pressed in the question's box
     QTest::addColumn<QStringList>("prompts");
     QTest::addColumn<bool>("saved");
-    QTest::addRow("half-second-lock-waited-out") << 0.5 << 0 << QStringList{} << true;
-    QTest::addRow("lock-gone-just-before-the-question") << 1.96875 << 0 << QStringList{} << true;
-    QTest::addRow("five-second-lock-retry-by-alt-r") << 0.0 << int(Qt::Key_R) << QStringList{question} << true;
+    const double slow = 1.0 / 32;
+    QTest::addRow("half-second-lock-waited-out") << slow << 0.5 << 0 << QStringList{} << true;
+    QTest::addRow("half-second-lock-many-quick-retries") << 1.0 / 256 << 0.5 << 0 << QStringList{} << true;
+    QTest::addRow("lock-gone-just-before-the-question") << slow << 63 * slow << 0 << QStringList{} << true;
+    QTest::addRow("five-second-lock-retry-by-alt-r")
+        << slow << 0.0 << int(Qt::Key_R) << QStringList{question} << true;
     QTest::addRow("five-second-lock-cancel-by-escape")
-        << 0.0 << int(Qt::Key_Escape) << QStringList{question, "Picture Not Saved"} << false;
+        << slow << 0.0 << int(Qt::Key_Escape) << QStringList{question, "Picture Not Saved"} << false;
 }
 
 void TestEditor::saveWhileAnotherProgramHoldsTheFile()
 {
+    QFETCH(double, retrySeconds);
     QFETCH(double, lockSeconds);
     QFETCH(int, key);
     QFETCH(QStringList, prompts);
@@ -660,10 +667,10 @@ void TestEditor::saveWhileAnotherProgramHoldsTheFile()
     int retries = 0;
     double askedAt = -1;
     ReportErrorHooks hooks;
-    hooks.clock = [&retries] { return retries / 32.0; };
+    hooks.clock = [&] { return retries * retrySeconds; };
     hooks.idle = [&] {
         ++retries;
-        if (lockSeconds > 0 && retries / 32.0 >= lockSeconds)
+        if (lockSeconds > 0 && retries * retrySeconds >= lockSeconds)
             sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
         Database::Idle();
     };
@@ -673,7 +680,7 @@ void TestEditor::saveWhileAnotherProgramHoldsTheFile()
         shown << call.prompt;
         if (!call.prompt.startsWith("The Program Is Having Trouble"))
             return int(MsgBoxAnswer::Ok);
-        askedAt = retries / 32.0;
+        askedAt = retries * retrySeconds;
         // Keys reach the box once it is the active window, as for a person.
         WhenReady(
             this,
@@ -682,10 +689,18 @@ void TestEditor::saveWhileAnotherProgramHoldsTheFile()
                 return qobject_cast<QMessageBox *>(box) && QApplication::activeWindow() == box;
             },
             [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                // A box the key left open is closed, so that the test ends.
+                const auto closeLeftOpen = qScopeGuard([box] {
+                    if (box->isVisible())
+                        QTest::keyClick(box, Qt::Key_Escape);
+                });
                 // The other program has let go by the time the author answers.
                 sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key(key),
-                                key == Qt::Key_R ? Qt::AltModifier : Qt::NoModifier);
+                // A question not expected is cancelled.
+                const Qt::Key pressed = key ? Qt::Key(key) : Qt::Key_Escape;
+                QTest::keyClick(box, pressed, pressed == Qt::Key_R ? Qt::AltModifier : Qt::NoModifier);
+                QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), HangCeilingMs);
             });
         return ShowMessageBox(call);
     });
