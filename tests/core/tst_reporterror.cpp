@@ -133,8 +133,14 @@ void TestReportError::runsOfErrors_data()
         << repeated(-1L, 5) << QStringList{question, question} << 0L << 104.0 << 2;
 
     QTest::addRow("slow-retries-ask-at-the-first-late-one")
-        << QList<long>{3218, 3218, 3218} << QList<double>{0.4, 30.0, 31.0} << int(MsgBoxAnswer::Cancel)
-        << QList<long>{-1, 0, -1} << QStringList{question} << 1L << 30.0 << 1;
+        << QList<long>{3218, 3218} << QList<double>{0.4, 30.0} << int(MsgBoxAnswer::Retry)
+        << QList<long>{-1, -1} << QStringList{question} << 0L << 30.0 << 0;
+
+    // The answer Cancel ends the run: a lock error a minute later is the
+    // first of a new one, retried at once and without a question.
+    QTest::addRow("cancel-ends-the-run")
+        << QList<long>{3218, 3218, 3218} << QList<double>{0.4, 30.0, 90.0} << int(MsgBoxAnswer::Cancel)
+        << QList<long>{-1, 0, -1} << QStringList{question} << 0L << 90.0 << 0;
 
     QTest::addRow("other-lock-starts-new-run")
         << QList<long>{3218, 3218, 3260} << QList<double>{5.0, 6.0, 6.5} << int(MsgBoxAnswer::Retry)
@@ -185,8 +191,9 @@ void TestReportError::runsOfErrors()
     for (int i = 0; i < errors.size(); ++i) {
         m_clock = clocks.at(i);
         given << ReportError("Test:Step", errors.at(i), "Described");
-        locks += IsLockError(errors.at(i)) ? 1 : 0;
-        QCOMPARE(LastError, errors.at(i));
+        const bool lock = IsLockError(errors.at(i));
+        locks += lock ? 1 : 0;
+        QCOMPARE(LastError, lock && given.last() == 0 ? 0L : errors.at(i));
     }
     QCOMPARE(given, answers);
     QCOMPARE(m_boxes, boxes);

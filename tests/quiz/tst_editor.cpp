@@ -161,6 +161,7 @@ private slots:
     void eachLockIsARunOfItsOwn();
     void saveWhileAnotherProgramHoldsTheFile_data();
     void saveWhileAnotherProgramHoldsTheFile();
+    void saveGivenUpDoesNotHurryTheNextOne();
     void textsStopAtTheLimit_data();
     void textsStopAtTheLimit();
     void clearKeepsTextsAndChoices();
@@ -730,6 +731,50 @@ void TestEditor::saveWhileAnotherProgramHoldsTheFile()
     QCOMPARE(editor().Mtext[1]->toPlainText(), saved ? QString() : QString("Answer"));
     if (!saved)
         QCOMPARE(editor().NewPicture[2]->Left(), 200.f);
+}
+
+// A save given up at the question, and a minute later another program
+// holds the file for half a second at the next save: that lock is waited
+// out without a word too, not taken as the first one gone on.
+void TestEditor::saveGivenUpDoesNotHurryTheNextOne()
+{
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open((AppPath + "CALVOREN.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    double now = 0;
+    double releaseAt = -1; // no release while negative
+    ReportErrorHooks hooks;
+    hooks.clock = [&now] { return now; };
+    hooks.idle = [&] {
+        now += 1.0 / 32;
+        if (releaseAt >= 0 && now >= releaseAt)
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        Database::Idle();
+    };
+    SetReportErrorHooks(hooks);
+    RecordMessageBoxes(messages, MsgBoxAnswer::Cancel);
+    openActive();
+    addByKeys(1);
+    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[0], "Hint");
+    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[1], "Answer");
+
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pressByLetter(editor().Action[1], Qt::Key_S);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    QCOMPARE(messages.size(), 2); // the question, then "Picture Not Saved"
+
+    now += 60;
+    releaseAt = now + 0.5;
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pressByLetter(editor().Action[1], Qt::Key_S);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    QCOMPARE(messages.size(), 2);
+    auto db = fixture->Open();
+    QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
+    db->Close();
 }
 
 void TestEditor::textsStopAtTheLimit_data()

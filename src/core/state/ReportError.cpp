@@ -196,7 +196,9 @@ long ReportError(const QString &Location, long ErrNumber, const QString &Descrip
     } catch (...) {
         // The reporter ignores errors of its own.
     }
-    LastError = ErrNumber;
+    // A lock given up at the question ends its run: the next lock error,
+    // whenever it comes, is waited out silently again before any question.
+    LastError = IsLockError(ErrNumber) && answer == 0 ? 0 : ErrNumber;
     return answer;
 }
 
