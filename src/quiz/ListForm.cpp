@@ -265,16 +265,20 @@ void ListForm::DeleteItem()
         return;
     const QString location = QStringLiteral("ListForm:DeleteItem");
     setCursor(Qt::WaitCursor);
+    const LockQuestionWatch lock;
     long record = 0;
     // A delete not done (the file held by another user and the wait
     // cancelled, or a failure) left every row in place: the lists still
     // show what is stored, and reading them again would only meet the same
     // lock and ask again.
-    if (CurrentItem(location, record) &&
-        WithDatabase(location, [&](Database &db) { DeletePicture(db, ListType + 1, record); })) {
+    const bool deleted = CurrentItem(location, record) &&
+                         WithDatabase(location, [&](Database &db) { DeletePicture(db, ListType + 1, record); });
+    if (deleted) {
         LoadData();
         if (TopicsShown())
             ReadOthers();
     }
     unsetCursor();
+    if (!deleted && lock.GivenUp())
+        MsgBox(QStringLiteral("Item Not Deleted"), MsgBoxStyle::Information, QStringLiteral("Help"));
 }

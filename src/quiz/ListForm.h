@@ -84,7 +84,7 @@ private:
     void ReadSaved(const QString &location, const std::function<std::vector<long>(Database &, long)> &read);
     void SaveMarked(const QString &location,
                     const std::function<void(Database &, long, const std::vector<long> &)> &replace,
-                    const QString &saved);
+                    const QString &saved, const QString &notSaved);
     std::vector<long> MarkedRecords() const;
 
     QWidget *client = nullptr;

@@ -118,17 +118,21 @@ void ListForm::ReadLinks()
 
 void ListForm::SaveMarked(const QString &location,
                           const std::function<void(Database &, long, const std::vector<long> &)> &replace,
-                          const QString &saved)
+                          const QString &saved, const QString &notSaved)
 {
     WindowHourglass hourglass(*this);
+    const LockQuestionWatch lock;
     long record = 0;
     if (!CurrentItem(location, record))
         return;
     ListRecord = record;
     const std::vector<long> marked = MarkedRecords();
-    // The message comes only once the whole replacement is stored.
+    // The message comes only once the whole replacement is stored; a
+    // replacement given up at the lock question is told too, once.
     if (WithDatabase(location, [&](Database &db) { replace(db, record, marked); }))
         MsgBox(saved, MsgBoxStyle::Information, QStringLiteral("Help"));
+    else if (lock.GivenUp())
+        MsgBox(notSaved, MsgBoxStyle::Information, QStringLiteral("Help"));
 }
 
 void ListForm::SaveChoices()
@@ -138,7 +142,7 @@ void ListForm::SaveChoices()
         [](Database &db, long record, const std::vector<long> &marked) {
             ReplaceAlternatives(db, ListType + 1, record, marked);
         },
-        QStringLiteral("Alternatives Saved As Requested"));
+        QStringLiteral("Alternatives Saved As Requested"), QStringLiteral("Alternatives Not Saved"));
 }
 
 void ListForm::SaveLinks()
@@ -149,5 +153,5 @@ void ListForm::SaveLinks()
         [typeTwo](Database &db, long record, const std::vector<long> &marked) {
             ReplaceLinks(db, ListType + 1, record, typeTwo, marked);
         },
-        QStringLiteral("Links Saved As Requested"));
+        QStringLiteral("Links Saved As Requested"), QStringLiteral("Links Not Saved"));
 }

@@ -16,78 +16,25 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int ClientHeight = 5430;
+// Pixels a press of an arrow key moves the selected element; with Shift.
+constexpr int SmallStep = 1;
+constexpr int LargeStep = 10;
 
-int buttonOf(const QMouseEvent &event)
+// Moves an edge by a step but not past the canvas's edge: an element
+// already beyond it (a drag may leave it so) only comes back inside.
+float stepWithin(float start, float step, float lowest, float highest)
 {
-    switch (event.button()) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
+    if (step < 0)
+        return std::max(start + step, std::min(start, lowest));
+    return std::min(start + step, std::max(start, highest));
 }
-
-int shiftOf(const QMouseEvent &event)
-{
-    const Qt::KeyboardModifiers m = event.modifiers();
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
-
-float twipsX(const QMouseEvent &event) { return static_cast<float>(event.position().x() * Twips::PerPixelX()); }
-float twipsY(const QMouseEvent &event) { return static_cast<float>(event.position().y() * Twips::PerPixelY()); }
 } // namespace
-
-MaintElement::MaintElement(QWidget *parent) : PictureBox(parent) {}
-
-void MaintElement::SetLeft(float value)
-{
-    leftTwips = value;
-    Place();
-}
-
-void MaintElement::SetTop(float value)
-{
-    topTwips = value;
-    Place();
-}
-
-void MaintElement::SetSize(float width, float height)
-{
-    widthTwips = width;
-    heightTwips = height;
-    Place();
-}
-
-void MaintElement::Place() { PlaceControl(*this, leftTwips, topTwips, widthTwips, heightTwips); }
-
-void MaintElement::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit MouseDown(buttonOf(*event), shiftOf(*event), twipsX(*event), twipsY(*event));
-}
-
-MaintCanvas::MaintCanvas(QWidget *parent) : PictureBox(parent) {}
-
-void MaintCanvas::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit MouseMove(static_cast<int>(event->buttons()), shiftOf(*event), twipsX(*event), twipsY(*event));
-}
-
-void MaintCanvas::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit MouseUp(buttonOf(*event), shiftOf(*event), twipsX(*event), twipsY(*event));
-}
 
 MaintForm::MaintForm(EditorDesign editorDesign)
     : Form(editorDesign.caption, editorDesign.helpContext, true), design(std::move(editorDesign))
@@ -109,6 +56,7 @@ void MaintForm::CreateControls()
             [this](int b, int s, float x, float y) { Lpicture_MouseMove(0, b, s, x, y); });
     connect(Lpicture[0], &MaintCanvas::MouseUp, this,
             [this](int b, int s, float x, float y) { Lpicture_MouseUp(0, b, s, x, y); });
+    connect(Lpicture[0], &MaintCanvas::KeyDown, this, [this](int key, int s) { Lpicture_KeyDown(0, key, s); });
 
     NewPicture.Clear();
     auto *templ = new MaintElement(Lpicture[0]);
@@ -192,12 +140,19 @@ void MaintForm::Form_Unload()
     // However the window closes, its elements go with it.
     EndDrag();
     PictureCount = 0;
+    SelectElement(0);
 }
 
 void MaintForm::Action_Click(int Index)
 {
     if (Index == 0) {
+        const long before = PictureCount;
         AddElement();
+        // The new element is the one to place: the keys move it at once.
+        if (PictureCount > before && NewPicture.Exists(static_cast<int>(PictureCount))) {
+            SelectElement(PictureCount);
+            Lpicture[0]->setFocus(Qt::OtherFocusReason);
+        }
     } else if (Index == 1) {
         if (ValidData())
             SaveData();
@@ -241,6 +196,7 @@ MaintElement *MaintForm::NewElement()
 
 void MaintForm::NewPicture_MouseDown(int Index, int, int, float, float)
 {
+    SelectElement(Index);
     DragIndex = Index;
     Dragging = true;
     SetElementsEnabled(false);
@@ -274,6 +230,60 @@ void MaintForm::Lpicture_MouseUp(int, int, int, float, float)
         EndDrag();
 }
 
+void MaintForm::Lpicture_KeyDown(int, int KeyCode, int Shift)
+{
+    if (Dragging || PictureCount == 0)
+        return;
+    const bool shift = Shift & 1;
+    const int step = shift ? LargeStep : SmallStep;
+    switch (KeyCode) {
+    case Qt::Key_Left:
+        MoveSelected(-step, 0);
+        break;
+    case Qt::Key_Right:
+        MoveSelected(step, 0);
+        break;
+    case Qt::Key_Up:
+        MoveSelected(0, -step);
+        break;
+    case Qt::Key_Down:
+        MoveSelected(0, step);
+        break;
+    case Qt::Key_Space: {
+        // With none selected, Space selects the first and Shift+Space the last.
+        const bool none = SelectedIndex < 1 || SelectedIndex > PictureCount;
+        const long from = none ? (shift ? 1 : PictureCount) : SelectedIndex;
+        SelectElement(shift ? (from + PictureCount - 2) % PictureCount + 1 : from % PictureCount + 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MaintForm::MoveSelected(int stepsX, int stepsY)
+{
+    MaintElement *element = SelectedIndex > 0 ? NewPicture[static_cast<int>(SelectedIndex)] : nullptr;
+    if (!element)
+        return;
+    // The same travel a drag of that many pixels gives, kept in the same twips.
+    const float dx = static_cast<float>(stepsX * Twips::PerPixelX());
+    const float dy = static_cast<float>(stepsY * Twips::PerPixelY());
+    const float width = static_cast<float>(design.canvas.width());
+    const float height = static_cast<float>(design.canvas.height());
+    if (dx != 0)
+        element->SetLeft(stepWithin(element->Left(), dx, 0, width - element->Width()));
+    if (dy != 0)
+        element->SetTop(stepWithin(element->Top(), dy, 0, height - element->Height()));
+}
+
+void MaintForm::SelectElement(long index)
+{
+    SelectedIndex = index;
+    if (Lpicture[0])
+        Lpicture[0]->SetSelected(index > 0 ? NewPicture[static_cast<int>(index)] : nullptr);
+}
+
 void MaintForm::EndDrag()
 {
     if (Lpicture[0] && QWidget::mouseGrabber() == Lpicture[0])
@@ -297,6 +307,7 @@ void MaintForm::ClearPicture()
     for (long i = PictureCount; i >= 1; --i)
         NewPicture.Unload(static_cast<int>(i));
     PictureCount = 0;
+    SelectElement(0);
 }
 
 bool MaintForm::ValidData()
@@ -324,6 +335,7 @@ void MaintForm::SaveData()
     MousePointer::Set(MousePointer::Hourglass);
     // The head row and every line row go in together or not at all; a
     // failure leaves the editor as it was, so the author loses nothing.
+    const LockQuestionWatch lock;
     const bool saved = Trap(design.saveLocation, [this] {
         auto db = Database::OpenDatabase(AppPath + QStringLiteral("CALVOREN.MDB"));
         {
@@ -351,12 +363,15 @@ void MaintForm::SaveData()
         }
         db->Close();
     });
+    MousePointer::Set(MousePointer::Default);
     if (saved) {
         ClearPicture();
         for (MaintText *text : Mtext)
             text->clear();
+    } else if (lock.GivenUp()) {
+        // Any other failure has had its own message.
+        MsgBox(QStringLiteral("Picture Not Saved"), MsgBoxStyle::Information, QStringLiteral("Help"));
     }
-    MousePointer::Set(MousePointer::Default);
 }
 
 void MaintForm::ListItems()

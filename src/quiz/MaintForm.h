@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/graphics/TwipsBox.h"
 #include "platform/window/ControlArray.h"
 #include "platform/window/Form.h"
-#include "platform/window/PictureBox.h"
+#include "quiz/MaintCanvas.h"
 
 #include <QRect>
 #include <QStringList>
@@ -17,59 +16,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class Recordset;
-
-// An element of the picture being composed: a small drawing surface on the
-// canvas that shows what was added and carries what the save step reads back.
-// Its place and size are kept in canvas twips, single precision, exactly as
-// they are stored; the surface shows them at the nearest pixel.
-class MaintElement : public PictureBox, public TwipsBox
-{
-    Q_OBJECT
-
-public:
-    explicit MaintElement(QWidget *parent = nullptr);
-
-    float Left() const { return leftTwips; }
-    float Top() const { return topTwips; }
-    float Width() const override { return widthTwips; }
-    float Height() const override { return heightTwips; }
-    void SetLeft(float value) override;
-    void SetTop(float value) override;
-    void SetSize(float width, float height) override;
-
-signals:
-    // A button pressed on the element; X and Y in the element's twips.
-    void MouseDown(int Button, int Shift, float X, float Y);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    void Place();
-
-    float leftTwips = 0;
-    float topTwips = 0;
-    float widthTwips = 0;
-    float heightTwips = 0;
-};
-
-// The canvas of an editor. It reports the pointer in its own twips, also while
-// the pointer is outside it during a drag.
-class MaintCanvas : public PictureBox
-{
-    Q_OBJECT
-
-public:
-    explicit MaintCanvas(QWidget *parent = nullptr);
-
-signals:
-    void MouseMove(int Button, int Shift, float X, float Y);
-    void MouseUp(int Button, int Shift, float X, float Y);
-
-protected:
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 // What a topic's editor sets in the shared editor window. Measures are twips.
 struct EditorDesign {
@@ -95,9 +41,10 @@ struct EditorDesign {
 };
 
 // The editor window that the five topics share: an author adds elements to
-// the canvas, drags them into place, types the hint, the answer and a third
-// text, and saves the picture as one new head row and one line row per
-// element. An editor only appends; it never changes a stored picture.
+// the canvas, drags them into place or moves them there with the arrow keys,
+// types the hint, the answer and a third text, and saves the picture as one
+// new head row and one line row per element. An editor only appends; it never
+// changes a stored picture.
 class MaintForm : public Form
 {
     Q_OBJECT
@@ -120,6 +67,7 @@ public:
     float LastX = 0;         // pointer at the previous drag step, canvas twips
     float LastY = 0;
     bool FirstDragMove = false; // the next move of the drag only records the pointer
+    long SelectedIndex = 0;  // the element the keys move; 0 when none
 
     void Action_Click(int Index);
     void Fmenu_Click(int Index);
@@ -127,6 +75,10 @@ public:
     void NewPicture_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Lpicture_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Lpicture_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // The arrow keys move the selected element one pixel's twips, ten with
+    // Shift, and stop it at the canvas's edge; Space selects the next
+    // element, Shift+Space the one before.
+    void Lpicture_KeyDown(int Index, int KeyCode, int Shift);
 
     // Removes every element; the texts and the list selections stay.
     virtual void ClearPicture();
@@ -172,4 +124,6 @@ protected:
 private:
     void EndDrag();
     void SetElementsEnabled(bool enabled);
+    void SelectElement(long index);
+    void MoveSelected(int stepsX, int stepsY);
 };

@@ -81,9 +81,9 @@ void MaintSoundForm::CreateControls()
     for (int i = 0; i < static_cast<int>(Mlist.size()); ++i)
         connect(Mlist[static_cast<size_t>(i)], &QListWidget::currentRowChanged, this, [this, i] { Mlist_Click(i); });
 
-    const QList<QWidget *> order{Mcheck[0],    Mlist[VesselList],     Mlist[SoundList], Mlist[SizeList],
-                                 Mlist[DurationList], Mlist[RepetitionList], Action[0], Mtext[0],
-                                 Mtext[1],     Mtext[2],              Action[1]};
+    const QList<QWidget *> order{Mcheck[0],          Mlist[VesselList],     Mlist[SoundList], Mlist[SizeList],
+                                 Mlist[DurationList], Mlist[RepetitionList], Action[0],        Lpicture[0],
+                                 Mtext[0],            Mtext[1],              Mtext[2],         Action[1]};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

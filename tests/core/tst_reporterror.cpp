@@ -85,8 +85,9 @@ void TestReportError::cleanup() { ResetProgramState(); }
 
 // Sequences of calls, each at its clock value, with what the reporter must
 // answer and show. Expected values follow the reporter's rules: a lock error
-// is retried; a repeat of it waits and counts; the question comes when a
-// repeat falls more than 60 seconds after the run began or is the 101st.
+// is retried; a repeat of it waits and counts; the question comes at the
+// first repeat two seconds or more (monotonic clock) after the run began or
+// after the last answer, however many retries came before.
 void TestReportError::runsOfErrors_data()
 {
     QTest::addColumn<QList<long>>("errors");
@@ -95,7 +96,7 @@ void TestReportError::runsOfErrors_data()
     QTest::addColumn<QList<long>>("answers");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<long>("repeatCount");
-    QTest::addColumn<long>("firstTime");
+    QTest::addColumn<double>("firstTime");
     QTest::addColumn<int>("waits");
 
     const QString question = boxText(69, "Help", Question);
@@ -108,69 +109,69 @@ void TestReportError::runsOfErrors_data()
 
     QTest::addRow("3260-five-times-within-a-second")
         << QList<long>{3260, 3260, 3260, 3260, 3260} << QList<double>{10.0, 10.2, 10.4, 10.6, 10.8}
-        << int(MsgBoxAnswer::Retry) << repeated(-1L, 5) << QStringList{} << 4L << 10L << 4;
+        << int(MsgBoxAnswer::Retry) << repeated(-1L, 5) << QStringList{} << 4L << 10.0 << 4;
 
-    QTest::addRow("101-in-a-row-still-silent")
-        << repeated(3260L, 101) << repeated(100.0, 101) << int(MsgBoxAnswer::Retry) << repeated(-1L, 101)
-        << QStringList{} << 100L << 100L << 100;
+    // A fast machine retries often: the count alone never asks.
+    QTest::addRow("500-in-one-moment-still-silent")
+        << repeated(3260L, 500) << repeated(100.0, 500) << int(MsgBoxAnswer::Retry) << repeated(-1L, 500)
+        << QStringList{} << 499L << 100.0 << 499;
 
-    QTest::addRow("question-at-102nd-retry") << repeated(3260L, 102) << repeated(100.0, 102)
-                                             << int(MsgBoxAnswer::Retry) << repeated(-1L, 102)
-                                             << QStringList{question} << 0L << 100L << 100;
+    QTest::addRow("just-under-two-seconds-still-silent")
+        << QList<long>{3218, 3218, 3218} << QList<double>{10.0, 11.0, 11.999} << int(MsgBoxAnswer::Retry)
+        << repeated(-1L, 3) << QStringList{} << 2L << 10.0 << 2;
 
-    QList<long> cancelled = repeated(-1L, 102);
-    cancelled.last() = 0;
-    QTest::addRow("question-at-102nd-cancel") << repeated(3260L, 102) << repeated(100.0, 102)
-                                              << int(MsgBoxAnswer::Cancel) << cancelled << QStringList{question}
-                                              << 0L << 100L << 100;
+    QTest::addRow("question-at-two-seconds-retry")
+        << repeated(3260L, 4) << QList<double>{100.0, 101.0, 101.9, 102.0} << int(MsgBoxAnswer::Retry)
+        << repeated(-1L, 4) << QStringList{question} << 0L << 102.0 << 2;
 
-    QTest::addRow("after-retry-count-and-time-start-again")
-        << repeated(3260L, 103) << (repeated(100.0, 101) << 130.5 << 131.0) << int(MsgBoxAnswer::Retry)
-        << repeated(-1L, 103) << QStringList{question} << 1L << 130L << 101;
+    QTest::addRow("question-at-two-seconds-cancel")
+        << repeated(3260L, 4) << QList<double>{100.0, 101.0, 101.9, 102.0} << int(MsgBoxAnswer::Cancel)
+        << QList<long>{-1, -1, -1, 0} << QStringList{question} << 0L << 102.0 << 2;
 
-    QTest::addRow("repeat-after-more-than-60-seconds-asks")
-        << QList<long>{3218, 3218, 3218} << QList<double>{0.4, 30.0, 60.5} << int(MsgBoxAnswer::Cancel)
-        << QList<long>{-1, -1, 0} << QStringList{question} << 0L << 60L << 1;
+    QTest::addRow("after-retry-two-more-seconds-before-asking-again")
+        << repeated(3260L, 5) << QList<double>{100.0, 102.0, 103.0, 103.9, 104.0} << int(MsgBoxAnswer::Retry)
+        << repeated(-1L, 5) << QStringList{question, question} << 0L << 104.0 << 2;
 
-    QTest::addRow("exactly-60-seconds-still-silent")
-        << QList<long>{3218, 3218} << QList<double>{10.0, 70.0} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1} << QStringList{} << 1L << 10L << 1;
+    QTest::addRow("slow-retries-ask-at-the-first-late-one")
+        << QList<long>{3218, 3218} << QList<double>{0.4, 30.0} << int(MsgBoxAnswer::Retry)
+        << QList<long>{-1, -1} << QStringList{question} << 0L << 30.0 << 0;
 
-    QTest::addRow("other-lock-starts-new-run-halves-to-even")
+    // The answer Cancel ends the run: a lock error a minute later is the
+    // first of a new one, retried at once and without a question.
+    QTest::addRow("cancel-ends-the-run")
+        << QList<long>{3218, 3218, 3218} << QList<double>{0.4, 30.0, 90.0} << int(MsgBoxAnswer::Cancel)
+        << QList<long>{-1, 0, -1} << QStringList{question} << 0L << 90.0 << 0;
+
+    QTest::addRow("other-lock-starts-new-run")
         << QList<long>{3218, 3218, 3260} << QList<double>{5.0, 6.0, 6.5} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1, -1} << QStringList{} << 0L << 6L << 1;
+        << QList<long>{-1, -1, -1} << QStringList{} << 0L << 6.5 << 1;
 
     QTest::addRow("ordinary-error-between-locks-starts-new-run")
         << QList<long>{3260, 3260, 94, 3260} << QList<double>{1.0, 2.0, 3.0, 4.0} << int(MsgBoxAnswer::Retry)
         << QList<long>{-1, -1, 0, -1}
         << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 94, Described")} << 0L
-        << 4L << 1;
+        << 4.0 << 1;
 
     QTest::addRow("ordinary-error-keeps-first-time")
         << QList<long>{3260, 3260, 3021} << QList<double>{7.0, 8.0, 9.0} << int(MsgBoxAnswer::Retry)
         << QList<long>{-1, -1, 0}
         << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 3021, Described")} << 0L
-        << 7L << 1;
+        << 7.0 << 1;
 
     QTest::addRow("same-ordinary-error-shown-each-time")
         << QList<long>{3021, 3021} << QList<double>{1.0, 2.0} << int(MsgBoxAnswer::Retry) << QList<long>{0, 0}
         << repeated(boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 3021, Described"), 2) << 0L
-        << 0L << 0;
+        << 0.0 << 0;
 
     QTest::addRow("negative-number-minus-in-place-of-blank")
         << QList<long>{-2147217900} << QList<double>{1.0} << int(MsgBoxAnswer::Retry) << QList<long>{0}
         << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number-2147217900, Described")}
-        << 0L << 0L << 0;
+        << 0L << 0.0 << 0;
 
-    // The run's start is kept as a whole second: 10.6 becomes 11, and a repeat
-    // at 10.7 is a tenth of a second later, not a day later.
-    QTest::addRow("repeat-before-rounded-start-is-silent")
-        << QList<long>{3260, 3260} << QList<double>{10.6, 10.7} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1} << QStringList{} << 1L << 11L << 1;
-
-    QTest::addRow("run-across-midnight-keeps-counting")
-        << QList<long>{3260, 3260, 3260} << QList<double>{86390.0, 20.0, 60.0} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1, -1} << QStringList{question} << 0L << 60L << 1;
+    // The run's start is kept to the fraction: 2.01 seconds after 10.6 asks.
+    QTest::addRow("start-kept-to-the-fraction")
+        << QList<long>{3260, 3260} << QList<double>{10.6, 12.61} << int(MsgBoxAnswer::Retry)
+        << QList<long>{-1, -1} << QStringList{question} << 0L << 12.61 << 0;
 }
 
 void TestReportError::runsOfErrors()
@@ -181,7 +182,7 @@ void TestReportError::runsOfErrors()
     QFETCH(QList<long>, answers);
     QFETCH(QStringList, boxes);
     QFETCH(long, repeatCount);
-    QFETCH(long, firstTime);
+    QFETCH(double, firstTime);
     QFETCH(int, waits);
 
     m_boxAnswer = boxAnswer;
@@ -190,8 +191,9 @@ void TestReportError::runsOfErrors()
     for (int i = 0; i < errors.size(); ++i) {
         m_clock = clocks.at(i);
         given << ReportError("Test:Step", errors.at(i), "Described");
-        locks += IsLockError(errors.at(i)) ? 1 : 0;
-        QCOMPARE(LastError, errors.at(i));
+        const bool lock = IsLockError(errors.at(i));
+        locks += lock ? 1 : 0;
+        QCOMPARE(LastError, lock && given.last() == 0 ? 0L : errors.at(i));
     }
     QCOMPARE(given, answers);
     QCOMPARE(m_boxes, boxes);
@@ -219,8 +221,7 @@ void TestReportError::everyLockNumberIsRetried()
 }
 
 // n = draw x 1000 rounded halves to even; the wait is n times 5 microseconds,
-// so that a hundred of them stay well under the two seconds a user waits at
-// most for the question.
+// so that the file is tried again soon after the other user lets go.
 void TestReportError::backOffWaitFollowsTheDraw_data()
 {
     QTest::addColumn<double>("draw");
@@ -368,7 +369,7 @@ void TestReportError::trapAsksWhenRealLockPersists()
     int runs = 0;
     const bool done = Trap("ListForm:DeleteItem", [&] {
         ++runs;
-        m_clock += 40; // the second repeat falls 80 seconds after the first failure
+        m_clock += 1.5; // the second repeat falls 3 seconds after the first failure
         db->Execute("Delete * From LIGHTHEAD Where RECORD = ?", {1});
     });
     sqlite3_close(other);

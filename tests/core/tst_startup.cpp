@@ -254,9 +254,12 @@ private slots:
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        // The silent retries need not wait for a file that stays locked.
+        // The silent retries need not wait for a file that stays locked; the
+        // program's clock moves an eighth of a second at each reading, so the
+        // two seconds before the question pass at once.
         ReportErrorHooks hooks;
         hooks.wait = [](std::chrono::microseconds) {};
+        hooks.clock = [seconds = 0.0]() mutable { return seconds += 0.125; };
         SetReportErrorHooks(hooks);
         const QString question = "The Program Is Having Trouble Accessing The Database\r\n"
                                  "If You Choose Cancel, The Results Will Be Unpredictable";

@@ -744,9 +744,12 @@ private slots:
         sqlite3 *holder = nullptr;
         QCOMPARE(sqlite3_open(file.toUtf8().constData(), &holder), SQLITE_OK);
         QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        // Back-offs of no length, each still a real wait.
+        // Back-offs of no length, each still a real wait; the program's clock
+        // moves an eighth of a second at each reading, so the question comes
+        // after a few retries.
         ReportErrorHooks hooks;
         hooks.random = [] { return 0.0; };
+        hooks.clock = [seconds = 0.0]() mutable { return seconds += 0.125; };
         SetReportErrorHooks(hooks);
         PaintCount painted;
         other.installEventFilter(&painted);

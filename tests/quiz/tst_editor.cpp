@@ -1,23 +1,31 @@
 // The editor window the five topics share, on a plain editor whose elements
-// are blank boxes: dragging with the mouse, the checks before saving, saving
-// in one transaction, the text limit, Clear and Quit.
+// are blank boxes: dragging with the mouse, placing with the keys, the checks
+// before saving, saving in one transaction, a save while another program
+// holds the file, the text limit, Clear and Quit.
 
+#include "HangCeiling.h"
 #include "LightPictures.h"
 #include "tst_editor_driver.h"
 
+#include "WhenReady.h"
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
+#include "platform/window/MessageBox.h"
 #include "quiz/MaintForm.h"
 #include "quiz/MaintText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -140,6 +148,10 @@ private slots:
 
     void dragByMouse_data();
     void dragByMouse();
+    void placeByKeys_data();
+    void placeByKeys();
+    void keysStoreWhatADragStores();
+    void tabReachesTheCanvasAndShowsTheSelection();
     void checksShowTheirMessagesInOrder_data();
     void checksShowTheirMessagesInOrder();
     void saveAppendsOneHeadAndALinePerElement();
@@ -147,6 +159,9 @@ private slots:
     void failureAfterTheHeadRowStoresNothing();
     void lockedSaveIsRetriedWhole();
     void eachLockIsARunOfItsOwn();
+    void saveWhileAnotherProgramHoldsTheFile_data();
+    void saveWhileAnotherProgramHoldsTheFile();
+    void saveGivenUpDoesNotHurryTheNextOne();
     void textsStopAtTheLimit_data();
     void textsStopAtTheLimit();
     void clearKeepsTextsAndChoices();
@@ -162,6 +177,13 @@ private:
     void add(int count);
     QPoint windowPoint(QPoint canvasPixel) { return editor().Lpicture[0]->mapTo(&editor(), canvasPixel); }
     void runScript(const QString &script) { DriveMouse(editor(), script); }
+    void openActive();
+    void pressByLetter(QPushButton *button, Qt::Key letter);
+    void addByKeys(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            pressByLetter(editor().Action[0], Qt::Key_A);
+    }
 
     PictureFixture *fixture = nullptr;
     QStringList messages;
@@ -189,6 +211,23 @@ void TestEditor::add(int count)
 {
     for (int i = 0; i < count; ++i)
         QTest::mouseClick(editor().Action[0], Qt::LeftButton);
+}
+
+// The window in front with the keyboard, as the author finds it.
+void TestEditor::openActive()
+{
+    open();
+    editor().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor()));
+}
+
+// A button by its letter with Alt, from wherever the keyboard is; the button
+// shows itself pressed a moment before it acts, and the test waits for that.
+void TestEditor::pressByLetter(QPushButton *button, Qt::Key letter)
+{
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    QVERIFY(clicked.wait(HangCeilingMs));
 }
 
 // Expected places follow the drag rule: the first move after the press only
@@ -244,6 +283,148 @@ void TestEditor::dragByMouse()
         QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
         QCOMPARE(editor().NewPicture[1]->Top(), 100.f);
     }
+}
+
+// Keys pressed after adding, each where the keyboard is. An arrow moves the
+// selected element one pixel (10 twips here), ten with Shift, and stops it
+// at the canvas's edge (6000 x 3000 twips, elements 240 square, added at
+// 100, 100); the newest element is the selected one, Space selects the next
+// (after the last, the first) and Shift+Space the one before.
+void TestEditor::placeByKeys_data()
+{
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<QPointF>>("places"); // left, top of elements 1, 2, ...
+
+    auto times = [](const QString &key, int n) { return QStringList(n, key); };
+    QTest::addRow("arrows-move-a-pixel") << 1 << QStringList{"Right", "Right", "Down", "Left", "Up", "Up"}
+                                         << QList<QPointF>{{110, 90}};
+    QTest::addRow("shift-moves-ten-pixels")
+        << 1 << QStringList{"Shift+Down", "Shift+Down", "Right"} << QList<QPointF>{{110, 300}};
+    QTest::addRow("stops-at-the-left-and-top-edges")
+        << 1 << QStringList{"Shift+Left", "Shift+Left", "Left", "Up", "Shift+Up"} << QList<QPointF>{{0, 0}};
+    QTest::addRow("stops-at-the-right-and-bottom-edges")
+        << 1
+        << (times("Shift+Right", 60) << times("Shift+Down", 30) << "Right"
+                                     << "Down")
+        << QList<QPointF>{{5760, 2760}};
+    QTest::addRow("newest-is-selected") << 2 << QStringList{"Left"} << QList<QPointF>{{100, 100}, {90, 100}};
+    QTest::addRow("space-after-the-last-selects-the-first")
+        << 2 << QStringList{"Space", "Down"} << QList<QPointF>{{100, 110}, {100, 100}};
+    QTest::addRow("shift-space-selects-the-one-before")
+        << 3 << QStringList{"Shift+Space", "Up"} << QList<QPointF>{{100, 100}, {100, 90}, {100, 100}};
+    QTest::addRow("space-goes-round") << 2 << QStringList{"Space", "Space", "Right"}
+                                      << QList<QPointF>{{100, 100}, {110, 100}};
+    QTest::addRow("shift-space-from-the-first-selects-the-last")
+        << 2 << QStringList{"Space", "Shift+Space", "Shift+Space", "Up"} << QList<QPointF>{{100, 90}, {100, 100}};
+}
+
+void TestEditor::placeByKeys()
+{
+    QFETCH(int, elements);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<QPointF>, places);
+
+    openActive();
+    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+    addByKeys(elements);
+    QCOMPARE(QApplication::focusWidget(), editor().Lpicture[0]);
+    for (const QString &key : keys) {
+        const bool shift = key.startsWith("Shift+");
+        const QString name = shift ? key.mid(6) : key;
+        const Qt::Key code = name == "Left"    ? Qt::Key_Left
+                             : name == "Right" ? Qt::Key_Right
+                             : name == "Up"    ? Qt::Key_Up
+                             : name == "Down"  ? Qt::Key_Down
+                                               : Qt::Key_Space;
+        QTest::keyClick(QApplication::focusWidget(), code, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    QCOMPARE(QApplication::focusWidget(), editor().Lpicture[0]);
+    for (int i = 1; i <= elements; ++i) {
+        const MaintElement *element = editor().NewPicture[i];
+        QCOMPARE(QPointF(element->Left(), element->Top()), places.at(i - 1));
+        // The pixels follow the twips.
+        QCOMPARE(element->pos(), QPoint(int(places.at(i - 1).x()) / 10, int(places.at(i - 1).y()) / 10));
+    }
+}
+
+// One element placed with the keys, the other dragged the same way with
+// the mouse: both are stored at the same place, and "&Save" by its letter
+// stores them.
+void TestEditor::keysStoreWhatADragStores()
+{
+    openActive();
+    addByKeys(1);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+    addByKeys(1);
+    runScript("press; move 30,30; move 60,50; release 60,50");
+    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[0], "Hint");
+    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[1], "Answer");
+    pressByLetter(editor().Action[1], Qt::Key_S);
+
+    QCOMPARE(messages, QStringList{});
+    auto db = fixture->Open();
+    const std::vector<Row> rows = lineRows(*db);
+    db->Close();
+    QCOMPARE(rows.size(), size_t(2));
+    // 100 twips plus 30 and 20 pixels of travel, plus half the element.
+    QCOMPARE(rows[0].x, 520.0);
+    QCOMPARE(rows[0].y, 420.0);
+    QCOMPARE(rows[1].x, rows[0].x);
+    QCOMPARE(rows[1].y, rows[0].y);
+    QCOMPARE(editor().PictureCount, 0L);
+}
+
+namespace {
+// Pixels of one colour on the top row of what a widget shows.
+int topRowPixels(QWidget *widget, QColor colour)
+{
+    const QImage image = widget->grab().toImage();
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+        n += image.pixelColor(x, 0) == colour ? 1 : 0;
+    return n;
+}
+} // namespace
+
+// Tab reaches the canvas, which shows a frame of white among its black, and
+// the selected element a frame of black on its white; both go when the
+// keyboard moves on, and come back with it.
+void TestEditor::tabReachesTheCanvasAndShowsTheSelection()
+{
+    openActive();
+    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+    addByKeys(2);
+    MaintCanvas *canvas = editor().Lpicture[0];
+    MaintElement *selected = editor().NewPicture[2];
+    MaintElement *other = editor().NewPicture[1];
+    QCOMPARE(QApplication::focusWidget(), canvas);
+    QVERIFY(topRowPixels(canvas, Qt::white) > 0);
+    QVERIFY(topRowPixels(selected, Qt::black) > 0);
+    QCOMPARE(topRowPixels(other, Qt::black), 0);
+
+    QTest::keyClick(canvas, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != canvas);
+    QCOMPARE(topRowPixels(canvas, Qt::white), 0);
+    QCOMPARE(topRowPixels(selected, Qt::black), 0);
+
+    int tabs = 0;
+    while (QApplication::focusWidget() != canvas && tabs < 20) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++tabs;
+    }
+    QCOMPARE(QApplication::focusWidget(), canvas);
+    QVERIFY(topRowPixels(canvas, Qt::white) > 0);
+    QVERIFY(topRowPixels(selected, Qt::black) > 0);
+    QTest::keyClick(canvas, Qt::Key_Space);
+    QCOMPARE(topRowPixels(selected, Qt::black), 0);
+    QVERIFY(topRowPixels(other, Qt::black) > 0);
 }
 
 // The three checks always all run, in this order, one box each.
@@ -446,6 +627,154 @@ void TestEditor::eachLockIsARunOfItsOwn()
         now += 65;
     }
     sqlite3_close(other);
+}
+
+// Another program holds the file while the author saves by keys. The
+// program's clock moves a set time with each silent retry, so two seconds
+// are the same number of retries on any machine. A lock shorter than that
+// is waited out without a word, however many retries fit into it; a longer
+// one brings the question, in its real box, whose Retry answers to Alt+R and
+// whose Cancel (Esc) stores nothing, says so once and leaves the picture in
+// the editor.
+void TestEditor::saveWhileAnotherProgramHoldsTheFile_data()
+{
+    const QString question = "The Program Is Having Trouble Accessing The Database\r\n"
+                             "If You Choose Cancel, The Results Will Be Unpredictable";
+    QTest::addColumn<double>("retrySeconds"); // the program's clock moves this much at each retry
+    QTest::addColumn<double>("lockSeconds");  // held this long by the program's clock; 0: until the question
+    QTest::addColumn<int>("key");             // pressed in the question's box
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<bool>("saved");
+    const double slow = 1.0 / 32;
+    QTest::addRow("half-second-lock-waited-out") << slow << 0.5 << 0 << QStringList{} << true;
+    QTest::addRow("half-second-lock-many-quick-retries") << 1.0 / 256 << 0.5 << 0 << QStringList{} << true;
+    QTest::addRow("lock-gone-just-before-the-question") << slow << 63 * slow << 0 << QStringList{} << true;
+    QTest::addRow("five-second-lock-retry-by-alt-r")
+        << slow << 0.0 << int(Qt::Key_R) << QStringList{question} << true;
+    QTest::addRow("five-second-lock-cancel-by-escape")
+        << slow << 0.0 << int(Qt::Key_Escape) << QStringList{question, "Picture Not Saved"} << false;
+}
+
+void TestEditor::saveWhileAnotherProgramHoldsTheFile()
+{
+    QFETCH(double, retrySeconds);
+    QFETCH(double, lockSeconds);
+    QFETCH(int, key);
+    QFETCH(QStringList, prompts);
+    QFETCH(bool, saved);
+
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open((AppPath + "CALVOREN.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    int retries = 0;
+    double askedAt = -1;
+    ReportErrorHooks hooks;
+    hooks.clock = [&] { return retries * retrySeconds; };
+    hooks.idle = [&] {
+        ++retries;
+        if (lockSeconds > 0 && retries * retrySeconds >= lockSeconds)
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        Database::Idle();
+    };
+    SetReportErrorHooks(hooks);
+    QStringList shown;
+    SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        shown << call.prompt;
+        if (!call.prompt.startsWith("The Program Is Having Trouble"))
+            return int(MsgBoxAnswer::Ok);
+        askedAt = retries * retrySeconds;
+        // Keys reach the box once it is the active window, as for a person.
+        WhenReady(
+            this,
+            [] {
+                QWidget *box = QApplication::activeModalWidget();
+                return qobject_cast<QMessageBox *>(box) && QApplication::activeWindow() == box;
+            },
+            [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                // A box the key left open is closed, so that the test ends.
+                const auto closeLeftOpen = qScopeGuard([box] {
+                    if (box->isVisible())
+                        QTest::keyClick(box, Qt::Key_Escape);
+                });
+                // The other program has let go by the time the author answers.
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                // A question not expected is cancelled.
+                const Qt::Key pressed = key ? Qt::Key(key) : Qt::Key_Escape;
+                QTest::keyClick(box, pressed, pressed == Qt::Key_R ? Qt::AltModifier : Qt::NoModifier);
+                QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), HangCeilingMs);
+            });
+        return ShowMessageBox(call);
+    });
+
+    openActive();
+    addByKeys(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[0], "Hint");
+    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[1], "Answer");
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pressByLetter(editor().Action[1], Qt::Key_S);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    QCOMPARE(shown, prompts);
+    QVERIFY(retries > 0);
+    if (!prompts.isEmpty())
+        QCOMPARE(askedAt, 2.0);
+    auto db = fixture->Open();
+    QCOMPARE(countRows(*db, "LIGHTHEAD"), saved ? 1L : 0L);
+    QCOMPARE(countRows(*db, "LIGHTLINE"), saved ? 2L : 0L);
+    db->Close();
+    QCOMPARE(editor().PictureCount, saved ? 0L : 2L);
+    QCOMPARE(editor().Mtext[0]->toPlainText(), saved ? QString() : QString("Hint"));
+    QCOMPARE(editor().Mtext[1]->toPlainText(), saved ? QString() : QString("Answer"));
+    if (!saved)
+        QCOMPARE(editor().NewPicture[2]->Left(), 200.f);
+}
+
+// A save given up at the question, and a minute later another program
+// holds the file for half a second at the next save: that lock is waited
+// out without a word too, not taken as the first one gone on.
+void TestEditor::saveGivenUpDoesNotHurryTheNextOne()
+{
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open((AppPath + "CALVOREN.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    double now = 0;
+    double releaseAt = -1; // no release while negative
+    ReportErrorHooks hooks;
+    hooks.clock = [&now] { return now; };
+    hooks.idle = [&] {
+        now += 1.0 / 32;
+        if (releaseAt >= 0 && now >= releaseAt)
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        Database::Idle();
+    };
+    SetReportErrorHooks(hooks);
+    RecordMessageBoxes(messages, MsgBoxAnswer::Cancel);
+    openActive();
+    addByKeys(1);
+    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[0], "Hint");
+    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
+    QTest::keyClicks(editor().Mtext[1], "Answer");
+
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pressByLetter(editor().Action[1], Qt::Key_S);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    QCOMPARE(messages.size(), 2); // the question, then "Picture Not Saved"
+
+    now += 60;
+    releaseAt = now + 0.5;
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pressByLetter(editor().Action[1], Qt::Key_S);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    QCOMPARE(messages.size(), 2);
+    auto db = fixture->Open();
+    QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
+    db->Close();
 }
 
 void TestEditor::textsStopAtTheLimit_data()

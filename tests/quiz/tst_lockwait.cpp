@@ -16,6 +16,14 @@ const QString Question = QStringLiteral("The Program Is Having Trouble Accessing
                                         "If You Choose Cancel, The Results Will Be Unpredictable");
 const QString Saved = QStringLiteral("Alternatives Saved As Requested");
 const QString Delete = QStringLiteral("Delete The Current Item");
+const QString NotSaved = QStringLiteral("Alternatives Not Saved");
+const QString NotDeleted = QStringLiteral("Item Not Deleted");
+
+// The program's clock as the test gives it: each silent retry takes 1/32 of a
+// second, so the question, due once the lock has lasted two seconds, comes
+// after the 64th retry on any machine.
+constexpr double RetryLength = 1.0 / 32;
+constexpr int RetriesBeforeQuestion = 64;
 
 // Counts the paintings of one widget.
 class PaintCounter : public QObject
@@ -35,7 +43,7 @@ protected:
 
 // Another user (a second connection to the file) holds the database locked
 // for good while the item list saves a picture's alternatives. The program's
-// pace is counted in its own retries, so a busy machine changes nothing.
+// clock moves with its own retries, so a busy machine changes nothing.
 class TestLockWait : public QObject
 {
     Q_OBJECT
@@ -57,21 +65,21 @@ private slots:
     void cleanup() { db.reset(); }
 
     // releaseAfter: the other user lets go of the file at that silent retry
-    // (-1: only once the question is answered). The question comes after the
-    // hundredth retry: each waits at most the engine's few milliseconds and a
-    // back-off of 5 ms (checked where each is set), about a second in all.
+    // (-1: only once the question is answered). The question comes once the
+    // retries have lasted two seconds; a save given up there says so once.
     void savingWhileTheFileIsLocked_data()
     {
         QTest::addColumn<int>("releaseAfter");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("prompts");
         QTest::addColumn<bool>("saved");
-        QTest::addRow("held-then-cancel") << -1 << int(MsgBoxAnswer::Cancel) << QStringList{Question} << false;
+        QTest::addRow("held-then-cancel") << -1 << int(MsgBoxAnswer::Cancel) << QStringList{Question, NotSaved}
+                                          << false;
         QTest::addRow("held-then-retry-once-released")
             << -1 << int(MsgBoxAnswer::Retry) << QStringList{Question, Saved} << true;
         QTest::addRow("released-during-retries") << 50 << int(MsgBoxAnswer::Cancel) << QStringList{Saved} << true;
         QTest::addRow("released-at-the-last-retry")
-            << 100 << int(MsgBoxAnswer::Cancel) << QStringList{Saved} << true;
+            << RetriesBeforeQuestion << int(MsgBoxAnswer::Cancel) << QStringList{Saved} << true;
     }
 
     void savingWhileTheFileIsLocked()
@@ -83,7 +91,7 @@ private slots:
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
         PaintCounter counter;
-        int retries = -1; // -1 until the first lock error
+        int retries = 0;
         int retriesBeforeFirstBox = -1;
         int paintsBeforeFirstBox = -1;
         QStringList prompts;
@@ -110,8 +118,9 @@ private slots:
             // From the first lock error on, the list has a reason to paint
             // (the button has just painted the whole window itself).
             ReportErrorHooks hooks;
+            hooks.clock = [&] { return retries * RetryLength; };
             hooks.idle = [&] {
-                if (++retries == 0) {
+                if (++retries == 1) {
                     counter.paints = 0;
                     form.Llist[0]->viewport()->update();
                 }
@@ -127,9 +136,9 @@ private slots:
         SetReportErrorHooks({});
         sqlite3_close(other);
 
-        QVERIFY(retries >= 0);
+        QVERIFY(retries > 0);
         QTEST(prompts, "prompts");
-        QCOMPARE(retriesBeforeFirstBox, releaseAfter >= 0 ? releaseAfter : 100);
+        QCOMPARE(retriesBeforeFirstBox, releaseAfter >= 0 ? releaseAfter : RetriesBeforeQuestion);
         QVERIFY2(paintsBeforeFirstBox > 0, qPrintable(QString::number(paintsBeforeFirstBox)));
         // The whole set once, or the saved set untouched.
         const Alternatives expected = saved ? Alternatives{{1, 1, true}, {1, 3, false}}
@@ -150,7 +159,8 @@ private slots:
         QTest::addColumn<QStringList>("listed");
         const QStringList all{"Masthead light", "Sidelights", "Sternlight"};
         const QStringList left{"Masthead light", "Sidelights"};
-        QTest::addRow("held-then-cancel") << -1 << int(MsgBoxAnswer::Cancel) << QStringList{Delete, Question} << all;
+        QTest::addRow("held-then-cancel") << -1 << int(MsgBoxAnswer::Cancel)
+                                          << QStringList{Delete, Question, NotDeleted} << all;
         QTest::addRow("held-then-retry-once-released")
             << -1 << int(MsgBoxAnswer::Retry) << QStringList{Delete, Question} << left;
         QTest::addRow("released-during-retries") << 50 << int(MsgBoxAnswer::Cancel) << QStringList{Delete} << left;
@@ -173,7 +183,7 @@ private slots:
                 return int(MsgBoxAnswer::Yes);
             return call.prompt == Question ? answer : MsgBoxAnswer::Ok;
         });
-        int retries = -1;
+        int retries = 0;
         QStringList shown;
 
         WithListForm(0, true, [&](ListForm &form) {
@@ -182,6 +192,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&form));
             ClickEntry(*form.Llist[0], 2);
             ReportErrorHooks hooks;
+            hooks.clock = [&] { return retries * RetryLength; };
             hooks.idle = [&] {
                 if (++retries == releaseAfter)
                     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTime>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +14,7 @@
 
 long LastError = 0;
 long RepeatCount = 0;
-long FirstTime = 0;
+double FirstTime = 0;
 
 namespace {
 
@@ -23,10 +22,12 @@ constexpr std::array<long, 21> LockErrors = {3000, 3006, 3008, 3009, 3046, 3050,
                                              3158, 3186, 3187, 3188, 3189, 3196, 3197,
                                              3202, 3211, 3212, 3218, 3260, 3261, 3262};
 
-// Longest back-off: a draw of 1 waits this long. With the engine's own short
-// wait for the file, the hundred silent retries before the question take
-// about a second.
+// Longest back-off: a draw of 1 waits this long. Short, so that the file is
+// tried again soon after the other user lets go of it.
 constexpr std::chrono::microseconds LongestPause{5000};
+
+// How many times the lock question was answered Cancel in this run.
+long lockCancels = 0;
 
 ReportErrorHooks &hooks()
 {
@@ -94,7 +95,8 @@ double clockNow()
 {
     if (hooks().clock)
         return hooks().clock();
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 double randomDraw()
@@ -127,31 +129,21 @@ void idle()
         Database::Idle();
 }
 
-// Seconds since the current run of lock errors began; a run that crosses
-// midnight keeps counting instead of going negative. FirstTime is rounded to
-// the whole second, so a reading up to half a second before it is the same
-// moment, not a day later.
-double secondsSinceFirst(double now)
-{
-    double elapsed = now - FirstTime;
-    if (elapsed < -1)
-        elapsed += 24 * 60 * 60;
-    return elapsed;
-}
-
 void reportLock(long ErrNumber, long &answer)
 {
     answer = -1;
     if (ErrNumber == LastError) {
         RepeatCount = RepeatCount + 1;
-        const double now = clockNow();
-        if (secondsSinceFirst(now) > 60 || RepeatCount > 100) {
+        // Another program's write of a moment is waited out without a word.
+        if (clockNow() - FirstTime >= LockQuestionAfter) {
             const int choice = ReporterBox(QStringLiteral("The Program Is Having Trouble Accessing The Database\r\n"
                                                           "If You Choose Cancel, The Results Will Be Unpredictable"),
                                            MsgBoxStyle::RetryCancel + MsgBoxStyle::Information);
             answer = (choice == MsgBoxAnswer::Retry) ? -1 : 0;
+            if (answer == 0)
+                ++lockCancels;
             RepeatCount = 0;
-            FirstTime = RoundHalfEven(clockNow());
+            FirstTime = clockNow();
         } else {
             // A real short wait, so that the other user gets the file.
             const long n = RoundHalfEven(randomDraw() * 1000);
@@ -159,7 +151,7 @@ void reportLock(long ErrNumber, long &answer)
         }
     } else {
         RepeatCount = 0;
-        FirstTime = RoundHalfEven(clockNow());
+        FirstTime = clockNow();
     }
     idle();
 }
@@ -204,7 +196,9 @@ long ReportError(const QString &Location, long ErrNumber, const QString &Descrip
     } catch (...) {
         // The reporter ignores errors of its own.
     }
-    LastError = ErrNumber;
+    // A lock given up at the question ends its run: the next lock error,
+    // whenever it comes, is waited out silently again before any question.
+    LastError = IsLockError(ErrNumber) && answer == 0 ? 0 : ErrNumber;
     return answer;
 }
 
@@ -215,6 +209,10 @@ void EndLockRun()
 }
 
 void SetReportErrorHooks(ReportErrorHooks h) { hooks() = std::move(h); }
+
+LockQuestionWatch::LockQuestionWatch() : cancelsAtStart(lockCancels) {}
+
+bool LockQuestionWatch::GivenUp() const { return lockCancels != cancelsAtStart; }
 
 void ResetReportError()
 {

@@ -10,34 +10,49 @@
 #include <utility>
 
 // The one error reporter. A lock error (the file busy or locked by someone
-// else) is retried silently after a short random pause, and the user is asked
-// only when it persists; any other error is shown once and skipped, a damaged
-// database once for each press of a key or mouse button however many steps
-// it fails.
+// else) is retried silently after a short random pause, the windows
+// repainting meanwhile, and the user is asked only when it has lasted two
+// seconds; any other error is shown once and skipped, a damaged database
+// once for each press of a key or mouse button however many steps it fails.
 // Returns -1 (run the failing step again) or 0 (go on with the next step).
 long ReportError(const QString &Location, long ErrNumber, const QString &Description);
+
+// How long a lock error is retried silently before the question.
+constexpr double LockQuestionAfter = 2.0;
 
 // The reporter's state, kept for the whole run.
 extern long LastError;   // error number of the previous call
 extern long RepeatCount; // how many times in a row the current lock error came back
-extern long FirstTime;   // seconds since midnight when the current run of lock errors began
+extern double FirstTime; // monotonic clock, seconds, when the current run of lock errors began
 
 // True for the engine's lock and sharing conflicts.
 bool IsLockError(long ErrNumber);
 
 // What the reporter needs from outside, replaceable by tests. An empty member
-// keeps the real one: time of day, a draw in [0, 1) from one generator seeded
-// once, a real wait, and the engine's Database::Idle.
+// keeps the real one: a monotonic clock, a draw in [0, 1) from one generator
+// seeded once, a real wait, and the engine's Database::Idle.
 struct ReportErrorHooks {
-    std::function<double()> clock;                          // seconds since midnight, with fraction
-    std::function<double()> random;                         // r in [0, 1)
-    std::function<void(std::chrono::microseconds)> wait;    // the back-off
-    std::function<void()> idle;                             // engine idle
+    std::function<double()> clock;                       // seconds from any fixed moment, never going back
+    std::function<double()> random;                      // r in [0, 1)
+    std::function<void(std::chrono::microseconds)> wait; // the back-off
+    std::function<void()> idle;                          // engine idle
 };
 void SetReportErrorHooks(ReportErrorHooks hooks);
 
 // State back to 0 and the real hooks (tests).
 void ResetReportError();
+
+// Notes whether the user answered Cancel to the lock question while it
+// lives: a save or delete that was skipped so tells the user it was not done.
+class LockQuestionWatch
+{
+public:
+    LockQuestionWatch();
+    bool GivenUp() const;
+
+private:
+    long cancelsAtStart;
+};
 
 // A failure as the reporter sees it: the engine's or the printer's own
 // error number, 5 ("invalid procedure call") for an error of the program

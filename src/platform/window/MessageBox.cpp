@@ -3,6 +3,7 @@
 #include "platform/window/ModalStack.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QMessageBox::Icon iconFor(int style)
@@ -36,6 +37,8 @@ int ShowMessageBox(const MsgBoxCall &call)
     case MsgBoxStyle::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         box.setDefaultButton(second ? QMessageBox::Cancel : QMessageBox::Retry);
+        // Alt+R answers as the other boxes' buttons do by their letters.
+        box.button(QMessageBox::Retry)->setText(QStringLiteral("&Retry"));
         break;
     default:
         box.setStandardButtons(QMessageBox::Ok);
