@@ -143,6 +143,10 @@ void Main()
         SetAppHelpFile(AppPath + QStringLiteral("NORVANTA.CHM"));
         Form::SetHelpHandler(
             [](int helpContext) { HtmlHelp(nullptr, AppHelpFile(), HelpCommand::HelpContext, helpContext); });
+        Form::SetLoadErrorReporter([](const QString &location, const std::exception &e) {
+            const StepError error = ErrorOf(e);
+            return ReportError(location, error.number, error.description) != 0;
+        });
     });
     Trap(location, [] { LoadUser(); });
     Trap(location, [] {

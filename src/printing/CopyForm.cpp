@@ -116,15 +116,13 @@ void CopyForm::ShowCopy(long ModeFlag, std::vector<GridModel *> grids)
 void CopyForm::Form_Load()
 {
     if (!kept) {
-        IgnoreErrors([this] { CentreForm(*this); });
+        CentreForm(*this);
         BuildList();
         return;
     }
-    IgnoreErrors([this] {
-        Plist->addItems(kept->printers);
-        Plist->setCurrentRow(kept->printer);
-        CopyText->setText(kept->copies);
-    });
+    Plist->addItems(kept->printers);
+    Plist->setCurrentRow(kept->printer);
+    CopyText->setText(kept->copies);
 }
 
 void CopyForm::Form_Unload()
@@ -152,7 +150,7 @@ void CopyForm::showEvent(QShowEvent *e)
 
 void CopyForm::Form_Activate()
 {
-    IgnoreErrors([this] { Action[0]->setEnabled(true); });
+    Action[0]->setEnabled(true);
     Engine.RequiredWidth = CheckTruncate();
 }
 
@@ -202,34 +200,27 @@ void CopyForm::UseSelectedPrinter()
 
 float CopyForm::CheckTruncate()
 {
-    IgnoreErrors([this] {
-        Coption[1]->setChecked(true);
-        Coption[0]->setEnabled(false);
-        Coption[1]->setEnabled(false);
-    });
+    Coption[1]->setChecked(true);
+    Coption[0]->setEnabled(false);
+    Coption[1]->setEnabled(false);
     IgnoreErrors([this] { UseSelectedPrinter(); });
     Printer &printer = PrinterInUse();
     const int unit = printer.ScaleMode();
     IgnoreErrors([&] { printer.SetScaleMode(Printer::UnitTwips); });
 
     float W = 0;
-    if (PrintMode >= 2 && PrintMode <= 4) {
-        IgnoreErrors([&] {
-            if (documentGrids.empty())
-                return;
-            const GridModel *grid = documentGrids.front();
-            for (int c = 0; c < grid->Cols(); ++c)
-                if (grid->ColWidth(c) > 1)
-                    W += static_cast<float>(grid->ColWidth(c)) + 128.4f;
-        });
+    if (PrintMode >= 2 && PrintMode <= 4 && !documentGrids.empty()) {
+        const GridModel *grid = documentGrids.front();
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->ColWidth(c) > 1)
+                W += static_cast<float>(grid->ColWidth(c)) + 128.4f;
     }
     if (W != 0) {
         W *= 1.15f;
-        if (W > static_cast<float>(printer.Width()))
-            IgnoreErrors([this] {
-                Coption[0]->setEnabled(true);
-                Coption[1]->setEnabled(true);
-            });
+        if (W > static_cast<float>(printer.Width())) {
+            Coption[0]->setEnabled(true);
+            Coption[1]->setEnabled(true);
+        }
     }
     IgnoreErrors([&] { printer.SetScaleMode(unit); });
     return W;
@@ -327,11 +318,9 @@ void CopyForm::PrintThis()
 void CopyForm::HoldControls(bool hold)
 {
     printing = hold;
-    IgnoreErrors([hold, this] {
-        const std::array<QWidget *, 4> held{Plist, Cframe, Action[0], Action[2]};
-        for (QWidget *control : held)
-            control->setEnabled(!hold);
-    });
+    const std::array<QWidget *, 4> held{Plist, Cframe, Action[0], Action[2]};
+    for (QWidget *control : held)
+        control->setEnabled(!hold);
 }
 
 bool CopyForm::PrintCopy(Printer &printer)

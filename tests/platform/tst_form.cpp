@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 // A window with one label and a button pair, counting its loads in a member
@@ -89,6 +90,48 @@ class InnerForm : public LoggingForm
 {
 public:
     InnerForm() : LoggingForm(QStringLiteral("inner")) {}
+};
+
+// A window whose load throws where the test says, once for each throw
+// left; it shows itself while loading, as a window that measures itself on
+// screen does.
+class FailingForm : public Form
+{
+    Q_OBJECT
+
+public:
+    FailingForm() : Form(QStringLiteral("Failing"), 0, true) {}
+
+    enum class Step { CreateControls, FormLoad, FormLoadOnScreen };
+    Q_ENUM(Step)
+    Step step = Step::CreateControls;
+    int throws = 0;
+    QPointer<QPushButton> close;
+
+protected:
+    void CreateControls() override
+    {
+        close = new QPushButton(QStringLiteral("&Close"), this);
+        connect(close, &QPushButton::clicked, this, [this] { Unload(); });
+        SetCancelButton(close);
+        resize(200, 100);
+        ThrowAt(Step::CreateControls);
+    }
+    void Form_Load() override
+    {
+        ThrowAt(Step::FormLoad);
+        ShowWhileLoading();
+        ThrowAt(Step::FormLoadOnScreen);
+    }
+
+private:
+    void ThrowAt(Step here)
+    {
+        if (step == here && throws > 0) {
+            --throws;
+            throw std::runtime_error("the table is missing");
+        }
+    }
 };
 
 bool Showing(const Form &form) { return form.LoadState() == Form::State::Shown && form.isVisible(); }
@@ -324,6 +367,58 @@ private slots:
         QCOMPARE(answer, int(MsgBoxAnswer::Ok));
         QCOMPARE(openerClicks, 0);
         QCOMPARE(formClicks, 1);
+    }
+
+    // A load step that throws, opened by a click on its opener: the error
+    // is reported once, the window is left closed with none of its
+    // controls, and the next click opens it. A reporter that asks for the
+    // load again gets it.
+    void aLoadThatThrowsLeavesTheWindowOpenable_data()
+    {
+        QTest::addColumn<FailingForm::Step>("step");
+        QTest::addColumn<int>("throws");
+        QTest::addColumn<bool>("retry");
+        QTest::addRow("create-controls") << FailingForm::Step::CreateControls << 1 << false;
+        QTest::addRow("form-load") << FailingForm::Step::FormLoad << 1 << false;
+        QTest::addRow("form-load-on-screen") << FailingForm::Step::FormLoadOnScreen << 1 << false;
+        QTest::addRow("loaded-again-while-asked") << FailingForm::Step::FormLoadOnScreen << 2 << true;
+    }
+    void aLoadThatThrowsLeavesTheWindowOpenable()
+    {
+        QFETCH(FailingForm::Step, step);
+        QFETCH(int, throws);
+        QFETCH(bool, retry);
+        QStringList reported;
+        Form::SetLoadErrorReporter([&](const QString &location, const std::exception &e) {
+            reported << location + " " + e.what();
+            return retry && reported.size() < throws;
+        });
+        QPushButton opener(QStringLiteral("Open"));
+        opener.resize(200, 100);
+        opener.show();
+        opener.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opener));
+        auto &form = FormInstance<FailingForm>();
+        form.step = step;
+        form.throws = throws;
+        QList<bool> opened;
+        connect(&opener, &QPushButton::clicked, this, [&] { opened << form.ShowModal(); });
+
+        QTest::mouseClick(&opener, Qt::LeftButton);
+        QCOMPARE(opened, QList<bool>({true}));
+        QCOMPARE(reported, QStringList(throws, "FailingForm:Form_Load the table is missing"));
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
+        QVERIFY(!form.IsLoaded());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.windowModality(), Qt::NonModal);
+        QVERIFY(form.close.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        WhenReady(&form, [&] { return Showing(form); }, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
+        QTest::mouseClick(&opener, Qt::LeftButton);
+        QCOMPARE(opened, QList<bool>({true, true}));
+        QCOMPARE(reported.size(), throws);
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
     }
 };
 

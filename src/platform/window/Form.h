@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -63,6 +64,13 @@ public:
     using HelpHandler = std::function<void(int helpContext)>;
     static void SetHelpHandler(HelpHandler handler);
 
+    // A load step that throws leaves the window unloaded, ready to open
+    // again, and the error goes to the reporter once, with the window's
+    // location text ("Window:Form_Load"). It answers true to load the window
+    // again (a lock that may pass). Without one, a message box tells it.
+    using LoadErrorReporter = std::function<bool(const QString &location, const std::exception &error)>;
+    static void SetLoadErrorReporter(LoadErrorReporter reporter);
+
     // The activation events, callable by tests that cannot rely on a window
     // manager to activate windows.
     void Activate() { Form_Activate(); }
@@ -120,8 +128,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The load steps; false when they unloaded the window again.
+    // The load steps; false when they unloaded the window again or failed.
     bool LoadControls();
+    // A load step threw: what it built goes and the window is unloaded.
+    void AbandonLoad();
+    // Tells the reporter of a failed load, once; true to load again.
+    bool ReportLoadFailure();
+    // Loads, shows and waits for a modal window on the modal stack; false
+    // when it did not load.
+    bool RunModal();
     // Refuses a window that is not unloaded, raising it when it is shown.
     bool Refused();
     // A modal window is a dialog of the window it opens over and blocks every
@@ -148,6 +163,8 @@ private:
     QPointer<QPushButton> cancelButton;
     // The window's children before its controls were built.
     std::vector<QPointer<QObject>> frameParts;
+    // The error the last load step threw, until it has been reported.
+    std::exception_ptr loadFailure;
 };
 
 namespace Forms {
