@@ -526,11 +526,12 @@ bool MenuForm::eventFilter(QObject *watched, QEvent *e)
     if (icon == Simage.end())
         return mouse;
     const int index = int(icon - Simage.begin());
-    // From the keyboard: the icon Tab reaches is framed and named as the one
-    // under the pointer is, and opens as a click opens it.
+    // From the keyboard: the icon with the focus, from the window's opening
+    // or from a Tab, is framed and named as the one under the pointer is,
+    // and opens as a click opens it. A menu closing hands the focus back
+    // without moving it.
     if (e->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        if (static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
             HoverIcon(index);
         return false;
     }

@@ -62,7 +62,7 @@ public:
     QTimer Ltimer;
 
     // Icon that has the raised frame; -2 = none.
-    long CurrentIcon = 0;
+    long CurrentIcon = -2;
     QString HoverText;
     NightScene Scene;
 

@@ -1,5 +1,6 @@
 #include "tst_useroptions_fixture.h"
 
+#include "HelpReady.h"
 #include "LateExpose.h"
 #include "TestDatabase.h"
 
@@ -437,7 +438,7 @@ private slots:
             form.show();
             QTest::keyClick(&form, Qt::Key_F1);
             if (HelpWindow *help = CurrentHelpWindow()) {
-                help->WaitUntilReady();
+                WaitUntilHelpReady(*help);
                 opened = help->CurrentPage();
                 QCOMPARE(help->HelpFile(), AppPath + QStringLiteral("NORVANTA.CHM"));
             }

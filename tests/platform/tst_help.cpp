@@ -1,6 +1,7 @@
 #include "ProgramState.h"
 
 #include "platform/ask/MsgBox.h"
+#include "HelpReady.h"
 #include "platform/help/HelpViewer.h"
 
 #include <QCryptographicHash>
@@ -38,7 +39,7 @@ private:
     {
         HelpWindow *window = HtmlHelp(nullptr, file, command, data);
         if (window)
-            window->WaitUntilReady();
+            WaitUntilHelpReady(*window);
         return window;
     }
 
@@ -242,6 +243,36 @@ private slots:
         HelpWindow *good = open(helpFile, HelpCommand::DisplayToc);
         QVERIFY(good && good->IsValid());
         QCOMPARE(good->ContentTitles(), pageTitles());
+    }
+
+    // Esc closes the viewer wherever its focus is, as it closes every other
+    // window; the next request opens it again.
+    void escapeClosesTheViewer_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("contents") << HelpCommand::DisplayToc << "QTreeView";
+        QTest::addRow("index-keyword") << HelpCommand::DisplayIndex << "QLineEdit";
+        QTest::addRow("page") << HelpCommand::HelpContext << "QTextBrowser";
+    }
+    void escapeClosesTheViewer()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, focus);
+        QPointer<HelpWindow> window = open(helpFile, command, 1300);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (focus == "QTextBrowser")
+            QTest::mouseClick(window->findChild<QTextBrowser *>()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->metaObject()->className(), focus.toLatin1());
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(!CurrentHelpWindow());
+        QVERIFY(open(helpFile, command, 1300));
     }
 
     // Help asked for while a modal window is open belongs to that window, so

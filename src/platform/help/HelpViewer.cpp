@@ -3,7 +3,6 @@
 #include "platform/ask/MsgBox.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -14,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -161,6 +161,9 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    // Esc closes it, as it closes every other window.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
     connect(contents, &QTreeView::activated, this, [this](const QModelIndex &i) {
         if (QHelpContentItem *item = engine->contentModel()->contentItemAt(i))
             ShowPage(item->url());
@@ -265,16 +268,3 @@ QStringList HelpWindow::ContentTitles() const
 }
 
 QStringList HelpWindow::IndexKeywords() const { return engine->indexModel()->stringList(); }
-
-bool HelpWindow::WaitUntilReady(int timeoutMs) const
-{
-    QDeadlineTimer deadline(timeoutMs);
-    // The index is made after the contents: until it has rows it may not have begun.
-    while (engine->contentModel()->isCreatingContents() || engine->indexModel()->isCreatingIndex() ||
-           engine->contentModel()->rowCount() == 0 || engine->indexModel()->rowCount() == 0) {
-        if (deadline.hasExpired())
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}

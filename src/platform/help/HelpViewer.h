@@ -64,8 +64,6 @@ public:
     int CurrentTab() const;
     QStringList ContentTitles() const;
     QStringList IndexKeywords() const;
-    // Waits until contents and index have been read from the file.
-    bool WaitUntilReady(int timeoutMs = 10000) const;
     // The engine behind the window (tests look up topics with it).
     QHelpEngine *Engine() const { return engine; }
 

@@ -343,6 +343,9 @@ void Form::showEvent(QShowEvent *e)
     // resize or maximise from the start.
     if (fixedFrame && loaded)
         setFixedSize(size());
+    // The control with the focus shows it from the start, not only once a
+    // Tab has been pressed: a keyboard user must see where keys will go.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(e);
     if (loaded && !resizedSinceLoad) {
         resizedSinceLoad = true;

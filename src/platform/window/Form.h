@@ -122,7 +122,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // The first showing after a load lays the window out (Form_Resize) even
     // when its size has not changed since the last time it was open; a fixed
-    // dialog is fixed at the size it has then.
+    // dialog is fixed at the size it has then. The focus is shown from the
+    // showing on.
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
