@@ -546,7 +546,11 @@ bool MenuForm::eventFilter(QObject *watched, QEvent *e)
     const QPoint at = me->position().toPoint();
     if (e->type() == QEvent::MouseMove) {
         Simage_MouseMove(index, ToTwips((*icon)->mapToParent(at)));
-    } else if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+    } else if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+               me->button() == Qt::LeftButton) {
+        // The second press of a quick pair comes as a double click: on an
+        // icon it is a click of its own, as after a window the first one
+        // opened has closed.
         pressedIcon = index;
     } else if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
         const bool click = pressedIcon == index && (*icon)->rect().contains(at);

@@ -251,6 +251,30 @@ private slots:
         QVERIFY(endCodes.isEmpty());
     }
 
+    // Two quick clicks on an icon, the window the first opened closed
+    // between them: the second press comes as a double click and is a click
+    // of its own, never lost.
+    void clickAfterTheWindowClosedOpensAgain_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::addRow("8-user-options") << 8 << "UserForm";
+        QTest::addRow("1-shapes") << 1 << "ShapeForm";
+    }
+    void clickAfterTheWindowClosedOpensAgain()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        // As a widget is given them: press, release, the second press as a
+        // double click, release.
+        QWidget *icon = form->Simage[index];
+        QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+        QCOMPARE(shown, QStringList{window});
+        QTest::mouseDClick(icon, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+        QTest::mouseRelease(icon, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+        QCOMPARE(shown, QStringList({window, window}));
+    }
+
     // A right click on an icon is no click.
     void rightClickOnIconOpensNothing()
     {

@@ -134,6 +134,33 @@ private:
     }
 };
 
+// A window whose Ok counts its presses and closes it.
+class PromptForm : public Form
+{
+public:
+    PromptForm() : Form(QStringLiteral("Prompt"), 0, true) {}
+
+    int okPresses = 0;
+    QPointer<QPushButton> ok;
+    QPointer<QPushButton> cancel;
+
+protected:
+    void CreateControls() override
+    {
+        ok = new QPushButton(QStringLiteral("&Ok"), this);
+        cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        cancel->move(0, 40);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            ++okPresses;
+            Unload();
+        });
+        connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        SetDefaultButton(ok);
+        SetCancelButton(cancel);
+        resize(200, 100);
+    }
+};
+
 bool Showing(const Form &form) { return form.LoadState() == Form::State::Shown && form.isVisible(); }
 } // namespace
 
@@ -419,6 +446,52 @@ private slots:
         QCOMPARE(opened, QList<bool>({true, true}));
         QCOMPARE(reported.size(), throws);
         QCOMPARE(form.LoadState(), Form::State::Unloaded);
+    }
+
+    // A person clicks and types on while a window closes: what comes after
+    // the window is gone goes to the window then in front, none of it lost
+    // and none of it to a window behind. Here Cancel closes the prompt, a
+    // click on its opener opens it again and a key meant for it follows,
+    // all before the first showing has returned.
+    void commandsAfterAClosingReachTheWindowInFront_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("okPresses");
+        QTest::addRow("space-on-ok") << int(Qt::Key_Space) << 1;
+        QTest::addRow("escape-cancels") << int(Qt::Key_Escape) << 0;
+    }
+    void commandsAfterAClosingReachTheWindowInFront()
+    {
+        QFETCH(int, key);
+        QFETCH(int, okPresses);
+        QWidget main;
+        auto *opener = new QPushButton(QStringLiteral("Options"), &main);
+        auto *behind = new QPushButton(QStringLiteral("Lights"), &main);
+        behind->move(0, 40);
+        main.resize(200, 100);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        behind->setFocus();
+        int behindPresses = 0;
+        connect(behind, &QPushButton::clicked, this, [&] { ++behindPresses; });
+        auto &form = FormInstance<PromptForm>();
+        QList<bool> opened;
+        connect(opener, &QPushButton::clicked, this, [&] { opened << form.ShowModal(); });
+        WhenReady(&form, [&] { return Showing(form); }, [&] {
+            connect(form.cancel, &QPushButton::clicked, this, [&] {
+                QVERIFY(!form.isVisible());
+                QTest::mouseClick(opener, Qt::LeftButton);
+                QTest::keyClick(behind, Qt::Key(key));
+            });
+            QTest::mouseClick(form.cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_COMPARE(opened, QList<bool>({true, true}));
+        QCOMPARE(form.okPresses, okPresses);
+        QCOMPARE(behindPresses, 0);
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 
