@@ -231,8 +231,7 @@ void CopyForm::PrinterSetup()
     // A failure ends the setup quietly.
     IgnoreErrors([this] {
         UseSelectedPrinter();
-        const ModalStack::Entry cover(nullptr);
-        ShowPrintSetup(PrinterInUse(), ModalStack::Top());
+        ShowPrintSetup(PrinterInUse(), ModalStack::Exec);
         Engine.RequiredWidth = CheckTruncate();
     });
 }
