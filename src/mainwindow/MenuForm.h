@@ -41,10 +41,6 @@ public:
     // Closes every help window and ends the program at once.
     void AppDie();
 
-    // The activation events, for tests that cannot rely on a window manager.
-    void Activate() { Form_Activate(); }
-    void Deactivate() { Form_Deactivate(); }
-
     // Controls, as the window built them.
     QMenu *FileMenu = nullptr;
     QMenu *MaintMenu = nullptr;

@@ -4,6 +4,7 @@
 
 #include "BuoyPictures.h"
 #include "QuizWindowFixture.h"
+#include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 
 #include "buoys/BuoyForm.h"
@@ -555,7 +556,7 @@ void TestBuoyForm::multipleChoice()
         choices << form.Clist->item(i)->text();
     choices.sort();
     QCOMPARE(choices, QStringList({"North cardinal", "South cardinal"}));
-    form.Activate();
+    Activate(form);
     QVERIFY(form.Fmenu[2]->isEnabled());
 }
 
@@ -566,7 +567,7 @@ void TestBuoyForm::statisticsAtActivation()
     AddBuoys(*fixture, "h", "t", "l", {Buoy(0, 1500, 1000)});
     BuoyForm &form = Open();
     QVERIFY(!form.Fmenu[2]->isEnabled());
-    form.Activate();
+    Activate(form);
     QVERIFY(form.Fmenu[2]->isEnabled());
     QVERIFY(form.Ltimer->isActive());
 }
@@ -609,7 +610,7 @@ void TestBuoyForm::linkModeSeries()
     LinkTypeTwo = 3;
     BuoyForm &form = Open();
     QCOMPARE(form.Series().Items(), std::vector<long>({c, a}));
-    form.Activate();
+    Activate(form);
     QVERIFY(!form.Fmenu[0]->isEnabled());
     QVERIFY(!form.Fmenu[1]->isEnabled());
     QVERIFY(!form.Fmenu[2]->isEnabled());

@@ -7,6 +7,7 @@
 #include "HangCeiling.h"
 #include "LightChart.h"
 #include "QuizWindowFixture.h"
+#include "WindowEvents.h"
 
 #include "buoys/BuoyForm.h"
 #include "buoys/draw/BuoyKinds.h"
@@ -85,15 +86,15 @@ void TestBuoyFormNight::timerFollowsActivation()
     // Let the window system's own activation of the shown window pass first.
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form, HangCeilingMs));
-    form.Activate();
+    Activate(form);
     QVERIFY(form.Ltimer->isActive());
     QCOMPARE(form.Ltimer->interval(), 100);
-    form.Deactivate();
+    Deactivate(form);
     QVERIFY(!form.Ltimer->isActive());
     const long elapsed = form.Lights().ElapsedTicks();
     QTest::qWait(250);
     QCOMPARE(form.Lights().ElapsedTicks(), elapsed);
-    form.Activate();
+    Activate(form);
     QVERIFY(form.Ltimer->isActive());
 }
 
@@ -104,7 +105,7 @@ void TestBuoyFormNight::timerStepsTheLights()
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = Open();
     QVERIFY(form.Blabel[0]->text().isEmpty());
-    form.Activate();
+    Activate(form);
     QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), HangCeilingMs);
     QCOMPARE(At(*form.Lpicture[1], 1500, 850), Yellow);
     // A late look may find a later second: what matters is that it counts on.
@@ -117,7 +118,7 @@ void TestBuoyFormNight::closingStopsTheTimer()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = Open();
-    form.Activate();
+    Activate(form);
     QPointer<QTimer> timer = form.Ltimer.data();
     QVERIFY(timer && timer->isActive());
     form.Fmenu[3]->trigger();

@@ -5,6 +5,7 @@
 #include "ColPictures.h"
 #include "QuizWindowFixture.h"
 #include "WrappedText.h"
+#include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 
 #include "collisions/ColForm.h"
@@ -367,7 +368,7 @@ private slots:
         LinkRecordOne = 3;
         LinkTypeTwo = 5;
         ColForm &form = Open();
-        form.Activate();
+        Activate(form);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(form.Fmenu[i]->isEnabled(), enabled);
         QCOMPARE(form.LinkMenu->menuAction()->isEnabled(), enabled);
@@ -391,7 +392,7 @@ private slots:
             Response = 6;
         });
         ColForm &form = Open();
-        form.Activate();
+        Activate(form);
         form.Action[3]->click();
         QCOMPARE(form.Series().Position(), 1L);
         form.Fmenu[2]->trigger();

@@ -3,6 +3,7 @@
 #include "LightPictures.h"
 #include "QuizWindowFixture.h"
 #include "WrappedText.h"
+#include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 
 #include "lights/LightForm.h"
@@ -410,17 +411,17 @@ private slots:
         LightForm &form = Open();
         QVERIFY(!form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Activate();
+        Activate(form);
         QVERIFY(form.Ltimer[0]->isActive());
         QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
         QVERIFY(!form.Ltimer[1]->isActive());
         form.Action[5]->click();
         QVERIFY(form.Ltimer[1]->isActive());
         QCOMPARE(form.Ltimer[1]->interval(), 100);
-        form.Deactivate();
+        Deactivate(form);
         QVERIFY(!form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Activate();
+        Activate(form);
         QVERIFY(form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
         form.Action[5]->click();
@@ -435,7 +436,7 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
         LightForm &form = Open();
-        form.Activate();
+        Activate(form);
         form.Action[5]->click();
         QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
         form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
@@ -468,7 +469,7 @@ private slots:
         AddLightPicture(*fixture, "h", "t", "f", direction);
         LightForm &form = Open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Activate();
+        Activate(form);
         const auto home = [&] {
             return form.PicturePosition().left == 0 && form.PicturePosition().top == 0 &&
                    form.Lpicture[0]->pos() == QPoint(0, 0);
@@ -565,7 +566,7 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
         LightForm &form = Open();
-        form.Activate();
+        Activate(form);
         form.Action[5]->click();
         QPointer<QTimer> flash = form.Ltimer[0].data();
         form.Fmenu[3]->trigger();

@@ -3,6 +3,7 @@
 #include "HangCeiling.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
+#include "WindowEvents.h"
 #include "core/AboutForm.h"
 #include "core/LoadUser.h"
 #include "core/Main.h"
@@ -335,7 +336,7 @@ private slots:
         QVERIFY(ShowIntro);
         QVERIFY(!MultiChoice);
         shown.clear();
-        form->Activate();
+        Activate(*form);
         QCOMPARE(shown, QStringList{"IntroForm"});
     }
 
@@ -718,14 +719,14 @@ private slots:
     // Activation starts the scene; deactivation stops both timers and rewinds it.
     void activation()
     {
-        form->Activate();
+        Activate(*form);
         QVERIFY(form->Mtimer.isActive());
         QCOMPARE(form->Mtimer.interval(), 100);
         QVERIFY(shown.isEmpty());
         form->Ltimer.start();
         form->Scene.SceneStep = 300;
 
-        form->Deactivate();
+        Deactivate(*form);
         QVERIFY(!form->Mtimer.isActive());
         QVERIFY(!form->Ltimer.isActive());
         QCOMPARE(form->Scene.SceneStep, 0);
@@ -743,11 +744,11 @@ private slots:
     void activationShowsTheIntroductionOnce()
     {
         ShowIntro = true;
-        form->Activate();
+        Activate(*form);
         QCOMPARE(shown, QStringList{"IntroForm"});
         QVERIFY(!ShowIntro);
-        form->Deactivate();
-        form->Activate();
+        Deactivate(*form);
+        Activate(*form);
         QCOMPARE(shown, QStringList{"IntroForm"});
     }
 

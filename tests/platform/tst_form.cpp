@@ -224,7 +224,7 @@ private slots:
                 Form::SetModalHook(resizeAndClose);
                 form.ShowModal();
             } else {
-                form.ShowModeless();
+                form.Load();
                 resizeAndClose(form);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
@@ -288,14 +288,14 @@ private slots:
         form.log = &log;
         QList<bool> again;
         if (whileLoading)
-            form.whileLoading = [&] { again << form.ShowModal() << form.ShowModeless(); };
+            form.whileLoading = [&] { again << form.ShowModal(); };
         WhenReady(&form, [&] { return Showing(form); }, [&] {
             if (!whileLoading)
-                again << form.ShowModal() << form.ShowModeless();
+                again << form.ShowModal();
             form.Unload();
         });
         QVERIFY(form.ShowModal());
-        QCOMPARE(again, QList<bool>({false, false}));
+        QCOMPARE(again, QList<bool>({false}));
         QCOMPARE(form.LoadState(), Form::State::Unloaded);
         form.whileLoading = {};
         WhenReady(&form, [&] { return Showing(form); }, [&] { form.Unload(); });

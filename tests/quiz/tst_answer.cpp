@@ -9,6 +9,7 @@
 #include "quiz/LoadChoices.h"
 #include "quiz/StatForm.h"
 
+#include "WindowEvents.h"
 #include "WrappedText.h"
 
 #include <QLabel>
@@ -105,7 +106,7 @@ private slots:
         Seen seen;
         Form::SetModalHook([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
-            form.Activate();
+            Activate(form);
             seen = {form.windowTitle(),
                     form.Alabel[0]->text(),
                     form.Alabel[0]->palette().color(QPalette::WindowText),

@@ -1,4 +1,5 @@
 #include "PictureFixture.h"
+#include "WindowEvents.h"
 
 #include "core/state/ReportError.h"
 #include "lights/LightForm.h"
@@ -226,7 +227,7 @@ private slots:
         QString caption;
         Form::SetModalHook([&](Form &f) {
             auto &lights = dynamic_cast<LightForm &>(f);
-            lights.Activate();
+            Activate(lights);
             series = lights.Series().Items();
             linkMenuOpen = lights.LinkMenu->menuAction()->isEnabled();
             linkModeInside = LinkMode;
@@ -236,7 +237,7 @@ private slots:
 
         ShapesQuiz &shapes = FormInstance<ShapesQuiz>();
         shapes.Load();
-        shapes.Activate();
+        Activate(shapes);
         QCOMPARE(shapes.RecordNo(), ball);
         QCOMPARE(Enabled(QList<QAction *>(shapes.Lmenu.begin(), shapes.Lmenu.end())), QString("10000"));
         shapes.Lmenu[0]->trigger();
@@ -246,7 +247,7 @@ private slots:
         QVERIFY(!linkMenuOpen);
         QVERIFY(linkModeInside);
         QVERIFY(!LinkMode);
-        shapes.Activate();
+        Activate(shapes);
         QVERIFY(shapes.LinkMenu->menuAction()->isEnabled());
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral(" | "))));
     }

@@ -1,5 +1,6 @@
 #include "LightPictures.h"
 #include "QuizWindowFixture.h"
+#include "WindowEvents.h"
 
 #include "platform/ask/MsgBox.h"
 #include "platform/values/Shuffle.h"
@@ -534,7 +535,7 @@ private slots:
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();
-        form.Activate();
+        Activate(form);
         QCOMPARE(form.Series().Items(), (std::vector<long>{a, c}));
         form.Action[3]->click();
         form.Action[2]->click();
@@ -565,7 +566,7 @@ private slots:
         Form::SetModalHook([](Form &shown) { shown.Unload(); });
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
-        form.Activate();
+        Activate(form);
         QVERIFY(form.Fmenu[0]->isEnabled());
         QVERIFY(form.Fmenu[1]->isEnabled());
         QTEST(form.Fmenu[2]->isEnabled(), "statistics");

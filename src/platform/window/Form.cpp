@@ -215,22 +215,6 @@ bool Form::RunModal()
     return true;
 }
 
-bool Form::ShowModeless()
-{
-    if (Refused())
-        return false;
-    opener = nullptr;
-    if (!LoadControls()) {
-        if (ReportLoadFailure())
-            return ShowModeless();
-        return true;
-    }
-    state = State::Shown;
-    show();
-    PostOpened();
-    return true;
-}
-
 void Form::ShowWhileLoading()
 {
     if (modalRequested)

@@ -29,8 +29,6 @@ public:
     // and waits until it closes; the window is unloaded when this returns.
     // A window already loading or open is raised instead, and false returned.
     bool ShowModal();
-    // Loads the window and shows it without waiting; refused as ShowModal.
-    bool ShowModeless();
     // Builds the controls and runs the load and opened steps, without showing
     // the window.
     void Load();
@@ -71,10 +69,8 @@ public:
     using LoadErrorReporter = std::function<bool(const QString &location, const std::exception &error)>;
     static void SetLoadErrorReporter(LoadErrorReporter reporter);
 
-    // The activation events, callable by tests that cannot rely on a window
-    // manager to activate windows.
-    void Activate() { Form_Activate(); }
-    void Deactivate() { Form_Deactivate(); }
+    // The modal stack tells the window when a modal window covers it and
+    // when that one has closed.
     void Cover() { Form_Covered(); }
     void Uncover() { Form_Uncovered(); }
 
