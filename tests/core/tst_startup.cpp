@@ -440,6 +440,9 @@ private slots:
             if (HelpWindow *help = CurrentHelpWindow()) {
                 WaitUntilHelpReady(*help);
                 opened = help->CurrentPage();
+                // It belongs to the modal window F1 was pressed in, which
+                // would block it otherwise.
+                QCOMPARE(help->parentWidget(), &form);
                 QCOMPARE(help->HelpFile(), AppPath + QStringLiteral("NORVANTA.CHM"));
             }
             form.close();

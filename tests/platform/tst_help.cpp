@@ -275,15 +275,15 @@ private slots:
         QVERIFY(open(helpFile, command, 1300));
     }
 
-    // Help asked for while a modal window is open belongs to that window, so
-    // the modal window does not block it, and it closes with it.
+    // Help given a modal window as its owner belongs to it, so the modal
+    // window does not block it, and it closes with it.
     void helpOverModalWindowBelongsToIt()
     {
         auto *modal = new QDialog;
         modal->setWindowModality(Qt::ApplicationModal);
         modal->show();
         QTRY_COMPARE(QApplication::activeModalWidget(), modal);
-        QPointer<HelpWindow> window = open(helpFile, HelpCommand::HelpContext, 1000);
+        QPointer<HelpWindow> window = HtmlHelp(modal, helpFile, HelpCommand::HelpContext, 1000);
         QVERIFY(window);
         QCOMPARE(window->parentWidget(), modal);
         QVERIFY(window->isWindow());

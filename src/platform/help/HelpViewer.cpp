@@ -2,7 +2,6 @@
 
 #include "platform/ask/MsgBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -75,11 +74,6 @@ HelpWindow *HtmlHelp(QWidget *owner, const QString &helpFile, int command, int d
     if (command != HelpCommand::DisplayToc && command != HelpCommand::DisplayIndex &&
         command != HelpCommand::HelpContext)
         return CurrentHelpWindow();
-
-    // A modal window blocks every window but its own: help asked for while one
-    // is open must belong to it to be usable.
-    if (QWidget *modal = QApplication::activeModalWidget())
-        owner = modal;
 
     HelpWindow *window = current().data();
     if (window && window->HelpFile() != helpFile) {

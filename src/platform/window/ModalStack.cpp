@@ -194,12 +194,16 @@ Form *FormOnTop()
 } // namespace
 
 namespace ModalStack {
+QWidget *TopModal()
+{
+    const int place = TopShownPlace();
+    return place < 0 ? nullptr : stack()[static_cast<size_t>(place)].window.data();
+}
+
 QWidget *Top()
 {
-    const auto &open = stack();
-    for (auto o = open.rbegin(); o != open.rend(); ++o)
-        if (o->window && o->window->isVisible())
-            return o->window;
+    if (QWidget *modal = TopModal())
+        return modal;
     if (QWidget *active = QApplication::activeWindow())
         return active;
     for (QWidget *window : QApplication::topLevelWidgets())

@@ -15,6 +15,8 @@ namespace ModalStack {
 // The window a new modal window opens over: the topmost one on screen, or,
 // when none is, the active window (the main window).
 QWidget *Top();
+// The topmost modal window on screen; null when none is.
+QWidget *TopModal();
 
 // A modal window on the stack while this lives. The form under it, when the
 // top is one, is told it is covered, and told again when this ends that it
