@@ -275,6 +275,29 @@ private slots:
         QVERIFY(open(helpFile, command, 1300));
     }
 
+    // By keys alone: opened on a window's topic, the arrows and Enter in the
+    // contents open the next page; Ctrl+Tab brings the index, where a
+    // keyword typed and Enter open its page.
+    void keyboardReachesEveryPart()
+    {
+        QPointer<HelpWindow> window = open(helpFile, HelpCommand::HelpContext, 1300);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("lights.html"));
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        QVERIFY(QApplication::focusWidget());
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("shapes.html"));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window->CurrentTab(), 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Buoys"));
+        press(Qt::Key_Return);
+        QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("buoys.html"));
+    }
+
     // Help given a modal window as its owner belongs to it, so the modal
     // window does not block it, and it closes with it.
     void helpOverModalWindowBelongsToIt()

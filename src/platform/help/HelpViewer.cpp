@@ -155,6 +155,14 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    // The keyboard follows the tab in front: the contents' list or the
+    // index's keyword box.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 0)
+            contents->setFocus();
+        else
+            indexFilter->setFocus();
+    });
     // Esc closes it, as it closes every other window.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
@@ -213,6 +221,11 @@ void HelpWindow::ShowContext(int helpContext)
         return;
     }
     ShowPage(links.first().url);
+    // The tab in front has the keyboard.
+    if (tabs->currentIndex() == 0)
+        contents->setFocus();
+    else
+        indexFilter->setFocus();
 }
 
 void HelpWindow::ShowKeyword(const QString &keyword)
