@@ -132,23 +132,14 @@ void CopyForm::Form_Unload()
         kept->printers << Plist->item(entry)->text();
 }
 
-bool CopyForm::event(QEvent *e)
-{
-    // The dialog measures when it is shown, not again each time a message
-    // box or the setup dialog over it closes.
-    if (e->type() == QEvent::WindowActivate)
-        return QDialog::event(e);
-    return Form::event(e);
-}
-
 void CopyForm::showEvent(QShowEvent *e)
 {
     Form::showEvent(e);
     if (!e->spontaneous() && IsLoaded())
-        Form_Activate();
+        Measure();
 }
 
-void CopyForm::Form_Activate()
+void CopyForm::Measure()
 {
     Action[0]->setEnabled(true);
     Engine.RequiredWidth = CheckTruncate();
