@@ -56,6 +56,7 @@ inline void ResetProgramState()
     Forms::DestroyAll();
     Form::SetModalHook({});
     Form::SetHelpHandler({});
+    Form::SetLoadErrorReporter({});
     SetInputBoxHandler({});
 #endif
 #if __has_include("platform/help/HelpViewer.h")

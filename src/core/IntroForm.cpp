@@ -84,7 +84,7 @@ void IntroForm::CreateControls()
 
 void IntroForm::Form_Load()
 {
-    IgnoreErrors([this] { CentreForm(*this); });
+    CentreForm(*this);
     IgnoreErrors([this] { FillText(); });
 }
 

@@ -9,8 +9,9 @@
 #include "platform/help/HelpViewer.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/window/Form.h"
+#include "platform/window/ModalStack.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -121,7 +122,7 @@ bool RestoreAndActivate(QWidget *window)
     window->raise();
     window->activateWindow();
     // A modal window open over the main window stays in front of it.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != window) {
+    if (QWidget *modal = ModalStack::TopModal(); modal && modal != window) {
         modal->raise();
         modal->activateWindow();
     }
@@ -141,8 +142,14 @@ void Main()
     }
     Trap(location, [] {
         SetAppHelpFile(AppPath + QStringLiteral("NORVANTA.CHM"));
-        Form::SetHelpHandler(
-            [](int helpContext) { HtmlHelp(nullptr, AppHelpFile(), HelpCommand::HelpContext, helpContext); });
+        // F1 comes from the window in front, which the help window belongs to.
+        Form::SetHelpHandler([](int helpContext) {
+            HtmlHelp(ModalStack::Top(), AppHelpFile(), HelpCommand::HelpContext, helpContext);
+        });
+        Form::SetLoadErrorReporter([](const QString &location, const std::exception &e) {
+            const StepError error = ErrorOf(e);
+            return ReportError(location, error.number, error.description) != 0;
+        });
     });
     Trap(location, [] { LoadUser(); });
     Trap(location, [] {

@@ -79,7 +79,7 @@ void UserForm::CreateControls()
 
 void UserForm::Form_Load()
 {
-    IgnoreErrors([this] { CentreForm(*this); });
+    CentreForm(*this);
     IgnoreErrors([this] { FillSoundList(); });
     LoadData();
 }

@@ -1,7 +1,6 @@
 #include "core/WindowMode.h"
 
 #include "core/state/Global.h"
-#include "core/state/ReportError.h"
 #include "platform/window/Form.h"
 
 #include <QEvent>
@@ -9,14 +8,12 @@
 
 void TakeWindowMode(QWidget &window)
 {
-    IgnoreErrors([&] {
-        if (WindowMode == 1)
-            window.setWindowState(Qt::WindowMinimized);
-        else if (WindowMode == 2)
-            window.setWindowState(Qt::WindowMaximized);
-        else
-            window.setWindowState(Qt::WindowNoState);
-    });
+    if (WindowMode == 1)
+        window.setWindowState(Qt::WindowMinimized);
+    else if (WindowMode == 2)
+        window.setWindowState(Qt::WindowMaximized);
+    else
+        window.setWindowState(Qt::WindowNoState);
 }
 
 void KeepWindowMode(const QWidget &window)

@@ -42,21 +42,6 @@ void SelectText(QWidget *Box)
         line->setSelection(0, static_cast<int>(line->text().length()));
 }
 
-void Pause(float Seconds)
-{
-    if (Seconds == 0)
-        return;
-    // A monotonic clock, so a wait across midnight ends on time.
-    QElapsedTimer clock;
-    clock.start();
-    const double end = Seconds;
-    double now = 0;
-    do {
-        now = clock.nsecsElapsed() / 1e9;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (now <= end);
-}
-
 bool WaitUntil(const std::function<bool()> &done, double Seconds, QEventLoop::ProcessEventsFlags flags)
 {
     // A monotonic clock measures the wait.

@@ -16,10 +16,6 @@ void CentreForm(QWidget &Frm);
 // it; a multi-line box is left as it is.
 void SelectText(QWidget *Box);
 
-// Waits the given seconds while every pending window event runs. Returns at
-// once for 0; any other value runs at least one pass of the events.
-void Pause(float Seconds);
-
 // Waits until done answers true, for at most the given seconds, while the
 // events that flags let through run; a timer wakes the event loop at the
 // end, so a long wait takes no processor time. True once done answered true.

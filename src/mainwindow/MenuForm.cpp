@@ -526,11 +526,12 @@ bool MenuForm::eventFilter(QObject *watched, QEvent *e)
     if (icon == Simage.end())
         return mouse;
     const int index = int(icon - Simage.begin());
-    // From the keyboard: the icon Tab reaches is framed and named as the one
-    // under the pointer is, and opens as a click opens it.
+    // From the keyboard: the icon with the focus, from the window's opening
+    // or from a Tab, is framed and named as the one under the pointer is,
+    // and opens as a click opens it. A menu closing hands the focus back
+    // without moving it.
     if (e->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        if (static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
             HoverIcon(index);
         return false;
     }
@@ -545,7 +546,11 @@ bool MenuForm::eventFilter(QObject *watched, QEvent *e)
     const QPoint at = me->position().toPoint();
     if (e->type() == QEvent::MouseMove) {
         Simage_MouseMove(index, ToTwips((*icon)->mapToParent(at)));
-    } else if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+    } else if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+               me->button() == Qt::LeftButton) {
+        // The second press of a quick pair comes as a double click: on an
+        // icon it is a click of its own, as after a window the first one
+        // opened has closed.
         pressedIcon = index;
     } else if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
         const bool click = pressedIcon == index && (*icon)->rect().contains(at);

@@ -41,10 +41,6 @@ public:
     // Closes every help window and ends the program at once.
     void AppDie();
 
-    // The activation events, for tests that cannot rely on a window manager.
-    void Activate() { Form_Activate(); }
-    void Deactivate() { Form_Deactivate(); }
-
     // Controls, as the window built them.
     QMenu *FileMenu = nullptr;
     QMenu *MaintMenu = nullptr;
@@ -62,7 +58,7 @@ public:
     QTimer Ltimer;
 
     // Icon that has the raised frame; -2 = none.
-    long CurrentIcon = 0;
+    long CurrentIcon = -2;
     QString HoverText;
     NightScene Scene;
 

@@ -116,15 +116,13 @@ void CopyForm::ShowCopy(long ModeFlag, std::vector<GridModel *> grids)
 void CopyForm::Form_Load()
 {
     if (!kept) {
-        IgnoreErrors([this] { CentreForm(*this); });
+        CentreForm(*this);
         BuildList();
         return;
     }
-    IgnoreErrors([this] {
-        Plist->addItems(kept->printers);
-        Plist->setCurrentRow(kept->printer);
-        CopyText->setText(kept->copies);
-    });
+    Plist->addItems(kept->printers);
+    Plist->setCurrentRow(kept->printer);
+    CopyText->setText(kept->copies);
 }
 
 void CopyForm::Form_Unload()
@@ -134,25 +132,16 @@ void CopyForm::Form_Unload()
         kept->printers << Plist->item(entry)->text();
 }
 
-bool CopyForm::event(QEvent *e)
-{
-    // The dialog measures when it is shown, not again each time a message
-    // box or the setup dialog over it closes.
-    if (e->type() == QEvent::WindowActivate)
-        return QDialog::event(e);
-    return Form::event(e);
-}
-
 void CopyForm::showEvent(QShowEvent *e)
 {
     Form::showEvent(e);
     if (!e->spontaneous() && IsLoaded())
-        Form_Activate();
+        Measure();
 }
 
-void CopyForm::Form_Activate()
+void CopyForm::Measure()
 {
-    IgnoreErrors([this] { Action[0]->setEnabled(true); });
+    Action[0]->setEnabled(true);
     Engine.RequiredWidth = CheckTruncate();
 }
 
@@ -202,34 +191,27 @@ void CopyForm::UseSelectedPrinter()
 
 float CopyForm::CheckTruncate()
 {
-    IgnoreErrors([this] {
-        Coption[1]->setChecked(true);
-        Coption[0]->setEnabled(false);
-        Coption[1]->setEnabled(false);
-    });
+    Coption[1]->setChecked(true);
+    Coption[0]->setEnabled(false);
+    Coption[1]->setEnabled(false);
     IgnoreErrors([this] { UseSelectedPrinter(); });
     Printer &printer = PrinterInUse();
     const int unit = printer.ScaleMode();
     IgnoreErrors([&] { printer.SetScaleMode(Printer::UnitTwips); });
 
     float W = 0;
-    if (PrintMode >= 2 && PrintMode <= 4) {
-        IgnoreErrors([&] {
-            if (documentGrids.empty())
-                return;
-            const GridModel *grid = documentGrids.front();
-            for (int c = 0; c < grid->Cols(); ++c)
-                if (grid->ColWidth(c) > 1)
-                    W += static_cast<float>(grid->ColWidth(c)) + 128.4f;
-        });
+    if (PrintMode >= 2 && PrintMode <= 4 && !documentGrids.empty()) {
+        const GridModel *grid = documentGrids.front();
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->ColWidth(c) > 1)
+                W += static_cast<float>(grid->ColWidth(c)) + 128.4f;
     }
     if (W != 0) {
         W *= 1.15f;
-        if (W > static_cast<float>(printer.Width()))
-            IgnoreErrors([this] {
-                Coption[0]->setEnabled(true);
-                Coption[1]->setEnabled(true);
-            });
+        if (W > static_cast<float>(printer.Width())) {
+            Coption[0]->setEnabled(true);
+            Coption[1]->setEnabled(true);
+        }
     }
     IgnoreErrors([&] { printer.SetScaleMode(unit); });
     return W;
@@ -240,8 +222,7 @@ void CopyForm::PrinterSetup()
     // A failure ends the setup quietly.
     IgnoreErrors([this] {
         UseSelectedPrinter();
-        const ModalStack::Entry cover(nullptr);
-        ShowPrintSetup(PrinterInUse(), ModalStack::Top());
+        ShowPrintSetup(PrinterInUse(), ModalStack::Exec);
         Engine.RequiredWidth = CheckTruncate();
     });
 }
@@ -327,11 +308,9 @@ void CopyForm::PrintThis()
 void CopyForm::HoldControls(bool hold)
 {
     printing = hold;
-    IgnoreErrors([hold, this] {
-        const std::array<QWidget *, 4> held{Plist, Cframe, Action[0], Action[2]};
-        for (QWidget *control : held)
-            control->setEnabled(!hold);
-    });
+    const std::array<QWidget *, 4> held{Plist, Cframe, Action[0], Action[2]};
+    for (QWidget *control : held)
+        control->setEnabled(!hold);
 }
 
 bool CopyForm::PrintCopy(Printer &printer)

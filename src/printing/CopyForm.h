@@ -68,16 +68,18 @@ protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Unload() override;
-    // On every showing: "&Print" enabled and the document measured.
-    void Form_Activate() override;
     // Closing the dialog is cancelling it: "&Cancel" closes it, or stops the
     // job in progress.
     bool Form_QueryUnload() override;
-    bool event(QEvent *event) override;
+    // On every showing, before any command reaches the dialog: "&Print"
+    // enabled and the document measured; not again when a box or the page
+    // setup over it closes.
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Measure();
+
     std::vector<GridModel *> documentGrids;
     // The user's choices from the last opening.
     struct Choices {

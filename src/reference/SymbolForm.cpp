@@ -1,7 +1,6 @@
 #include "reference/SymbolForm.h"
 
 #include "core/WindowServices.h"
-#include "core/state/ReportError.h"
 #include "platform/window/Controls.h"
 #include "platform/window/MenuClient.h"
 #include "reference/ReferencePictures.h"
@@ -37,18 +36,16 @@ void SymbolForm::CreateControls()
 
 void SymbolForm::Form_Load()
 {
-    IgnoreErrors([this] { CentreForm(*this); });
+    CentreForm(*this);
 }
 
 void SymbolForm::Form_Resize()
 {
     if (!client || !Simage)
         return;
-    IgnoreErrors([this] {
-        const double top = (ControlHeight(*client) - ControlHeight(*Simage)) / 2.0;
-        const double left = (ControlWidth(*client) - ControlWidth(*Simage)) / 2.0;
-        MoveControl(*Simage, left, top);
-    });
+    const double top = (ControlHeight(*client) - ControlHeight(*Simage)) / 2.0;
+    const double left = (ControlWidth(*client) - ControlWidth(*Simage)) / 2.0;
+    MoveControl(*Simage, left, top);
 }
 
 void SymbolForm::Fmenu_Click(int)

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// Waits seconds while the window events run (Pause), and ends early once
+// Waits seconds while the window events run, and ends early once
 // stopped answers true, so a window closed during a long silence lets its
 // presentation go at once. Returns false when the wait was stopped.
 bool SignalWait(double seconds, const std::function<bool()> &stopped);

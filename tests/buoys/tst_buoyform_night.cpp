@@ -8,6 +8,7 @@
 #include "LightChart.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
+#include "WindowEvents.h"
 
 #include "buoys/BuoyForm.h"
 #include "buoys/draw/BuoyKinds.h"
@@ -86,15 +87,15 @@ void TestBuoyFormNight::timerFollowsActivation()
     // Let the window system's own activation of the shown window pass first.
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form, HangCeilingMs));
-    form.Activate();
+    Activate(form);
     QVERIFY(form.Ltimer->isActive());
     QCOMPARE(form.Ltimer->interval(), 100);
-    form.Deactivate();
+    Deactivate(form);
     QVERIFY(!form.Ltimer->isActive());
     const long elapsed = form.Lights().ElapsedTicks();
     QTest::qWait(250);
     QCOMPARE(form.Lights().ElapsedTicks(), elapsed);
-    form.Activate();
+    Activate(form);
     QVERIFY(form.Ltimer->isActive());
 }
 

@@ -54,6 +54,26 @@ private slots:
         QVERIFY(!FormInstance<IntroForm>().isVisible());
     }
 
+    // The check box holding the focus shows it from the opening on, before
+    // any Tab: drawn with the focus it differs from itself without it.
+    void focusShownFromTheOpening()
+    {
+        QImage focused;
+        QImage unfocused;
+        ShowIntroForm([&](IntroForm &form) {
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(QApplication::focusWidget(), form.Icheck[0]);
+            focused = form.Icheck[0]->grab().toImage();
+            form.Icheck[0]->clearFocus();
+            unfocused = form.Icheck[0]->grab().toImage();
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        QVERIFY(!focused.isNull());
+        QVERIFY(focused != unfocused);
+    }
+
     // The three paragraphs word for word; only a maximised window mode drops
     // the advice to maximise the screen.
     void paragraphs_data()

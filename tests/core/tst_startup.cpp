@@ -1,5 +1,6 @@
 #include "tst_useroptions_fixture.h"
 
+#include "HelpReady.h"
 #include "LateExpose.h"
 #include "TestDatabase.h"
 
@@ -440,8 +441,11 @@ private slots:
             form.show();
             QTest::keyClick(&form, Qt::Key_F1);
             if (HelpWindow *help = CurrentHelpWindow()) {
-                help->WaitUntilReady();
+                WaitUntilHelpReady(*help);
                 opened = help->CurrentPage();
+                // It belongs to the modal window F1 was pressed in, which
+                // would block it otherwise.
+                QCOMPARE(help->parentWidget(), &form);
                 QCOMPARE(help->HelpFile(), AppPath + QStringLiteral("NORVANTA.CHM"));
             }
             form.close();

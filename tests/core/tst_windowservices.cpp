@@ -185,38 +185,45 @@ private slots:
         QCOMPARE(painted, 3);
     }
 
-    // Pause(0) returns before any waiting event runs; a negative time still
-    // lets them run once.
-    void pauseRunsEventsOnlyWhenWaiting_data()
+    // The wait returns at once when it is already done, running nothing
+    // that waits; otherwise it lets the waiting events run, and returns once
+    // done answers, or false once the time has passed without it.
+    void waitRunsEventsOnlyWhenWaiting_data()
     {
-        QTest::addColumn<float>("seconds");
+        QTest::addColumn<bool>("doneAtOnce");
+        QTest::addColumn<double>("seconds");
         QTest::addColumn<bool>("ran");
-        QTest::addRow("zero") << 0.0f << false;
-        QTest::addRow("negative") << -1.0f << true;
-        QTest::addRow("short") << 0.01f << true;
+        QTest::addColumn<bool>("answered");
+        QTest::addRow("done-at-once") << true << 1.0 << false << true;
+        QTest::addRow("no-time") << false << 0.0 << false << false;
+        QTest::addRow("done-by-an-event") << false << 5.0 << true << true;
     }
 
-    void pauseRunsEventsOnlyWhenWaiting()
+    void waitRunsEventsOnlyWhenWaiting()
     {
-        QFETCH(float, seconds);
+        QFETCH(bool, doneAtOnce);
+        QFETCH(double, seconds);
         QFETCH(bool, ran);
+        QFETCH(bool, answered);
         bool timerRan = false;
         QTimer::singleShot(0, this, [&] { timerRan = true; });
-        Pause(seconds);
+        const bool done = WaitUntil([&] { return doneAtOnce || timerRan; }, seconds, QEventLoop::AllEvents);
+        QCOMPARE(done, answered);
         QCOMPARE(timerRan, ran);
         QTRY_VERIFY(timerRan); // leave no event behind for the next case
     }
 
-    // Timers keep running while Pause waits, not just once at its start or
-    // end: the second of two timers is started by the first one's tick, 20 ms
-    // into a wait of a second. Pause returns once the time has passed.
-    void pauseLetsTimersRun()
+    // Timers keep running while the wait goes on, not just once at its start
+    // or end: the second of two timers is started by the first one's tick,
+    // 20 ms into a wait of a second that nothing ends early. The wait returns
+    // once the time has passed.
+    void waitLetsTimersRun()
     {
         bool secondRan = false;
         QTimer::singleShot(20, this, [&] { QTimer::singleShot(20, this, [&] { secondRan = true; }); });
         QElapsedTimer clock;
         clock.start();
-        Pause(1.0f);
+        QVERIFY(!WaitUntil([] { return false; }, 1.0, QEventLoop::AllEvents));
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed < HangCeilingMs, qPrintable(QString::number(elapsed)));

@@ -4,6 +4,7 @@
 #include "Press.h"
 #include "QuizWindowFixture.h"
 #include "WrappedText.h"
+#include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 
 #include "lights/LightForm.h"
@@ -411,17 +412,17 @@ private slots:
         LightForm &form = Open();
         QVERIFY(!form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Activate();
+        Activate(form);
         QVERIFY(form.Ltimer[0]->isActive());
         QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
         QVERIFY(!form.Ltimer[1]->isActive());
         Click(form.Action[5]);
         QVERIFY(form.Ltimer[1]->isActive());
         QCOMPARE(form.Ltimer[1]->interval(), 100);
-        form.Deactivate();
+        Deactivate(form);
         QVERIFY(!form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
-        form.Activate();
+        Activate(form);
         QVERIFY(form.Ltimer[0]->isActive());
         QVERIFY(!form.Ltimer[1]->isActive());
         Click(form.Action[5]);

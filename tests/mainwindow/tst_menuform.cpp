@@ -3,6 +3,7 @@
 #include "HangCeiling.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
+#include "WindowEvents.h"
 #include "core/AboutForm.h"
 #include "core/LoadUser.h"
 #include "core/Main.h"
@@ -251,6 +252,30 @@ private slots:
         QVERIFY(endCodes.isEmpty());
     }
 
+    // Two quick clicks on an icon, the window the first opened closed
+    // between them: the second press comes as a double click and is a click
+    // of its own, never lost.
+    void clickAfterTheWindowClosedOpensAgain_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::addRow("8-user-options") << 8 << "UserForm";
+        QTest::addRow("1-shapes") << 1 << "ShapeForm";
+    }
+    void clickAfterTheWindowClosedOpensAgain()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        // As a widget is given them: press, release, the second press as a
+        // double click, release.
+        QWidget *icon = form->Simage[index];
+        QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+        QCOMPARE(shown, QStringList{window});
+        QTest::mouseDClick(icon, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+        QTest::mouseRelease(icon, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+        QCOMPARE(shown, QStringList({window, window}));
+    }
+
     // A right click on an icon is no click.
     void rightClickOnIconOpensNothing()
     {
@@ -311,7 +336,7 @@ private slots:
         QVERIFY(ShowIntro);
         QVERIFY(!MultiChoice);
         shown.clear();
-        form->Activate();
+        Activate(*form);
         QCOMPARE(shown, QStringList{"IntroForm"});
     }
 
@@ -694,14 +719,14 @@ private slots:
     // Activation starts the scene; deactivation stops both timers and rewinds it.
     void activation()
     {
-        form->Activate();
+        Activate(*form);
         QVERIFY(form->Mtimer.isActive());
         QCOMPARE(form->Mtimer.interval(), 100);
         QVERIFY(shown.isEmpty());
         form->Ltimer.start();
         form->Scene.SceneStep = 300;
 
-        form->Deactivate();
+        Deactivate(*form);
         QVERIFY(!form->Mtimer.isActive());
         QVERIFY(!form->Ltimer.isActive());
         QCOMPARE(form->Scene.SceneStep, 0);
@@ -719,11 +744,11 @@ private slots:
     void activationShowsTheIntroductionOnce()
     {
         ShowIntro = true;
-        form->Activate();
+        Activate(*form);
         QCOMPARE(shown, QStringList{"IntroForm"});
         QVERIFY(!ShowIntro);
-        form->Deactivate();
-        form->Activate();
+        Deactivate(*form);
+        Activate(*form);
         QCOMPARE(shown, QStringList{"IntroForm"});
     }
 

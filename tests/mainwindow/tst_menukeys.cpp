@@ -9,6 +9,7 @@
 #include "core/state/Global.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Form.h"
+#include "platform/window/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,9 @@
 #include <memory>
 
 namespace {
+constexpr long White = 16777215;
+constexpr long Grey = 8421504;
+
 // The icons by index as they stand from left to right, with their hover texts.
 const int RowOrder[MenuForm::IconCount] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
 const char *const HoverTexts[MenuForm::IconCount] = {
@@ -51,14 +55,27 @@ private slots:
         fixture.reset();
     }
 
-    // The window opens with the focus on the first icon; each Tab goes to the
-    // next icon along the row, the Exit icon last, and round again. The icon
-    // with the focus is drawn with a frame it lacks without it, and once
-    // tabbed to is named under it as the hovered one is.
+    // The window opens with the focus on the first icon, and shows it there
+    // as a Tab shows it: the icon raised in its frame and named under it.
+    void focusedIconIsShownFromTheStart()
+    {
+        QCOMPARE(QApplication::focusWidget(), form->Simage[0]);
+        QVERIFY(form->Slabel0->isVisible());
+        QCOMPARE(form->Slabel0->text(), QString::fromLatin1(HoverTexts[0]));
+        // The frame runs round the icon on the window, lit from the top left.
+        const QRect icon = form->Simage[0]->geometry();
+        const QPoint middle = icon.center();
+        QCOMPARE(form->Surface->PixelColour(middle.x(), icon.top()), White);
+        QCOMPARE(form->Surface->PixelColour(icon.left(), middle.y()), White);
+        QCOMPARE(form->Surface->PixelColour(icon.right() + 1, middle.y()), Grey);
+    }
+
+    // Each Tab goes to the next icon along the row, the Exit icon last, and
+    // round again. The icon with the focus is drawn with a frame it lacks
+    // without it, and is named under it as the hovered one is.
     void tabWalksTheIconsAlongTheRow()
     {
         QCOMPARE(QApplication::focusWidget(), form->Simage[RowOrder[0]]);
-        QVERIFY(!form->Slabel0->isVisible());
         std::array<QImage, MenuForm::IconCount> unfocused;
         for (int i = 0; i < MenuForm::IconCount; ++i)
             unfocused[i] = form->Simage[i]->grab().toImage();

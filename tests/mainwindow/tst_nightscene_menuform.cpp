@@ -1,5 +1,6 @@
 #include "ProgramState.h"
 #include "TestDatabase.h"
+#include "WindowEvents.h"
 
 #include "core/state/Global.h"
 #include "mainwindow/MenuForm.h"
@@ -31,7 +32,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // The tests tick the scene themselves.
-        form->Deactivate();
+        Deactivate(*form);
     }
     void cleanup()
     {
@@ -42,10 +43,10 @@ private slots:
     // Activation starts the step timer, whose ticks run the steps.
     void activationRunsTheSteps()
     {
-        form->Activate();
+        Activate(*form);
         QVERIFY(form->Mtimer.isActive());
         QTRY_VERIFY(form->Scene.SceneStep >= 2);
-        form->Deactivate();
+        Deactivate(*form);
         QVERIFY(!form->Mtimer.isActive());
         QCOMPARE(form->Scene.SceneStep, 0);
     }
@@ -59,9 +60,9 @@ private slots:
             form->Scene.Mtimer_Timer();
         QVERIFY(form->Ltimer.isActive());
         QVERIFY(form->Mpicture[2]->isVisible());
-        form->Deactivate();
+        Deactivate(*form);
         QVERIFY(!form->Ltimer.isActive());
-        form->Activate();
+        Activate(*form);
         form->Mtimer.stop();
         form->Scene.Mtimer_Timer();
         QVERIFY(form->Mpicture[1]->isVisible());

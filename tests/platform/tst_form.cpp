@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 // A window with one label and a button pair, counting its loads in a member
@@ -91,6 +92,75 @@ public:
     InnerForm() : LoggingForm(QStringLiteral("inner")) {}
 };
 
+// A window whose load throws where the test says, once for each throw
+// left; it shows itself while loading, as a window that measures itself on
+// screen does.
+class FailingForm : public Form
+{
+    Q_OBJECT
+
+public:
+    FailingForm() : Form(QStringLiteral("Failing"), 0, true) {}
+
+    enum class Step { CreateControls, FormLoad, FormLoadOnScreen };
+    Q_ENUM(Step)
+    Step step = Step::CreateControls;
+    int throws = 0;
+    QPointer<QPushButton> close;
+
+protected:
+    void CreateControls() override
+    {
+        close = new QPushButton(QStringLiteral("&Close"), this);
+        connect(close, &QPushButton::clicked, this, [this] { Unload(); });
+        SetCancelButton(close);
+        resize(200, 100);
+        ThrowAt(Step::CreateControls);
+    }
+    void Form_Load() override
+    {
+        ThrowAt(Step::FormLoad);
+        ShowWhileLoading();
+        ThrowAt(Step::FormLoadOnScreen);
+    }
+
+private:
+    void ThrowAt(Step here)
+    {
+        if (step == here && throws > 0) {
+            --throws;
+            throw std::runtime_error("the table is missing");
+        }
+    }
+};
+
+// A window whose Ok counts its presses and closes it.
+class PromptForm : public Form
+{
+public:
+    PromptForm() : Form(QStringLiteral("Prompt"), 0, true) {}
+
+    int okPresses = 0;
+    QPointer<QPushButton> ok;
+    QPointer<QPushButton> cancel;
+
+protected:
+    void CreateControls() override
+    {
+        ok = new QPushButton(QStringLiteral("&Ok"), this);
+        cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        cancel->move(0, 40);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            ++okPresses;
+            Unload();
+        });
+        connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        SetDefaultButton(ok);
+        SetCancelButton(cancel);
+        resize(200, 100);
+    }
+};
+
 bool Showing(const Form &form) { return form.LoadState() == Form::State::Shown && form.isVisible(); }
 } // namespace
 
@@ -154,7 +224,7 @@ private slots:
                 Form::SetModalHook(resizeAndClose);
                 form.ShowModal();
             } else {
-                form.ShowModeless();
+                form.Load();
                 resizeAndClose(form);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
@@ -218,14 +288,14 @@ private slots:
         form.log = &log;
         QList<bool> again;
         if (whileLoading)
-            form.whileLoading = [&] { again << form.ShowModal() << form.ShowModeless(); };
+            form.whileLoading = [&] { again << form.ShowModal(); };
         WhenReady(&form, [&] { return Showing(form); }, [&] {
             if (!whileLoading)
-                again << form.ShowModal() << form.ShowModeless();
+                again << form.ShowModal();
             form.Unload();
         });
         QVERIFY(form.ShowModal());
-        QCOMPARE(again, QList<bool>({false, false}));
+        QCOMPARE(again, QList<bool>({false}));
         QCOMPARE(form.LoadState(), Form::State::Unloaded);
         form.whileLoading = {};
         WhenReady(&form, [&] { return Showing(form); }, [&] { form.Unload(); });
@@ -324,6 +394,104 @@ private slots:
         QCOMPARE(answer, int(MsgBoxAnswer::Ok));
         QCOMPARE(openerClicks, 0);
         QCOMPARE(formClicks, 1);
+    }
+
+    // A load step that throws, opened by a click on its opener: the error
+    // is reported once, the window is left closed with none of its
+    // controls, and the next click opens it. A reporter that asks for the
+    // load again gets it.
+    void aLoadThatThrowsLeavesTheWindowOpenable_data()
+    {
+        QTest::addColumn<FailingForm::Step>("step");
+        QTest::addColumn<int>("throws");
+        QTest::addColumn<bool>("retry");
+        QTest::addRow("create-controls") << FailingForm::Step::CreateControls << 1 << false;
+        QTest::addRow("form-load") << FailingForm::Step::FormLoad << 1 << false;
+        QTest::addRow("form-load-on-screen") << FailingForm::Step::FormLoadOnScreen << 1 << false;
+        QTest::addRow("loaded-again-while-asked") << FailingForm::Step::FormLoadOnScreen << 2 << true;
+    }
+    void aLoadThatThrowsLeavesTheWindowOpenable()
+    {
+        QFETCH(FailingForm::Step, step);
+        QFETCH(int, throws);
+        QFETCH(bool, retry);
+        QStringList reported;
+        Form::SetLoadErrorReporter([&](const QString &location, const std::exception &e) {
+            reported << location + " " + e.what();
+            return retry && reported.size() < throws;
+        });
+        QPushButton opener(QStringLiteral("Open"));
+        opener.resize(200, 100);
+        opener.show();
+        opener.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opener));
+        auto &form = FormInstance<FailingForm>();
+        form.step = step;
+        form.throws = throws;
+        QList<bool> opened;
+        connect(&opener, &QPushButton::clicked, this, [&] { opened << form.ShowModal(); });
+
+        QTest::mouseClick(&opener, Qt::LeftButton);
+        QCOMPARE(opened, QList<bool>({true}));
+        QCOMPARE(reported, QStringList(throws, "FailingForm:Form_Load the table is missing"));
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
+        QVERIFY(!form.IsLoaded());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.windowModality(), Qt::NonModal);
+        QVERIFY(form.close.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        WhenReady(&form, [&] { return Showing(form); }, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
+        QTest::mouseClick(&opener, Qt::LeftButton);
+        QCOMPARE(opened, QList<bool>({true, true}));
+        QCOMPARE(reported.size(), throws);
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
+    }
+
+    // A person clicks and types on while a window closes: what comes after
+    // the window is gone goes to the window then in front, none of it lost
+    // and none of it to a window behind. Here Cancel closes the prompt, a
+    // click on its opener opens it again and a key meant for it follows,
+    // all before the first showing has returned.
+    void commandsAfterAClosingReachTheWindowInFront_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("okPresses");
+        QTest::addRow("space-on-ok") << int(Qt::Key_Space) << 1;
+        QTest::addRow("escape-cancels") << int(Qt::Key_Escape) << 0;
+    }
+    void commandsAfterAClosingReachTheWindowInFront()
+    {
+        QFETCH(int, key);
+        QFETCH(int, okPresses);
+        QWidget main;
+        auto *opener = new QPushButton(QStringLiteral("Options"), &main);
+        auto *behind = new QPushButton(QStringLiteral("Lights"), &main);
+        behind->move(0, 40);
+        main.resize(200, 100);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        behind->setFocus();
+        int behindPresses = 0;
+        connect(behind, &QPushButton::clicked, this, [&] { ++behindPresses; });
+        auto &form = FormInstance<PromptForm>();
+        QList<bool> opened;
+        connect(opener, &QPushButton::clicked, this, [&] { opened << form.ShowModal(); });
+        WhenReady(&form, [&] { return Showing(form); }, [&] {
+            connect(form.cancel, &QPushButton::clicked, this, [&] {
+                QVERIFY(!form.isVisible());
+                QTest::mouseClick(opener, Qt::LeftButton);
+                QTest::keyClick(behind, Qt::Key(key));
+            });
+            QTest::mouseClick(form.cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_COMPARE(opened, QList<bool>({true, true}));
+        QCOMPARE(form.okPresses, okPresses);
+        QCOMPARE(behindPresses, 0);
+        QCOMPARE(form.LoadState(), Form::State::Unloaded);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ProgramState.h"
 
 #include "platform/ask/MsgBox.h"
+#include "HelpReady.h"
 #include "platform/help/HelpViewer.h"
 
 #include <QCryptographicHash>
@@ -38,7 +39,7 @@ private:
     {
         HelpWindow *window = HtmlHelp(nullptr, file, command, data);
         if (window)
-            window->WaitUntilReady();
+            WaitUntilHelpReady(*window);
         return window;
     }
 
@@ -244,15 +245,68 @@ private slots:
         QCOMPARE(good->ContentTitles(), pageTitles());
     }
 
-    // Help asked for while a modal window is open belongs to that window, so
-    // the modal window does not block it, and it closes with it.
+    // Esc closes the viewer wherever its focus is, as it closes every other
+    // window; the next request opens it again.
+    void escapeClosesTheViewer_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("contents") << HelpCommand::DisplayToc << "QTreeView";
+        QTest::addRow("index-keyword") << HelpCommand::DisplayIndex << "QLineEdit";
+        QTest::addRow("page") << HelpCommand::HelpContext << "QTextBrowser";
+    }
+    void escapeClosesTheViewer()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, focus);
+        QPointer<HelpWindow> window = open(helpFile, command, 1300);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (focus == "QTextBrowser")
+            QTest::mouseClick(window->findChild<QTextBrowser *>()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->metaObject()->className(), focus.toLatin1());
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(!CurrentHelpWindow());
+        QVERIFY(open(helpFile, command, 1300));
+    }
+
+    // By keys alone: opened on a window's topic, the arrows and Enter in the
+    // contents open the next page; Ctrl+Tab brings the index, where a
+    // keyword typed and Enter open its page.
+    void keyboardReachesEveryPart()
+    {
+        QPointer<HelpWindow> window = open(helpFile, HelpCommand::HelpContext, 1300);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("lights.html"));
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        QVERIFY(QApplication::focusWidget());
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("shapes.html"));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window->CurrentTab(), 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Buoys"));
+        press(Qt::Key_Return);
+        QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("buoys.html"));
+    }
+
+    // Help given a modal window as its owner belongs to it, so the modal
+    // window does not block it, and it closes with it.
     void helpOverModalWindowBelongsToIt()
     {
         auto *modal = new QDialog;
         modal->setWindowModality(Qt::ApplicationModal);
         modal->show();
         QTRY_COMPARE(QApplication::activeModalWidget(), modal);
-        QPointer<HelpWindow> window = open(helpFile, HelpCommand::HelpContext, 1000);
+        QPointer<HelpWindow> window = HtmlHelp(modal, helpFile, HelpCommand::HelpContext, 1000);
         QVERIFY(window);
         QCOMPARE(window->parentWidget(), modal);
         QVERIFY(window->isWindow());

@@ -14,6 +14,7 @@
 #include "printing/format/FormatDate.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -828,6 +829,56 @@ private slots:
         QCOMPARE(topAfterCancel, &document);
         QCOMPARE(copy.LoadState(), Form::State::Unloaded);
         QVERIFY(jobs.empty());
+    }
+
+    // The page setup opens on the paper and orientation the printer is set
+    // to: A5 and Landscape chosen and OK, the next Setup shows them, and OK
+    // there keeps them.
+    void setupOpensOnThePaperInUse()
+    {
+        SetPrintSetupHook({});
+        struct Seen {
+            QString paper;
+            bool landscape = false;
+        };
+        QList<Seen> seen;
+        // Answers the page setup once it is up: notes what it shows, makes
+        // the change asked for, and presses Enter (OK).
+        const auto answer = [&](const std::function<void(QWidget &)> &change) {
+            WhenReady(&FormInstance<CopyForm>(), [] {
+                QWidget *modal = QApplication::activeModalWidget();
+                return modal && modal->inherits("QPageSetupDialog") && modal->isVisible();
+            }, [&seen, change] {
+                QWidget &setup = *QApplication::activeModalWidget();
+                const auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                const auto *landscape = setup.findChild<QRadioButton *>(QStringLiteral("landscape"));
+                seen << Seen{paper ? paper->currentText() : QString(), landscape && landscape->isChecked()};
+                change(setup);
+                QTest::keyClick(&setup, Qt::Key_Return);
+            });
+        };
+        Show(2, [&](CopyForm &copy) {
+            answer([](QWidget &setup) {
+                auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                QVERIFY(paper);
+                paper->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(paper, QStringLiteral("A5"));
+                auto *landscape = setup.findChild<QRadioButton *>(QStringLiteral("landscape"));
+                QVERIFY(landscape);
+                landscape->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(landscape, Qt::Key_Space);
+            });
+            PrintDialogFixture::Click(copy.Action[2]);
+            answer([](QWidget &) {});
+            PrintDialogFixture::Click(copy.Action[2]);
+            PrintDialogFixture::Click(copy.Action[1]);
+        });
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[1].paper.startsWith("A5"), qPrintable(seen[1].paper));
+        QVERIFY(seen[1].landscape);
+        const QPageLayout kept = PrinterInUse().PageLayout();
+        QVERIFY(kept.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+        QCOMPARE(kept.orientation(), QPageLayout::Landscape);
     }
 
     void copiesTextSelectedOnFocus()

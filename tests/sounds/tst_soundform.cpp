@@ -7,6 +7,7 @@
 #include "QuizWindowFixture.h"
 #include "SoundPictures.h"
 #include "SoundServer.h"
+#include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_listform_driver.h"
 
@@ -916,7 +917,7 @@ private slots:
         AddSignal(*fixture, "h", "b", "e", {Sound(3, 1, 1)});
         SoundForm &form = Open();
         QVERIFY(!form.Fmenu[2]->isEnabled());
-        form.Activate();
+        Activate(form);
         QVERIFY(form.Fmenu[2]->isEnabled());
         QTest::mouseClick(form.Action[3], Qt::LeftButton);
         Form::SetModalHook([](Form &shown) {
@@ -942,7 +943,7 @@ private slots:
         LinkRecordOne = 7;
         LinkTypeTwo = 4;
         SoundForm &form = Open();
-        form.Activate();
+        Activate(form);
         QCOMPARE(form.Series().Items(), std::vector<long>{a});
         for (int i = 0; i < 3; ++i)
             QVERIFY(!form.Fmenu[i]->isEnabled());

@@ -2,8 +2,6 @@
 
 #include "platform/ask/MsgBox.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -14,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -75,11 +74,6 @@ HelpWindow *HtmlHelp(QWidget *owner, const QString &helpFile, int command, int d
     if (command != HelpCommand::DisplayToc && command != HelpCommand::DisplayIndex &&
         command != HelpCommand::HelpContext)
         return CurrentHelpWindow();
-
-    // A modal window blocks every window but its own: help asked for while one
-    // is open must belong to it to be usable.
-    if (QWidget *modal = QApplication::activeModalWidget())
-        owner = modal;
 
     HelpWindow *window = current().data();
     if (window && window->HelpFile() != helpFile) {
@@ -161,6 +155,17 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    // The keyboard follows the tab in front: the contents' list or the
+    // index's keyword box.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 0)
+            contents->setFocus();
+        else
+            indexFilter->setFocus();
+    });
+    // Esc closes it, as it closes every other window.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
     connect(contents, &QTreeView::activated, this, [this](const QModelIndex &i) {
         if (QHelpContentItem *item = engine->contentModel()->contentItemAt(i))
             ShowPage(item->url());
@@ -216,6 +221,11 @@ void HelpWindow::ShowContext(int helpContext)
         return;
     }
     ShowPage(links.first().url);
+    // The tab in front has the keyboard.
+    if (tabs->currentIndex() == 0)
+        contents->setFocus();
+    else
+        indexFilter->setFocus();
 }
 
 void HelpWindow::ShowKeyword(const QString &keyword)
@@ -265,16 +275,3 @@ QStringList HelpWindow::ContentTitles() const
 }
 
 QStringList HelpWindow::IndexKeywords() const { return engine->indexModel()->stringList(); }
-
-bool HelpWindow::WaitUntilReady(int timeoutMs) const
-{
-    QDeadlineTimer deadline(timeoutMs);
-    // The index is made after the contents: until it has rows it may not have begun.
-    while (engine->contentModel()->isCreatingContents() || engine->indexModel()->isCreatingIndex() ||
-           engine->contentModel()->rowCount() == 0 || engine->indexModel()->rowCount() == 0) {
-        if (deadline.hasExpired())
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}

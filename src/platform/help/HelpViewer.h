@@ -27,9 +27,9 @@ void SetAppHelpFile(const QString &path);
 QString AppHelpFile();
 
 // Carries out a help command on helpFile; data is the help context number for
-// HelpContext and 0 otherwise. The help window belongs to owner (or, while a
-// modal window is open, to that window, so that it can be used) and closes
-// with it. A help file that is missing or cannot be read is named in a
+// HelpContext and 0 otherwise. The help window belongs to owner and closes
+// with it: help asked for while a modal window is open is given that window,
+// which blocks every other one, as its owner. A help file that is missing or cannot be read is named in a
 // message and no window opens. Returns the help window, or null when there is
 // none afterwards.
 class HelpWindow;
@@ -64,8 +64,6 @@ public:
     int CurrentTab() const;
     QStringList ContentTitles() const;
     QStringList IndexKeywords() const;
-    // Waits until contents and index have been read from the file.
-    bool WaitUntilReady(int timeoutMs = 10000) const;
     // The engine behind the window (tests look up topics with it).
     QHelpEngine *Engine() const { return engine; }
 

@@ -5,6 +5,7 @@
 #include "platform/print/PrintQueue.h"
 #include "platform/values/Rounding.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -434,7 +435,31 @@ Printer &PrinterInUse()
 
 void SetPrintSetupHook(PrintSetupHook hook) { setupHook() = std::move(hook); }
 
-bool ShowPrintSetup(Printer &printer, QWidget *parent)
+namespace {
+// The page setup dialog shows a system printer's own default paper, not the
+// one the printer is set to: the paper in use is chosen in it again, as the
+// person would, so OK keeps what was not changed.
+void ChoosePaper(QPageSetupDialog &dialog, const QPageSize &paper)
+{
+    auto *sizes = dialog.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+    if (!sizes)
+        return;
+    int equivalent = -1;
+    for (int entry = 0; entry < sizes->count(); ++entry) {
+        const QPageSize size = sizes->itemData(entry).value<QPageSize>();
+        if (size == paper) {
+            sizes->setCurrentIndex(entry);
+            return;
+        }
+        if (equivalent < 0 && size.isEquivalentTo(paper))
+            equivalent = entry;
+    }
+    if (equivalent >= 0)
+        sizes->setCurrentIndex(equivalent);
+}
+} // namespace
+
+bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run)
 {
     QPageLayout layout = printer.PageLayout();
     bool accepted = false;
@@ -450,8 +475,9 @@ bool ShowPrintSetup(Printer &printer, QWidget *parent)
             device.emplace(system, QPrinter::HighResolution);
         }
         device->setPageLayout(layout);
-        QPageSetupDialog dialog(&*device, parent);
-        accepted = dialog.exec() == QDialog::Accepted;
+        QPageSetupDialog dialog(&*device);
+        ChoosePaper(dialog, layout.pageSize());
+        accepted = run(dialog) == QDialog::Accepted;
         layout = device->pageLayout();
     }
     if (accepted)

@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
+class QDialog;
 class QPagedPaintDevice;
-class QWidget;
 
 // What the printer raises: 380 when it refuses a property value (a font
 // size, a unit or a fill style it cannot take), 482 when the printer itself
@@ -191,9 +191,10 @@ private:
 // The printer the program prints on, shared by its windows.
 Printer &PrinterInUse();
 
-// The print-setup dialog for the printer in use (paper and orientation);
-// what the user chooses stays with that printer. False when cancelled.
-bool ShowPrintSetup(Printer &printer, QWidget *parent);
+// The print-setup dialog for the printer in use (paper and orientation),
+// opened on what the printer is set to and shown modally by run; what the
+// user chooses stays with that printer. False when cancelled.
+bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run);
 // Tests answer the dialog: the hook may change the layout and returns
 // whether it was accepted. An empty hook restores the real dialog.
 using PrintSetupHook = std::function<bool(QPageLayout &layout)>;

@@ -1,5 +1,6 @@
 #include "platform/window/Form.h"
 
+#include "platform/ask/MsgBox.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/ModalStack.h"
@@ -12,6 +13,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +28,20 @@ Form::HelpHandler &helpHandler()
 {
     static Form::HelpHandler handler;
     return handler;
+}
+
+Form::LoadErrorReporter &loadErrorReporter()
+{
+    static Form::LoadErrorReporter reporter;
+    return reporter;
+}
+
+bool Report(const QString &location, const std::exception &error)
+{
+    if (loadErrorReporter())
+        return loadErrorReporter()(location, error);
+    MsgBox(QString::fromLocal8Bit(error.what()), MsgBoxStyle::Exclamation, location);
+    return false;
 }
 
 std::vector<QPointer<Form>> &registry()
@@ -53,6 +70,7 @@ Form::Form(const QString &caption, int helpContext, bool fixedFrame)
 
 void Form::SetModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 void Form::SetHelpHandler(HelpHandler handler) { helpHandler() = std::move(handler); }
+void Form::SetLoadErrorReporter(LoadErrorReporter reporter) { loadErrorReporter() = std::move(reporter); }
 
 void Form::Load()
 {
@@ -62,6 +80,8 @@ void Form::Load()
         // No loop of the window's own to post it to: it runs at once.
         state = State::Shown;
         Form_Opened();
+    } else if (ReportLoadFailure()) {
+        Load();
     }
 }
 
@@ -78,14 +98,48 @@ bool Form::LoadControls()
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    CreateControls();
-    KeepMinimumSize();
-    Form_Load();
+    try {
+        CreateControls();
+        KeepMinimumSize();
+        Form_Load();
+    } catch (...) {
+        // Thrown across no event handler of Qt's: the window that could not
+        // load stays openable.
+        loadFailure = std::current_exception();
+        AbandonLoad();
+        return false;
+    }
     if (!loaded) {
         state = State::Unloaded;
         return false;
     }
     return true;
+}
+
+void Form::AbandonLoad()
+{
+    hide();
+    setWindowModality(Qt::NonModal);
+    loaded = false;
+    // The step that threw has returned: no handler of these controls runs.
+    for (QObject *control : BuiltControls())
+        delete control;
+    state = State::Unloaded;
+    emit Unloaded();
+}
+
+bool Form::ReportLoadFailure()
+{
+    if (!loadFailure)
+        return false;
+    const QString location = QString::fromLatin1(metaObject()->className()) + QStringLiteral(":Form_Load");
+    try {
+        std::rethrow_exception(std::exchange(loadFailure, nullptr));
+    } catch (const std::exception &e) {
+        return Report(location, e);
+    } catch (...) {
+        return Report(location, std::runtime_error("unknown error"));
+    }
 }
 
 bool Form::Refused()
@@ -115,6 +169,13 @@ bool Form::ShowModal()
 {
     if (Refused())
         return false;
+    if (!RunModal() && ReportLoadFailure())
+        return ShowModal();
+    return true;
+}
+
+bool Form::RunModal()
+{
     opener = ModalStack::Top();
     modalRequested = true;
     ModalStack::Entry entry(this);
@@ -122,10 +183,10 @@ bool Form::ShowModal()
     const bool loadedNow = LoadControls();
     entry.SetLoading(false);
     if (!loadedNow) {
-        // The load steps unloaded the window again.
+        // The load steps unloaded the window again, or failed.
         setWindowModality(Qt::NonModal);
         modalRequested = false;
-        return true;
+        return false;
     }
     inModal = true;
     state = State::Shown;
@@ -151,19 +212,6 @@ bool Form::ShowModal()
     // Every handler of this window ran inside its loop, which has ended: no
     // window is shown twice, so none of them is still running.
     DestroyControls();
-    return true;
-}
-
-bool Form::ShowModeless()
-{
-    if (Refused())
-        return false;
-    opener = nullptr;
-    if (!LoadControls())
-        return true;
-    state = State::Shown;
-    show();
-    PostOpened();
     return true;
 }
 
@@ -279,6 +327,9 @@ void Form::showEvent(QShowEvent *e)
     // resize or maximise from the start.
     if (fixedFrame && loaded)
         setFixedSize(size());
+    // The control with the focus shows it from the start, not only once a
+    // Tab has been pressed: a keyboard user must see where keys will go.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(e);
     if (loaded && !resizedSinceLoad) {
         resizedSinceLoad = true;

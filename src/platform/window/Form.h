@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -28,8 +29,6 @@ public:
     // and waits until it closes; the window is unloaded when this returns.
     // A window already loading or open is raised instead, and false returned.
     bool ShowModal();
-    // Loads the window and shows it without waiting; refused as ShowModal.
-    bool ShowModeless();
     // Builds the controls and runs the load and opened steps, without showing
     // the window.
     void Load();
@@ -63,10 +62,15 @@ public:
     using HelpHandler = std::function<void(int helpContext)>;
     static void SetHelpHandler(HelpHandler handler);
 
-    // The activation events, callable by tests that cannot rely on a window
-    // manager to activate windows.
-    void Activate() { Form_Activate(); }
-    void Deactivate() { Form_Deactivate(); }
+    // A load step that throws leaves the window unloaded, ready to open
+    // again, and the error goes to the reporter once, with the window's
+    // location text ("Window:Form_Load"). It answers true to load the window
+    // again (a lock that may pass). Without one, a message box tells it.
+    using LoadErrorReporter = std::function<bool(const QString &location, const std::exception &error)>;
+    static void SetLoadErrorReporter(LoadErrorReporter reporter);
+
+    // The modal stack tells the window when a modal window covers it and
+    // when that one has closed.
     void Cover() { Form_Covered(); }
     void Uncover() { Form_Uncovered(); }
 
@@ -114,14 +118,22 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // The first showing after a load lays the window out (Form_Resize) even
     // when its size has not changed since the last time it was open; a fixed
-    // dialog is fixed at the size it has then.
+    // dialog is fixed at the size it has then. The focus is shown from the
+    // showing on.
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The load steps; false when they unloaded the window again.
+    // The load steps; false when they unloaded the window again or failed.
     bool LoadControls();
+    // A load step threw: what it built goes and the window is unloaded.
+    void AbandonLoad();
+    // Tells the reporter of a failed load, once; true to load again.
+    bool ReportLoadFailure();
+    // Loads, shows and waits for a modal window on the modal stack; false
+    // when it did not load.
+    bool RunModal();
     // Refuses a window that is not unloaded, raising it when it is shown.
     bool Refused();
     // A modal window is a dialog of the window it opens over and blocks every
@@ -148,6 +160,8 @@ private:
     QPointer<QPushButton> cancelButton;
     // The window's children before its controls were built.
     std::vector<QPointer<QObject>> frameParts;
+    // The error the last load step threw, until it has been reported.
+    std::exception_ptr loadFailure;
 };
 
 namespace Forms {

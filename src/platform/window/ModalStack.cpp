@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,12 +19,28 @@ struct Open {
     const ModalStack::Entry *entry;
     QPointer<QWidget> window;
     bool loading = false;
+    // On screen once; hidden again, the window is closing until its entry ends.
+    bool shown = false;
+
+    bool Closing() const { return shown && window && !window->isVisible(); }
 };
 
 std::vector<Open> &stack()
 {
     static std::vector<Open> open;
     return open;
+}
+
+// A command that came while a window closed, with the object it went to.
+struct Held {
+    QPointer<QObject> target;
+    std::unique_ptr<QEvent> event;
+};
+
+std::vector<Held> &held()
+{
+    static std::vector<Held> commands;
+    return commands;
 }
 
 bool IsUserCommand(const QEvent &event)
@@ -44,11 +63,14 @@ bool IsUserCommand(const QEvent &event)
     }
 }
 
-// The widget a command goes to: a menu item's is the menu or bar it is in.
+// The widget a command goes to: a menu item's is the menu or bar it is in, a
+// shortcut's the widget it belongs to.
 QWidget *CommandWidget(QObject *target)
 {
     if (auto *widget = qobject_cast<QWidget *>(target))
         return widget;
+    if (auto *shortcut = qobject_cast<QShortcut *>(target))
+        return shortcut->parentWidget();
     if (auto *action = qobject_cast<QAction *>(target))
         for (QObject *shown : action->associatedObjects())
             if (auto *widget = qobject_cast<QWidget *>(shown))
@@ -69,6 +91,60 @@ int StackPlace(const QWidget *widget)
     return -1;
 }
 
+// The place of the topmost window on screen, -1 for none.
+int TopShownPlace()
+{
+    const auto &open = stack();
+    for (size_t i = open.size(); i-- > 0;)
+        if (open[i].window && open[i].window->isVisible())
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The control of the window that has, or on its activation will have, the
+// focus: the first one Tab reaches when none has had it yet.
+QWidget *FocusIn(QWidget &window)
+{
+    if (QWidget *focus = window.focusWidget())
+        return focus;
+    for (QWidget *w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (w->window() == &window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled()) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return w;
+        }
+    return &window;
+}
+
+// A held command goes where it would go now: a key to the window in front, to
+// its control with the focus; anything else to what it was aimed at, unless
+// a window opened since stands over it.
+void Deliver(Held &command)
+{
+    QObject *target = command.target;
+    const QEvent::Type type = command.event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        QWidget *front = ModalStack::Top();
+        target = front ? FocusIn(*front) : nullptr;
+    } else if (const QWidget *widget = CommandWidget(target); !widget || StackPlace(widget) < TopShownPlace()) {
+        return;
+    }
+    if (target)
+        QCoreApplication::sendEvent(target, command.event.get());
+}
+
+// Each held command is handed on from the event loop on its own, in the order
+// it came: one that opens a window finds the next ones going to that window.
+void Release()
+{
+    for (Held &command : std::exchange(held(), {}))
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [command = std::make_shared<Held>(std::move(command))] { Deliver(*command); },
+            Qt::QueuedConnection);
+}
+
+// No user command reaches a window while one over it loads; one that comes
+// while a window over it closes (hidden, its showing not yet returned) waits
+// until the closing has ended and then goes to the window in front.
 class LoadGate : public QObject
 {
 public:
@@ -77,18 +153,25 @@ public:
 protected:
     bool eventFilter(QObject *target, QEvent *event) override
     {
+        if (event->type() == QEvent::Show)
+            for (Open &o : stack())
+                if (o.window == target)
+                    o.shown = true;
         if (!IsUserCommand(*event))
             return false;
         const auto &open = stack();
-        const auto loading = std::find_if(open.rbegin(), open.rend(), [](const Open &o) { return o.loading; });
-        if (loading == open.rend())
+        const auto gate =
+            std::find_if(open.rbegin(), open.rend(), [](const Open &o) { return o.loading || o.Closing(); });
+        if (gate == open.rend())
             return false;
         const QWidget *widget = CommandWidget(target);
         if (!widget)
             return false;
-        const int loadingPlace = static_cast<int>(open.rend() - loading) - 1;
-        if (StackPlace(widget) > loadingPlace)
+        const int gatePlace = static_cast<int>(open.rend() - gate) - 1;
+        if (StackPlace(widget) > gatePlace)
             return false;
+        if (!gate->loading)
+            held().push_back(Held{target, std::unique_ptr<QEvent>(event->clone())});
         event->accept();
         return true;
     }
@@ -111,12 +194,16 @@ Form *FormOnTop()
 } // namespace
 
 namespace ModalStack {
+QWidget *TopModal()
+{
+    const int place = TopShownPlace();
+    return place < 0 ? nullptr : stack()[static_cast<size_t>(place)].window.data();
+}
+
 QWidget *Top()
 {
-    const auto &open = stack();
-    for (auto o = open.rbegin(); o != open.rend(); ++o)
-        if (o->window && o->window->isVisible())
-            return o->window;
+    if (QWidget *modal = TopModal())
+        return modal;
     if (QWidget *active = QApplication::activeWindow())
         return active;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -142,6 +229,8 @@ Entry::~Entry()
                open.end());
     if (covered && covered == FormOnTop())
         covered->Uncover();
+    if (std::none_of(open.begin(), open.end(), [](const Open &o) { return o.Closing(); }))
+        Release();
 }
 
 void Entry::SetLoading(bool loading)

@@ -15,15 +15,18 @@ namespace ModalStack {
 // The window a new modal window opens over: the topmost one on screen, or,
 // when none is, the active window (the main window).
 QWidget *Top();
+// The topmost modal window on screen; null when none is.
+QWidget *TopModal();
 
 // A modal window on the stack while this lives. The form under it, when the
 // top is one, is told it is covered, and told again when this ends that it
-// is uncovered. A box made where this layer is not seen (the page setup)
-// is covered by an entry without a window.
+// is uncovered.
 //
 // While an entry loads, no user command (mouse, key, shortcut, a close box)
 // reaches any window but those opened over it: a window is never used before
-// its load step has ended, nor its opener while it loads.
+// its load step has ended, nor its opener while it loads. Once its window
+// has been hidden, until the entry ends, the commands that come for the
+// windows under it wait, and then go to the window in front.
 class Entry
 {
 public:
