@@ -70,7 +70,7 @@ QWidget *CommandWidget(QObject *target)
     if (auto *widget = qobject_cast<QWidget *>(target))
         return widget;
     if (auto *shortcut = qobject_cast<QShortcut *>(target))
-        return shortcut->parentWidget();
+        return qobject_cast<QWidget *>(shortcut->parent());
     if (auto *action = qobject_cast<QAction *>(target))
         for (QObject *shown : action->associatedObjects())
             if (auto *widget = qobject_cast<QWidget *>(shown))
