@@ -10,6 +10,7 @@
 #include "platform/process/SingleInstance.h"
 #include "platform/window/Form.h"
 #include "platform/window/ModalStack.h"
+#include "platform/window/RepaintWindows.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -134,6 +135,7 @@ void Main()
     const QString location = QStringLiteral("Mainmod:Main");
 
     Trap(location, [] { AppPath = AppPathFrom(ProgramFolder()); });
+    SetWindowsRepaint(RepaintWindows);
     // Without its database nothing works: the program ends after the one
     // message, before any step that would use the file.
     if (!DatabaseOpens(location, AppPath + QStringLiteral("CALVOREN.MDB"))) {

@@ -2,6 +2,7 @@
 #include "tst_listform_driver.h"
 
 #include "core/state/ReportError.h"
+#include "platform/window/RepaintWindows.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -145,6 +146,55 @@ private slots:
                                             : Alternatives{{1, 1, true}, {1, 2, false}};
         QVERIFY(db->Alternatives(1, 1) == expected);
         QCOMPARE(db->Count("Select Count(*) As N From ALTERNATIVES"), long(expected.size()));
+    }
+
+    // A box closed just before the failing step leaves its picture on the
+    // window under it, whose own repaint waits with the unread events: the
+    // wait paints every window itself, as the program's start asks it to,
+    // though none asked for it.
+    void windowsPaintedWhileWaiting()
+    {
+        const QString path = AppPath + "CALVOREN.MDB";
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        PaintCounter counter;
+        int retries = 0;
+        int paintsBeforeQuestion = -1;
+        SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            if (call.prompt != Question)
+                return MsgBoxAnswer::Ok;
+            if (paintsBeforeQuestion < 0)
+                paintsBeforeQuestion = counter.paints;
+            return MsgBoxAnswer::Cancel;
+        });
+        SetWindowsRepaint(RepaintWindows);
+
+        WithListForm(0, true, [&](ListForm &form) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.Fmenu[1]->trigger();
+            ClickEntry(*form.Llist[0], 0);
+            ClickEntry(*form.Llist[1], 0);
+            ClickEntry(*form.Llist[1], 2, Qt::ControlModifier);
+            form.installEventFilter(&counter);
+            ReportErrorHooks hooks;
+            hooks.clock = [&] { return retries * RetryLength; };
+            hooks.idle = [&] {
+                if (++retries == 1)
+                    counter.paints = 0;
+                Database::Idle();
+            };
+            SetReportErrorHooks(hooks);
+            QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        SetWindowsRepaint({});
+        SetReportErrorHooks({});
+        sqlite3_close(other);
+
+        // About every tenth of the two seconds before the question.
+        QVERIFY2(paintsBeforeQuestion >= 10, qPrintable(QString::number(paintsBeforeQuestion)));
     }
 
     // The last picture deleted while the other user holds the file. A

@@ -25,6 +25,10 @@ constexpr std::array<long, 21> LockErrors = {3000, 3006, 3008, 3009, 3046, 3050,
 // Longest back-off: a draw of 1 waits this long. Short, so that the file is
 // tried again soon after the other user lets go of it.
 constexpr std::chrono::microseconds LongestPause{5000};
+// How often, by the reporter's clock, the windows are painted again while a
+// lock is waited out.
+constexpr double RepaintEvery = 0.1;
+double lastRepaint = 0;
 
 // How many times the lock question was answered Cancel in this run.
 long lockCancels = 0;
@@ -99,6 +103,22 @@ double clockNow()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::function<void()> &windowsRepaint()
+{
+    static std::function<void()> repaint;
+    return repaint;
+}
+
+// A box closed just before the failing step leaves its picture on the window
+// under it: that window's own repaint waits with the events left unread.
+void repaintDuringWait()
+{
+    if (!windowsRepaint() || clockNow() - lastRepaint < RepaintEvery)
+        return;
+    lastRepaint = clockNow();
+    windowsRepaint()();
+}
+
 double randomDraw()
 {
     if (hooks().random)
@@ -145,6 +165,7 @@ void reportLock(long ErrNumber, long &answer)
             RepeatCount = 0;
             FirstTime = clockNow();
         } else {
+            repaintDuringWait();
             // A real short wait, so that the other user gets the file.
             const long n = RoundHalfEven(randomDraw() * 1000);
             pause(LongestPause * n / 1000);
@@ -152,6 +173,7 @@ void reportLock(long ErrNumber, long &answer)
     } else {
         RepeatCount = 0;
         FirstTime = clockNow();
+        lastRepaint = FirstTime - RepaintEvery;
     }
     idle();
 }
@@ -209,6 +231,8 @@ void EndLockRun()
 }
 
 void SetReportErrorHooks(ReportErrorHooks h) { hooks() = std::move(h); }
+
+void SetWindowsRepaint(std::function<void()> repaint) { windowsRepaint() = std::move(repaint); }
 
 LockQuestionWatch::LockQuestionWatch() : cancelsAtStart(lockCancels) {}
 

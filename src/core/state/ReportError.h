@@ -39,6 +39,10 @@ struct ReportErrorHooks {
 };
 void SetReportErrorHooks(ReportErrorHooks hooks);
 
+// What paints every window again while a lock is waited out; the window
+// layer's, given at the start.
+void SetWindowsRepaint(std::function<void()> repaint);
+
 // State back to 0 and the real hooks (tests).
 void ResetReportError();
 
