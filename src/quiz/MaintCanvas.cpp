@@ -2,31 +2,13 @@
 
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
+#include "platform/window/MouseCodes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-int buttonOf(const QMouseEvent &event)
-{
-    switch (event.button()) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
-
 float twipsX(const QMouseEvent &event)
 {
     return static_cast<float>(event.position().x() * Twips::PerPixelX());
@@ -85,7 +67,7 @@ void MaintElement::Place()
 void MaintElement::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseDown(buttonOf(*event), shiftOf(event->modifiers()), twipsX(*event), twipsY(*event));
+    emit MouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), twipsX(*event), twipsY(*event));
 }
 
 void MaintElement::paintEvent(QPaintEvent *event)
@@ -119,13 +101,13 @@ void MaintCanvas::ShowFocus(bool shown)
 void MaintCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseMove(static_cast<int>(event->buttons()), shiftOf(event->modifiers()), twipsX(*event), twipsY(*event));
+    emit MouseMove(static_cast<int>(event->buttons()), ShiftCode(event->modifiers()), twipsX(*event), twipsY(*event));
 }
 
 void MaintCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseUp(buttonOf(*event), shiftOf(event->modifiers()), twipsX(*event), twipsY(*event));
+    emit MouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), twipsX(*event), twipsY(*event));
 }
 
 void MaintCanvas::keyPressEvent(QKeyEvent *event)
@@ -137,7 +119,7 @@ void MaintCanvas::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
     case Qt::Key_Space:
         event->accept();
-        emit KeyDown(event->key(), shiftOf(event->modifiers()));
+        emit KeyDown(event->key(), ShiftCode(event->modifiers()));
         return;
     default:
         // Letters with Alt and the rest go on to the window's buttons and menus.

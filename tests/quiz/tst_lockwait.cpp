@@ -1,4 +1,5 @@
 #include "PictureFixture.h"
+#include "Press.h"
 #include "tst_listform_driver.h"
 
 #include "core/state/ReportError.h"
@@ -40,6 +41,18 @@ protected:
         return false;
     }
 };
+
+// The list shown in its alternatives mode, the first picture's alternatives
+// chosen afresh (the first and third of the others), ready to save.
+void ChooseAlternatives(ListForm &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(Choose(form.Fmenu[1]));
+    ClickEntry(*form.Llist[0], 0);
+    ClickEntry(*form.Llist[1], 0);
+    ClickEntry(*form.Llist[1], 2, Qt::ControlModifier);
+}
 } // namespace
 
 // Another user (a second connection to the file) holds the database locked
@@ -108,12 +121,7 @@ private slots:
         });
 
         WithListForm(0, true, [&](ListForm &form) {
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.Fmenu[1]->trigger();
-            ClickEntry(*form.Llist[0], 0);
-            ClickEntry(*form.Llist[1], 0);
-            ClickEntry(*form.Llist[1], 2, Qt::ControlModifier);
+            ChooseAlternatives(form);
             form.Llist[0]->viewport()->installEventFilter(&counter);
 
             // From the first lock error on, the list has a reason to paint
@@ -170,12 +178,7 @@ private slots:
         SetWindowsRepaint(RepaintWindows);
 
         WithListForm(0, true, [&](ListForm &form) {
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.Fmenu[1]->trigger();
-            ClickEntry(*form.Llist[0], 0);
-            ClickEntry(*form.Llist[1], 0);
-            ClickEntry(*form.Llist[1], 2, Qt::ControlModifier);
+            ChooseAlternatives(form);
             form.installEventFilter(&counter);
             ReportErrorHooks hooks;
             hooks.clock = [&] { return retries * RetryLength; };

@@ -3,6 +3,7 @@
 #include "platform/graphics/Colour.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/ControlArray.h"
+#include "platform/window/MouseCodes.h"
 
 #include <QBrush>
 #include <QKeyEvent>
@@ -18,27 +19,6 @@
 namespace {
 // Room between a cell's edge and its text, in pixels.
 constexpr int TextMargin = 2;
-
-int MouseButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
 Grid::Grid(QWidget *parent) : QAbstractScrollArea(parent)
