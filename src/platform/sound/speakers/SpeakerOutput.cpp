@@ -70,17 +70,29 @@ public:
         // A server answers within milliseconds; one that is not there is
         // known as soon as the connection fails. On a new connection the
         // streams the first sounds take are made meanwhile, so that none
-        // waits for its own; one already made returns at once.
+        // waits for its own. A server connected before may have gone since,
+        // unseen until it is next spoken to: it is asked a question, which
+        // it answers at once.
         const bool connecting = !context || pa_context_get_state(context) != PA_CONTEXT_READY;
+        pa_operation *asked = connecting ? nullptr : pa_context_get_server_info(context, &Output::Answered, nullptr);
+        const auto waiting = [&] {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (!PA_CONTEXT_IS_GOOD(state))
+                return false;
+            if (state != PA_CONTEXT_READY)
+                return true;
+            return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING : ReadySpares() < ReadyStreams;
+        };
         const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-        while (context &&
-               (pa_context_get_state(context) != PA_CONTEXT_READY || (connecting && ReadySpares() < ReadyStreams)) &&
-               PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::chrono::steady_clock::now() < deadline) {
+        while (context && waiting() && std::chrono::steady_clock::now() < deadline) {
             pa_threaded_mainloop_unlock(loop);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             pa_threaded_mainloop_lock(loop);
         }
-        const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY;
+        const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY &&
+                              (!asked || pa_operation_get_state(asked) == PA_OPERATION_DONE);
+        if (asked)
+            pa_operation_unref(asked);
         pa_threaded_mainloop_unlock(loop);
         return answered;
     }
@@ -163,7 +175,16 @@ private:
             Drop();
         if (context)
             return;
-        context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Norvanta");
+        // Without shared memory: the library's channel through it (its
+        // "srbchannel") hangs the loop's thread for good, spinning, when the
+        // connection ends just as the server has offered it, as a server
+        // that stops while the speakers connect ends it. Every sound goes
+        // to the server whole, ahead of its time, so copying it costs nothing
+        // that is heard.
+        pa_proplist *properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_CONTEXT_FORCE_DISABLE_SHM, "yes");
+        context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Norvanta", properties);
+        pa_proplist_free(properties);
         if (!context)
             return;
         pa_context_set_state_callback(context, &Output::ContextChanged, this);
@@ -452,6 +473,8 @@ private:
         if (voice != output->playing.end())
             output->FollowSilence(*voice, voice->handed + output->startDelay);
     }
+
+    static void Answered(pa_context *, const pa_server_info *, void *) {}
 
     static void Drained(pa_stream *s, int, void *self)
     {
