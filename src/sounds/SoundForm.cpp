@@ -280,6 +280,8 @@ void SoundForm::SetCommandsEnabled(bool on)
     FileMenu->menuAction()->setEnabled(on);
     // An empty series offers nothing to move to.
     SetNavigationEnabled(on && session.CanNavigate());
+    // "Pla&y" takes no click while the signal is given: it shows so.
+    Action[PlayButton]->setEnabled(on);
     // A button turned off passes the focus on, and Enter with it; unless the
     // user moved it meanwhile, the focus goes back where it was.
     if (!on) {

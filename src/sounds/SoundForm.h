@@ -94,7 +94,8 @@ private:
     // When the signal is due again: a cycle after it really started, as its
     // first sound tells; 0 when it had no sound.
     double CycleDue() const;
-    // The File menu and the four navigation buttons, off while a signal plays.
+    // The File menu, the four navigation buttons and "Pla&y", off while a
+    // signal plays.
     void SetCommandsEnabled(bool on);
     // Ends every sound of either device at once.
     void Silence();

@@ -405,8 +405,8 @@ private slots:
         QCOMPARE(boxes, QStringList());
     }
 
-    // While a signal plays, navigation and the File menu are off and every
-    // further request to present is ignored; afterwards all is back.
+    // While a signal plays, navigation, "Pla&y" and the File menu are off
+    // and every further request to present is ignored; afterwards all is back.
     void busyIgnoresRequests()
     {
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
@@ -414,13 +414,14 @@ private slots:
         SoundForm &form = Open();
         bool navigationOff = false;
         bool fileOff = false;
+        bool playOff = false;
         bool othersOn = false;
         duringWait = [&] {
             navigationOff = !form.Action[0]->isEnabled() && !form.Action[1]->isEnabled() &&
                             !form.Action[2]->isEnabled() && !form.Action[3]->isEnabled();
             fileOff = !form.FileMenu->isEnabled();
-            othersOn = form.Action[4]->isEnabled() && form.Action[7]->isEnabled() && form.Action[8]->isEnabled() &&
-                       form.Lcheck[0]->isEnabled();
+            playOff = !form.Action[7]->isEnabled();
+            othersOn = form.Action[4]->isEnabled() && form.Action[8]->isEnabled() && form.Lcheck[0]->isEnabled();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
             QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
@@ -428,13 +429,50 @@ private slots:
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QVERIFY(navigationOff);
         QVERIFY(fileOff);
+        QVERIFY(playOff);
         QVERIFY(othersOn);
         QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
         QCOMPARE(timeline.count("wait 2"), 1);
         QCOMPARE(form.Series().Position(), 0L);
         QVERIFY(!form.Busy);
         QVERIFY(form.Action[0]->isEnabled());
+        QVERIFY(form.Action[7]->isEnabled());
         QVERIFY(form.FileMenu->isEnabled());
+    }
+
+    // "Pla&y" is greyed while the signal is given, however it began, and
+    // takes a click again as soon as the signal's closing pause is over:
+    // the click then gives the signal again.
+    void playGreyedWhileTheSignalIsGiven_data()
+    {
+        QTest::addColumn<QString>("begun");
+        QTest::addRow("by-play") << "play";
+        QTest::addRow("by-its-cycle") << "cycle";
+        QTest::addRow("by-next") << "next";
+    }
+    void playGreyedWhileTheSignalIsGiven()
+    {
+        QFETCH(QString, begun);
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
+        AddSignal(*fixture, "h", "second", "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        QStringList play;
+        SetSignalWaitHook([&](double seconds) {
+            play << QString("wait %1 play %2").arg(seconds).arg(form.Action[7]->isEnabled() ? "on" : "off");
+        });
+        if (begun == "play") {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        } else if (begun == "next") {
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+        } else {
+            for (int i = 0; i < TicksPerCycle; ++i)
+                form.Stimer_Timer();
+        }
+        QCOMPARE(play, QStringList({"wait 1 play off", "wait 2 play off"}));
+        QVERIFY(form.Action[7]->isEnabled());
+        timeline.clear();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(timeline, Silenced + QStringList{"card Play HORN1.WAV"});
     }
 
     // "&Next >" comes back only once the last sound has had its seconds and
