@@ -28,11 +28,13 @@ constexpr std::size_t ReadyStreams = 2;
 constexpr int LatencyMs = 40;
 // A server slower than this to start a sound is taken as this slow.
 constexpr double MaxStartDelay = 0.1;
-// A sound due later is set going this long before its time, silence first.
-// The server starts a stream at its next turn, some milliseconds late at
-// random; once it tells it has started, the silence is made up to put the
-// sound's first sample at its time, to the sample.
-constexpr double HandOver = 0.25;
+// A sound due later is set going this long before its time, silence first:
+// in the server's hands seconds ahead, a machine too busy to run this
+// thread for a while cannot make it late. The server starts a stream at its
+// next turn, some milliseconds late at random; once it tells it has started,
+// the silence is made up to put the sound's first sample at its time, to
+// the sample.
+constexpr double HandOver = 3.0;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
