@@ -13,6 +13,8 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/time.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +48,15 @@ void putSoundFirst()
     sched_param param{};
     param.sched_priority = sched_get_priority_min(SCHED_RR);
     pthread_setschedparam(pthread_self(), SCHED_RR, &param);
+}
+
+// A moment the server told on the wall clock, on the monotonic one.
+double WallToMonotonic(const timeval &wall)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double offset = double(now.tv_sec) + double(now.tv_nsec) / 1e9 - MonotonicSeconds();
+    return double(wall.tv_sec) + double(wall.tv_usec) / 1e6 - offset;
 }
 
 class Output : public SpeakerOutput
@@ -443,17 +454,19 @@ private:
                                         [s](const Voice &v) { return v.stream == s; });
         if (voice == output->playing.end())
             return;
-        // What is written now is heard after the latency, the stream's first
-        // sample as long before that as all written so far lasts. Counted as
-        // the server hands it to the speakers, less their own latency, as
-        // the window counts its own time.
+        // The server's figures hold for the moment it took them: the sample
+        // it had read by then is heard after the sink's latency, the stream's
+        // first sample as long before that as the samples read by then last.
+        // Counted as the server hands it to the speakers, less their own
+        // latency, as the window counts its own time. Reckoned from that
+        // moment, not from when the answer came, which a busy machine holds
+        // up by milliseconds that would move the sound.
         double began = MonotonicSeconds();
-        pa_usec_t latency = 0;
-        int negative = 0;
         const pa_timing_info *timing = pa_stream_get_timing_info(s);
-        if (success && timing && pa_stream_get_latency(s, &latency, &negative) == 0)
-            began += ((negative ? -1.0 : 1.0) * double(latency) - double(timing->configured_sink_usec)) / 1e6 -
-                     double(voice->written) / output->rate;
+        if (success && timing && !timing->read_index_corrupt)
+            began = WallToMonotonic(timing->timestamp) +
+                    (double(timing->sink_usec) - double(timing->configured_sink_usec)) / 1e6 -
+                    double(timing->read_index) / (double(output->rate) * sizeof(std::int16_t));
         if (voice->silence > 0) {
             // Started on its silence: the server's delay is not the sound's.
             if (voice->samples)
