@@ -32,7 +32,10 @@ namespace {
 constexpr int PlayButton = 7;
 // A sound inside a signal is handed to the speakers this long before it is
 // due, and the tick that brings a signal again comes this long before its
-// cycle: the speakers start it on time though the window be held up.
+// cycle: the speakers start it on time though the window be held up. The
+// first sound of the next cycle goes to them at the cycle's last tick but
+// one, seconds ahead, so that a window held up by a busy machine cannot
+// make the cycle longer than the rules allow.
 constexpr double HandOver = 0.25;
 constexpr double ReplayLead = 0.5;
 // A cycle is the longest interval the rules allow: the signal comes again
@@ -160,6 +163,8 @@ void SoundForm::Form_Opened()
 
 void SoundForm::Silence()
 {
+    // The next cycle's first sound too, if it was handed over.
+    handedAhead.reset();
     SoundCard::Stop();
     if (Smm)
         Smm->Command(QStringLiteral("Stop"));
@@ -196,10 +201,14 @@ void SoundForm::Form_Covered()
 {
     // A signal under way is silenced as a link silences it; between
     // signals only the cycle waits.
-    if (Busy)
+    if (Busy) {
         CutShort();
-    else if (Stimer)
-        Stimer->stop();
+    } else {
+        if (Stimer)
+            Stimer->stop();
+        if (handedAhead)
+            Silence();
+    }
 }
 
 void SoundForm::Form_Uncovered()
@@ -249,6 +258,13 @@ void SoundForm::ArmLastTick()
     // sound is due.
     const double left = due - ReplayLead - MonotonicSeconds();
     Stimer->start(static_cast<int>(std::clamp(left * 1000, 0.0, double(std::numeric_limits<int>::max()))));
+    // Its first sound goes to the speakers now, to start on its own at its
+    // time; the presentation at the last tick takes it as its own.
+    if (left > 0 && cycleFirstStep && !handedAhead) {
+        handedAhead = std::make_shared<SoundStart>();
+        handedAhead->at = due;
+        Play(*cycleFirstStep, handedAhead);
+    }
 }
 
 void SoundForm::StartCycle(long interval)
@@ -280,6 +296,8 @@ void SoundForm::SetCommandsEnabled(bool on)
     FileMenu->menuAction()->setEnabled(on);
     // An empty series offers nothing to move to.
     SetNavigationEnabled(on && session.CanNavigate());
+    // "Pla&y" takes no click while the signal is given: it shows so.
+    Action[PlayButton]->setEnabled(on);
     // A button turned off passes the focus on, and Enter with it; unless the
     // user moved it meanwhile, the focus goes back where it was.
     if (!on) {
@@ -346,7 +364,8 @@ void SoundForm::Play(const SignalStep &step, std::shared_ptr<SoundStart> start)
     }
 }
 
-bool SoundForm::Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound)
+bool SoundForm::Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound,
+                        std::shared_ptr<SoundStart> handed)
 {
     PictureBox &picture = *Lpicture[0];
     // The signal's time runs from its first sound as it really started, or
@@ -369,11 +388,15 @@ bool SoundForm::Present(const SignalPlan &plan, double firstAt, const std::funct
             StartCycle(step.interval);
             done[i] = true;
         } else if (step.kind == SignalStep::Kind::Play) {
-            auto start = std::make_shared<SoundStart>();
-            start->at = signalTime();
-            firstSound = start;
             firstSoundAfter = 0;
-            Play(step, std::move(start));
+            cycleFirstStep = step;
+            if (handed) {
+                firstSound = std::move(handed);
+            } else {
+                firstSound = std::make_shared<SoundStart>();
+                firstSound->at = signalTime();
+                Play(step, firstSound);
+            }
             done[i] = true;
             break;
         }
@@ -478,12 +501,18 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     if (closing)
         return Then::Nothing;
 
-    // A signal brought again by its cycle keeps to it; any other starts at once.
-    const double firstAt = TickCount >= TicksPerCycle ? CycleDue() : 0;
+    // A signal brought again by its cycle keeps to it, its first sound
+    // handed over already; any other starts at once.
+    const bool replay = TickCount >= TicksPerCycle;
+    const double firstAt = replay ? CycleDue() : 0;
+    std::shared_ptr<SoundStart> handed = replay ? std::move(handedAhead) : nullptr;
     firstSound.reset();
+    cycleFirstStep.reset();
     cycleSeconds = 0;
-    // No sound of the signal before is heard under this one.
-    Silence();
+    // No sound of the signal before is heard under this one: a signal given
+    // again by its cycle ended before.
+    if (!handed)
+        Silence();
     const long presented = Series().Position();
     Clist->clear();
     SetCommandsEnabled(false);
@@ -515,10 +544,13 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
     const SignalPlan plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
     signalText = plan.signalText;
     // The answer stands under the picture while the signal is drawn and heard.
-    if (!Present(plan, firstAt, [&] {
-            if (cheat)
-                ShowText();
-        }))
+    if (!Present(
+            plan, firstAt,
+            [&] {
+                if (cheat)
+                    ShowText();
+            },
+            std::move(handed)))
         return Ended(presented);
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct SoundStart;
 
@@ -84,17 +85,21 @@ private:
     // Runs the steps, the first sound at firstAt (monotonic seconds) or at
     // once, and afterFirstSound as soon as that is handed over; false when
     // the window was closed during a wait.
-    bool Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound);
+    // A first sound handed over already is not given again.
+    bool Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound,
+                 std::shared_ptr<SoundStart> handed = nullptr);
     void Play(const SignalStep &step, std::shared_ptr<SoundStart> start);
     bool Wait(double seconds);
     bool WaitUntil(double seconds, double until);
     void StartCycle(long interval);
-    // Sets the tick that brings the signal again to come just before its cycle.
+    // Sets the tick that brings the signal again to come just before its
+    // cycle, and hands the speakers its first sound.
     void ArmLastTick();
     // When the signal is due again: a cycle after it really started, as its
     // first sound tells; 0 when it had no sound.
     double CycleDue() const;
-    // The File menu and the four navigation buttons, off while a signal plays.
+    // The File menu, the four navigation buttons and "Pla&y", off while a
+    // signal plays.
     void SetCommandsEnabled(bool on);
     // Ends every sound of either device at once.
     void Silence();
@@ -121,4 +126,8 @@ private:
     std::shared_ptr<SoundStart> firstSound;
     double firstSoundAfter = 0;
     double cycleSeconds = 0;
+    // The signal's first sound, when nothing is drawn or waited before it,
+    // and the same sound of the next cycle once handed to the speakers.
+    std::optional<SignalStep> cycleFirstStep;
+    std::shared_ptr<SoundStart> handedAhead;
 };

@@ -71,7 +71,7 @@ public:
             info.start(QStringLiteral("pactl"), {"info"});
             if (info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0)
                 return QString();
-            QThread::msleep(100);
+            QThread::msleep(10);
         }
         return QStringLiteral("pulseaudio did not answer within %1 ms: %2")
             .arg(HangCeilingMs)
@@ -87,6 +87,16 @@ public:
             daemon.kill();
             daemon.waitForFinished(2000);
         }
+    }
+
+    // Ends the daemon at once, as a crash or a kill would: it tells its
+    // clients nothing.
+    void Kill()
+    {
+        if (daemon.state() == QProcess::NotRunning)
+            return;
+        daemon.kill();
+        daemon.waitForFinished(5000);
     }
 
     static QString Monitor() { return QStringLiteral("%1.monitor").arg(Sink); }

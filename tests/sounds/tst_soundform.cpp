@@ -406,8 +406,8 @@ private slots:
         QCOMPARE(boxes, QStringList());
     }
 
-    // While a signal plays, navigation and the File menu are off and every
-    // further request to present is ignored; afterwards all is back.
+    // While a signal plays, navigation, "Pla&y" and the File menu are off
+    // and every further request to present is ignored; afterwards all is back.
     void busyIgnoresRequests()
     {
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
@@ -415,13 +415,14 @@ private slots:
         SoundForm &form = Open();
         bool navigationOff = false;
         bool fileOff = false;
+        bool playOff = false;
         bool othersOn = false;
         duringWait = [&] {
             navigationOff = !form.Action[0]->isEnabled() && !form.Action[1]->isEnabled() &&
                             !form.Action[2]->isEnabled() && !form.Action[3]->isEnabled();
             fileOff = !form.FileMenu->isEnabled();
-            othersOn = form.Action[4]->isEnabled() && form.Action[7]->isEnabled() && form.Action[8]->isEnabled() &&
-                       form.Lcheck[0]->isEnabled();
+            playOff = !form.Action[7]->isEnabled();
+            othersOn = form.Action[4]->isEnabled() && form.Action[8]->isEnabled() && form.Lcheck[0]->isEnabled();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
             QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
@@ -429,13 +430,50 @@ private slots:
         QTest::mouseClick(form.Action[7], Qt::LeftButton);
         QVERIFY(navigationOff);
         QVERIFY(fileOff);
+        QVERIFY(playOff);
         QVERIFY(othersOn);
         QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
         QCOMPARE(timeline.count("wait 2"), 1);
         QCOMPARE(form.Series().Position(), 0L);
         QVERIFY(!form.Busy);
         QVERIFY(form.Action[0]->isEnabled());
+        QVERIFY(form.Action[7]->isEnabled());
         QVERIFY(form.FileMenu->isEnabled());
+    }
+
+    // "Pla&y" is greyed while the signal is given, however it began, and
+    // takes a click again as soon as the signal's closing pause is over:
+    // the click then gives the signal again.
+    void playGreyedWhileTheSignalIsGiven_data()
+    {
+        QTest::addColumn<QString>("begun");
+        QTest::addRow("by-play") << "play";
+        QTest::addRow("by-its-cycle") << "cycle";
+        QTest::addRow("by-next") << "next";
+    }
+    void playGreyedWhileTheSignalIsGiven()
+    {
+        QFETCH(QString, begun);
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
+        AddSignal(*fixture, "h", "second", "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        QStringList play;
+        SetSignalWaitHook([&](double seconds) {
+            play << QString("wait %1 play %2").arg(seconds).arg(form.Action[7]->isEnabled() ? "on" : "off");
+        });
+        if (begun == "play") {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        } else if (begun == "next") {
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+        } else {
+            for (int i = 0; i < TicksPerCycle; ++i)
+                form.Stimer_Timer();
+        }
+        QCOMPARE(play, QStringList({"wait 1 play off", "wait 2 play off"}));
+        QVERIFY(form.Action[7]->isEnabled());
+        timeline.clear();
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(timeline, Silenced + QStringList{"card Play HORN1.WAV"});
     }
 
     // "&Next >" comes back only once the last sound has had its seconds and
@@ -609,8 +647,9 @@ private slots:
     }
 
     // A cycle of 120 seconds ticks every 12 s from the signal's start, its
-    // first sound; the tenth tick presents the signal again, which restarts
-    // the count and the timer.
+    // first sound; the ninth tick hands the speakers the next cycle's first
+    // sound, and the tenth presents the signal again without giving it
+    // again, which restarts the count and the timer.
     void cycleReplays()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 120, 1)});
@@ -626,14 +665,67 @@ private slots:
         QCOMPARE(form.Stimer->interval(), 12000);
         QCOMPARE(form.Stimer->timerType(), Qt::PreciseTimer);
         timeline.clear();
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 8; ++i)
             form.Stimer_Timer();
         QCOMPARE(timeline, QStringList{});
+        form.Stimer_Timer();
+        QCOMPARE(timeline, QStringList{"card Play HORN1.WAV"});
         QCOMPARE(form.TickCount, 9L);
         form.Stimer_Timer();
-        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
+        QCOMPARE(timeline, QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
         QCOMPARE(form.TickCount, 0L);
         QVERIFY(form.Stimer->isActive());
+    }
+
+    // The next cycle's first sound is in the speakers' hands from the ninth
+    // tick, seconds before it is due a cycle after the first sound, so the
+    // tenth tick, however late the window comes to it, neither gives it
+    // again nor moves it. Whatever ends the cycle before its time takes it
+    // back: a click on "Pla&y" or a window over this one; the window closed
+    // over it hands it over again.
+    void nextCycleHandedAhead_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addRow("its-cycle") << "cycle" << QStringList({"wait 1", "wait 2"});
+        QTest::addRow("play") << "play" << Silenced + QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"});
+        QTest::addRow("covered") << "covered" << Silenced + QStringList{"card Play HORN1.WAV"};
+    }
+    void nextCycleHandedAhead()
+    {
+        QFETCH(QString, then);
+        QFETCH(QStringList, heard);
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
+        SoundForm &form = Open();
+        std::vector<double> due;
+        double handed = 0;
+        SetSoundWatcher([&](const SoundCall &call) {
+            if (call.command == "Play") {
+                due.push_back(call.at);
+                handed = MonotonicSeconds();
+            }
+        });
+        QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        for (int i = 0; i < TicksPerCycle - 1; ++i)
+            form.Stimer_Timer();
+        QCOMPARE(due.size(), size_t(2));
+        QVERIFY2(due[1] - due[0] <= 60 && due[1] - due[0] >= 59.99, qPrintable(QString::number(due[1] - due[0])));
+        QVERIFY2(due[1] - handed > 5, qPrintable(QString::number(due[1] - handed)));
+        timeline.clear();
+        if (then == "cycle") {
+            form.Stimer_Timer();
+        } else if (then == "play") {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        } else {
+            form.Cover();
+            form.Uncover();
+        }
+        QCOMPARE(timeline, heard);
+        // A click gives the signal now, not at the cycle.
+        if (then == "play")
+            QVERIFY(due.back() < due[1] - 50);
+        else
+            QCOMPARE(due.back(), due[1]);
     }
 
     // Each sound of a signal is due when those before it have had their
@@ -1021,12 +1113,12 @@ private slots:
     {
         QTest::addColumn<bool>("duringSignal");
         QTest::addColumn<QStringList>("heard");
-        QTest::addRow("during-the-signal") << true
-                                           << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Stop",
-                                                          "multimedia Stop"};
-        QTest::addRow("between-cycles") << false
-                                        << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
-                                                       "wait 5", "wait 2"};
+        QTest::addRow("during-the-signal")
+            << true << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Stop", "multimedia Stop"};
+        // Uncovered, the next cycle's first sound is handed to the speakers.
+        QTest::addRow("between-cycles")
+            << false << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2",
+                                    "card Play BELLRAP.WAV"};
     }
     void coveredSilencesTheSignal()
     {

@@ -25,8 +25,8 @@ void PrepareAhead(const QStringList &files);
 // Returns once what PrepareAhead started has ended.
 void WaitAhead();
 // What has come to keep every sound from being heard since Prepare, if not
-// told before: the sound server gone, and not back. Returns at once while
-// the server answers.
+// told before: the sound server gone, and not back. Returns within a moment
+// while the server answers.
 QStringList Lost();
 // Starts file from its beginning as a voice of owner, at the time start
 // asks for or at once without one; the voices already playing go on.

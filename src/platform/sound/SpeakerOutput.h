@@ -20,8 +20,9 @@ public:
     // Stops every sound and lets the output go.
     virtual ~SpeakerOutput() = default;
     // Connects to the sound server, or connects anew when it went away, so
-    // that the next sound starts on time. False when no server answers
-    // within a few seconds: then nothing can be heard.
+    // that the next sound starts on time; a server already connected is
+    // asked whether it is still there. False when no server answers within
+    // a few seconds: then nothing can be heard.
     virtual bool Open() = 0;
     // Plays samples from their beginning as a voice of owner at the time
     // start asks for, at once without one, and tells start when it did; the

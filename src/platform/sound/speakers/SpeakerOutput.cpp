@@ -13,6 +13,8 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/time.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +30,13 @@ constexpr std::size_t ReadyStreams = 2;
 constexpr int LatencyMs = 40;
 // A server slower than this to start a sound is taken as this slow.
 constexpr double MaxStartDelay = 0.1;
-// A sound due later is set going this long before its time, silence first.
-// The server starts a stream at its next turn, some milliseconds late at
-// random; once it tells it has started, the silence is made up to put the
-// sound's first sample at its time, to the sample.
-constexpr double HandOver = 0.25;
+// A sound due later is set going this long before its time, silence first:
+// in the server's hands seconds ahead, a machine too busy to run this
+// thread for a while cannot make it late. The server starts a stream at its
+// next turn, some milliseconds late at random; once it tells it has started,
+// the silence is made up to put the sound's first sample at its time, to
+// the sample.
+constexpr double HandOver = 3.0;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
@@ -44,6 +48,15 @@ void putSoundFirst()
     sched_param param{};
     param.sched_priority = sched_get_priority_min(SCHED_RR);
     pthread_setschedparam(pthread_self(), SCHED_RR, &param);
+}
+
+// A moment the server told on the wall clock, on the monotonic one.
+double WallToMonotonic(const timeval &wall)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double offset = double(now.tv_sec) + double(now.tv_nsec) / 1e9 - MonotonicSeconds();
+    return double(wall.tv_sec) + double(wall.tv_usec) / 1e6 - offset;
 }
 
 class Output : public SpeakerOutput
@@ -70,17 +83,29 @@ public:
         // A server answers within milliseconds; one that is not there is
         // known as soon as the connection fails. On a new connection the
         // streams the first sounds take are made meanwhile, so that none
-        // waits for its own; one already made returns at once.
+        // waits for its own. A server connected before may have gone since,
+        // unseen until it is next spoken to: it is asked a question, which
+        // it answers at once.
         const bool connecting = !context || pa_context_get_state(context) != PA_CONTEXT_READY;
+        pa_operation *asked = connecting ? nullptr : pa_context_get_server_info(context, &Output::Answered, nullptr);
+        const auto waiting = [&] {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (!PA_CONTEXT_IS_GOOD(state))
+                return false;
+            if (state != PA_CONTEXT_READY)
+                return true;
+            return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING : ReadySpares() < ReadyStreams;
+        };
         const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-        while (context &&
-               (pa_context_get_state(context) != PA_CONTEXT_READY || (connecting && ReadySpares() < ReadyStreams)) &&
-               PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::chrono::steady_clock::now() < deadline) {
+        while (context && waiting() && std::chrono::steady_clock::now() < deadline) {
             pa_threaded_mainloop_unlock(loop);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             pa_threaded_mainloop_lock(loop);
         }
-        const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY;
+        const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY &&
+                              (!asked || pa_operation_get_state(asked) == PA_OPERATION_DONE);
+        if (asked)
+            pa_operation_unref(asked);
         pa_threaded_mainloop_unlock(loop);
         return answered;
     }
@@ -163,7 +188,16 @@ private:
             Drop();
         if (context)
             return;
-        context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Norvanta");
+        // Without shared memory: the library's channel through it (its
+        // "srbchannel") hangs the loop's thread for good, spinning, when the
+        // connection ends just as the server has offered it, as a server
+        // that stops while the speakers connect ends it. Every sound goes
+        // to the server whole, ahead of its time, so copying it costs nothing
+        // that is heard.
+        pa_proplist *properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_CONTEXT_FORCE_DISABLE_SHM, "yes");
+        context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Norvanta", properties);
+        pa_proplist_free(properties);
         if (!context)
             return;
         pa_context_set_state_callback(context, &Output::ContextChanged, this);
@@ -420,17 +454,19 @@ private:
                                         [s](const Voice &v) { return v.stream == s; });
         if (voice == output->playing.end())
             return;
-        // What is written now is heard after the latency, the stream's first
-        // sample as long before that as all written so far lasts. Counted as
-        // the server hands it to the speakers, less their own latency, as
-        // the window counts its own time.
+        // The server's figures hold for the moment it took them: the sample
+        // it had read by then is heard after the sink's latency, the stream's
+        // first sample as long before that as the samples read by then last.
+        // Counted as the server hands it to the speakers, less their own
+        // latency, as the window counts its own time. Reckoned from that
+        // moment, not from when the answer came, which a busy machine holds
+        // up by milliseconds that would move the sound.
         double began = MonotonicSeconds();
-        pa_usec_t latency = 0;
-        int negative = 0;
         const pa_timing_info *timing = pa_stream_get_timing_info(s);
-        if (success && timing && pa_stream_get_latency(s, &latency, &negative) == 0)
-            began += ((negative ? -1.0 : 1.0) * double(latency) - double(timing->configured_sink_usec)) / 1e6 -
-                     double(voice->written) / output->rate;
+        if (success && timing && !timing->read_index_corrupt)
+            began = WallToMonotonic(timing->timestamp) +
+                    (double(timing->sink_usec) - double(timing->configured_sink_usec)) / 1e6 -
+                    double(timing->read_index) / (double(output->rate) * sizeof(std::int16_t));
         if (voice->silence > 0) {
             // Started on its silence: the server's delay is not the sound's.
             if (voice->samples)
@@ -452,6 +488,8 @@ private:
         if (voice != output->playing.end())
             output->FollowSilence(*voice, voice->handed + output->startDelay);
     }
+
+    static void Answered(pa_context *, const pa_server_info *, void *) {}
 
     static void Drained(pa_stream *s, int, void *self)
     {
