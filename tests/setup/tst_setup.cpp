@@ -176,6 +176,10 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), firstRunFails ? 8 : 0);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        // A failed run names the stage and the stages it left out.
+        const QString stopped =
+            "scripts/test stopped with status 8 at the tests; these stages did not run:\n  the drawing sweep\n";
+        QCOMPARE(output.contains(stopped), firstRunFails);
         if (listed.isEmpty())
             QVERIFY2(!output.contains("Skipped"), qPrintable(output));
         else
