@@ -253,7 +253,7 @@ private slots:
     }
 
     // When a modal window closes, the window that opened it is active again,
-    // so its timers start again as they do under a window manager.
+    // as it is under a window manager, so the keys go to it again.
     void closingModalReactivatesOpener()
     {
         QWidget opener;
