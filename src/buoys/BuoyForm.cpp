@@ -124,27 +124,20 @@ void BuoyForm::Ltimer_Timer()
     });
 }
 
-void BuoyForm::Form_Activate()
+void BuoyForm::StartLights()
 {
-    if (Ltimer)
+    if (IsLoaded() && !IsCovered() && Ltimer)
         Ltimer->start();
-    QuizForm::Form_Activate();
 }
 
-void BuoyForm::Form_Deactivate()
+void BuoyForm::StopLights()
 {
     if (Ltimer)
         Ltimer->stop();
 }
 
-void BuoyForm::Form_Uncovered()
-{
-    if (Ltimer)
-        Ltimer->start();
-}
-
 void BuoyForm::Form_Unload()
 {
-    Form_Deactivate();
+    StopLights();
     QuizForm::Form_Unload();
 }

@@ -26,7 +26,8 @@ public:
     ControlArray<PictureBox> Lpicture;
     // Blabel(0) shows the whole seconds of the light animation.
     ControlArray<QLabel> Blabel;
-    // Steps the lights every 100 ms while the window is the active window.
+    // Steps the lights every 100 ms from the window's opening while no modal
+    // window covers it.
     QPointer<QTimer> Ltimer;
 
     // One tick of the light timer.
@@ -46,13 +47,15 @@ protected:
     PictureRenderer &Renderer() override { return renderer; }
     void Action_Own(int Index) override;
 
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    // A modal window over this one stops the flashing as a deactivation does.
-    void Form_Covered() override { Form_Deactivate(); }
-    void Form_Uncovered() override;
+    void Form_Opened() override { StartLights(); }
+    // A modal window over this one stops the lights; once it has closed,
+    // they go on.
+    void Form_Covered() override { StopLights(); }
+    void Form_Uncovered() override { StartLights(); }
     void Form_Unload() override;
 
 private:
+    void StartLights();
+    void StopLights();
     BuoyRenderer renderer{session};
 };

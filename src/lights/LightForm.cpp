@@ -131,29 +131,21 @@ void LightForm::Ltimer_Timer(int Index)
     });
 }
 
-void LightForm::Form_Activate()
+void LightForm::StartFlashing()
 {
-    if (Ltimer[0])
+    if (IsLoaded() && !IsCovered() && Ltimer[0])
         Ltimer[0]->start();
-    QuizForm::Form_Activate();
 }
 
-void LightForm::Form_Deactivate()
+void LightForm::StopTimers()
 {
-    if (!Ltimer[0])
-        return;
-    Ltimer[0]->stop();
-    Ltimer[1]->stop();
-}
-
-void LightForm::Form_Uncovered()
-{
-    if (Ltimer[0])
-        Ltimer[0]->start();
+    for (const QPointer<QTimer> &timer : Ltimer)
+        if (timer)
+            timer->stop();
 }
 
 void LightForm::Form_Unload()
 {
-    Form_Deactivate();
+    StopTimers();
     QuizForm::Form_Unload();
 }

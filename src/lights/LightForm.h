@@ -25,8 +25,9 @@ public:
 
     // Lpicture(1) is the frame, Lpicture(0) the display picture inside it.
     ControlArray<PictureBox> Lpicture;
-    // Ltimer(0) ticks the flash every FlashInterval while the window is
-    // active; Ltimer(1) moves the picture every 100 ms after "&Movement".
+    // Ltimer(0) ticks the flash every FlashInterval from the window's opening
+    // while no modal window covers it; Ltimer(1) moves the picture every
+    // 100 ms after "&Movement".
     std::array<QPointer<QTimer>, 2> Ltimer{};
 
     // One tick of a timer: 0 flash, 1 movement.
@@ -46,14 +47,16 @@ protected:
     void HeadRead(bool found) override;
     void Action_Own(int Index) override;
 
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    // A modal window over this one stops the flashing as a deactivation does.
-    void Form_Covered() override { Form_Deactivate(); }
-    void Form_Uncovered() override;
+    void Form_Opened() override { StartFlashing(); }
+    // A modal window over this one stops the flashing and the movement; once
+    // it has closed, the flashing goes on.
+    void Form_Covered() override { StopTimers(); }
+    void Form_Uncovered() override { StartFlashing(); }
     void Form_Unload() override;
 
 private:
+    void StartFlashing();
+    void StopTimers();
     void ShowMovement();
     void MovePicture();
     void PutPictureHome();

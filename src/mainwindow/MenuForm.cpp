@@ -210,7 +210,7 @@ void DrawMenuIconsAhead()
     iconsAhead() = std::async(std::launch::async, DrawIcons, ScreenRatio());
 }
 
-MenuForm::MenuForm()
+MenuForm::MenuForm() : ModalStack::Floor(static_cast<QWidget &>(*this))
 {
     // Before the icons: it makes their pictures available.
     setWindowIcon(ProgramIcon());
@@ -349,17 +349,24 @@ void MenuForm::Form_Resize()
     SetWidth(vessel, ControlWidth(cover) / 2.0);
 }
 
-void MenuForm::Form_Activate()
+void MenuForm::Form_Activate() { Mtimer.start(); }
+
+void MenuForm::Form_Uncovered()
 {
-    Mtimer.start();
-    // Showing the introduction deactivates this window and activates it again
-    // when it closes; that activation must not show it a second time.
-    if (ShowIntro && !showingIntro) {
-        showingIntro = true;
-        ShowModal<IntroForm>();
-        showingIntro = false;
-        ShowIntro = false;
-    }
+    // Not from within the closing of the window over this one: from the
+    // event loop, once that closing has ended.
+    QMetaObject::invokeMethod(this, [this] { OfferIntro(); }, Qt::QueuedConnection);
+}
+
+void MenuForm::OfferIntro()
+{
+    // Its own closing uncovers this window: that must not show it again.
+    if (!ShowIntro || showingIntro || ModalStack::TopModal())
+        return;
+    showingIntro = true;
+    ShowModal<IntroForm>();
+    showingIntro = false;
+    ShowIntro = false;
 }
 
 void MenuForm::Form_Deactivate()

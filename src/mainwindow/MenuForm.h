@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/NightScene.h"
+#include "platform/window/ModalStack.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -24,8 +25,9 @@ void DrawMenuIconsAhead();
 // The program's main window: the File menu and the row of ten icons open the
 // topics, the Maintain menu the user options and the five editors, the Help
 // menu the help file and the About box; below the icons runs the night scene.
-// The only modeless window after start-up; every window it opens is modal.
-class MenuForm : public QMainWindow
+// The only modeless window after start-up, under every modal window: every
+// window it opens is modal.
+class MenuForm : public QMainWindow, private ModalStack::Floor
 {
     Q_OBJECT
 
@@ -75,6 +77,11 @@ private:
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();
+    // The introduction comes over the window once it has opened, and again
+    // once a window over it has closed that asked for it (the user options).
+    void Form_Opened() override { OfferIntro(); }
+    void Form_Uncovered() override;
+    void OfferIntro();
     void Form_Resize();
     // Positions in twips of the window's inner area; shift is any of Shift,
     // Ctrl and Alt held.

@@ -183,7 +183,8 @@ void TestBuoyForm::captionsAndDefaults()
     QCOMPARE(form.Lpicture[1]->BackColor(), Black);
     QVERIFY(form.Ltimer);
     QCOMPARE(form.Ltimer->interval(), 100);
-    QVERIFY(!form.Ltimer->isActive());
+    // The lights run from the opening.
+    QVERIFY(form.Ltimer->isActive());
 }
 
 // Made smaller than 7710 x 5175 twips the window snaps back and lays out

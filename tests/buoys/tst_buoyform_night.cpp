@@ -1,6 +1,7 @@
-// The buoy quiz window's night picture: the light timer that runs only while
-// the window is active, the light-mode button, the restart of the animation
-// at every show, and every light as a sailor times it from the picture.
+// The buoy quiz window's night picture: the light timer that stops while a
+// modal window covers the window, the light-mode button, the restart of the
+// animation at every show, and every light as a sailor times it from the
+// picture.
 
 #include "BuoyFacts.h"
 #include "BuoyPictures.h"
@@ -8,6 +9,7 @@
 #include "LightChart.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
+#include "WhenReady.h"
 #include "WindowEvents.h"
 
 #include "buoys/BuoyForm.h"
@@ -18,6 +20,7 @@
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/PictureBox.h"
+#include "quiz/ListForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,7 +54,7 @@ private slots:
     }
     void cleanup() { fixture.reset(); }
 
-    void timerFollowsActivation();
+    void timerFollowsCovering();
     void timerStepsTheLights();
     void closingStopsTheTimer();
     void northCardinalInTheWindow();
@@ -76,27 +79,43 @@ private:
     int boxes = 0;
 };
 
-// Off when the window opens; on while it is the active window, off while
-// another window is; the counters stay as they were while it is off.
-void TestBuoyFormNight::timerFollowsActivation()
+// On from the window's opening; off while a modal window covers it, whatever
+// activation the window system sends it meanwhile, with the counters as they
+// were; on again once that one has closed. Activation and deactivation do
+// not touch it; closing stops it.
+void TestBuoyFormNight::timerFollowsCovering()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     BuoyForm &form = FormInstance<BuoyForm>();
-    form.Load();
-    QVERIFY(!form.Ltimer->isActive());
-    // Let the window system's own activation of the shown window pass first.
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form, HangCeilingMs));
-    Activate(form);
-    QVERIFY(form.Ltimer->isActive());
-    QCOMPARE(form.Ltimer->interval(), 100);
-    Deactivate(form);
-    QVERIFY(!form.Ltimer->isActive());
-    const long elapsed = form.Lights().ElapsedTicks();
-    QTest::qWait(250);
-    QCOMPARE(form.Lights().ElapsedTicks(), elapsed);
-    Activate(form);
-    QVERIFY(form.Ltimer->isActive());
+    ListForm &list = FormInstance<ListForm>();
+    QStringList seen;
+    const auto note = [&](const char *moment) {
+        seen << QString("%1:%2").arg(moment, form.Ltimer->isActive() ? " on" : "");
+    };
+    WhenReady(&form, [&] { return form.LoadState() == Form::State::Shown && form.isVisible(); }, [&] {
+        note("opened");
+        QCOMPARE(form.Ltimer->interval(), 100);
+        WhenReady(&list, [&] { return list.LoadState() == Form::State::Shown && list.isVisible(); }, [&] {
+            note("covered");
+            const long elapsed = form.Lights().ElapsedTicks();
+            Activate(form);
+            note("activated-under");
+            QTest::qWait(250);
+            QCOMPARE(form.Lights().ElapsedTicks(), elapsed);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        QVERIFY(Choose(form.Fmenu[1]));
+        note("uncovered");
+        Deactivate(form);
+        note("deactivated");
+        QVERIFY(Choose(form.Fmenu[3]));
+        note("closed");
+    });
+    QVERIFY(form.ShowModal());
+    // Whole, so that a failure shows every moment.
+    QCOMPARE(seen.join(" | "),
+             QString("opened: on | covered: | activated-under: | uncovered: on | deactivated: on | closed:"));
+    QCOMPARE(boxes, 0);
 }
 
 // The running timer lights the special mark's yellow light at its first

@@ -4,6 +4,7 @@
 #include "Press.h"
 #include "QuizWindowFixture.h"
 #include "WrappedText.h"
+#include "WhenReady.h"
 #include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 
@@ -13,6 +14,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
+#include "quiz/ListForm.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -403,31 +405,50 @@ private slots:
         QCOMPARE(form.Lpicture[0]->pos(), QPoint(Twips::ToPixelsX(place.x()), Twips::ToPixelsY(place.y())));
     }
 
-    // The flash timer runs while the window is active; "&Movement" starts and
-    // stops the movement timer; deactivation stops both, and activation
-    // brings back only the flash.
-    void timersFollowActivation()
+    // The flash runs from the window's opening; "&Movement" starts the
+    // movement. A modal window over the window stops both, whatever
+    // activation the window system sends it meanwhile; once that one has
+    // closed the flash runs on and the movement waits for "&Movement".
+    // Activation and deactivation touch neither; closing stops both.
+    void timersFollowCovering()
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
-        LightForm &form = Open();
-        QVERIFY(!form.Ltimer[0]->isActive());
-        QVERIFY(!form.Ltimer[1]->isActive());
-        Activate(form);
-        QVERIFY(form.Ltimer[0]->isActive());
-        QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
-        QVERIFY(!form.Ltimer[1]->isActive());
-        Click(form.Action[5]);
-        QVERIFY(form.Ltimer[1]->isActive());
-        QCOMPARE(form.Ltimer[1]->interval(), 100);
-        Deactivate(form);
-        QVERIFY(!form.Ltimer[0]->isActive());
-        QVERIFY(!form.Ltimer[1]->isActive());
-        Activate(form);
-        QVERIFY(form.Ltimer[0]->isActive());
-        QVERIFY(!form.Ltimer[1]->isActive());
-        Click(form.Action[5]);
-        Click(form.Action[5]);
-        QVERIFY(!form.Ltimer[1]->isActive());
+        LightForm &form = FormInstance<LightForm>();
+        ListForm &list = FormInstance<ListForm>();
+        QStringList seen;
+        const auto note = [&](const char *moment) {
+            seen << QString("%1:%2%3")
+                        .arg(moment)
+                        .arg(form.Ltimer[0]->isActive() ? " flash" : "")
+                        .arg(form.Ltimer[1]->isActive() ? " move" : "");
+        };
+        WhenReady(&form, [&] { return form.LoadState() == Form::State::Shown && form.isVisible(); }, [&] {
+            note("opened");
+            QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
+            Click(form.Action[5]);
+            QCOMPARE(form.Ltimer[1]->interval(), 100);
+            note("moving");
+            WhenReady(&list, [&] { return list.LoadState() == Form::State::Shown && list.isVisible(); }, [&] {
+                note("covered");
+                Activate(form);
+                note("activated-under");
+                QTest::keyClick(&list, Qt::Key_Escape);
+            });
+            QVERIFY(Choose(form.Fmenu[1]));
+            note("uncovered");
+            Deactivate(form);
+            note("deactivated");
+            Activate(form);
+            note("activated");
+            QVERIFY(Choose(form.Fmenu[3]));
+            note("closed");
+        });
+        QVERIFY(form.ShowModal());
+        // Whole, so that a failure shows every moment.
+        QCOMPARE(seen.join(" | "), QString("opened: flash | moving: flash move | covered: | activated-under: | "
+                                           "uncovered: flash | deactivated: flash | activated: flash | closed:"));
+        QVERIFY(!list.IsLoaded());
+        QCOMPARE(boxes, 0);
     }
 
     // The real movement timer moves the picture; a resize puts the picture

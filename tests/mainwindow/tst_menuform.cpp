@@ -310,8 +310,8 @@ private slots:
     }
 
     // The options window saves changed options; once it has closed the
-    // program's options follow them, and the introduction comes up at the
-    // next activation.
+    // program's options follow them, and the introduction comes up over the
+    // main window.
     void userOptionsAreReadAgainOnClosing()
     {
         QFETCH(bool, fromIcon);
@@ -335,9 +335,8 @@ private slots:
         QVERIFY(!readWhileOpen);
         QVERIFY(ShowIntro);
         QVERIFY(!MultiChoice);
-        shown.clear();
-        Activate(*form);
-        QCOMPARE(shown, QStringList{"IntroForm"});
+        QTRY_COMPARE_WITH_TIMEOUT(shown, (QStringList{"UserForm", "IntroForm"}), HangCeilingMs);
+        QVERIFY(!ShowIntro);
     }
 
     void editorSwitch_data()
@@ -740,27 +739,29 @@ private slots:
         QVERIFY(form->Mtimer.isActive());
     }
 
-    // The introduction comes up once, at the activation after it was asked for.
-    void activationShowsTheIntroductionOnce()
+    // The introduction comes up once, over the main window once that has
+    // opened; an activation, which may come late or not at all, brings
+    // nothing.
+    void openingShowsTheIntroductionOnce()
     {
         ShowIntro = true;
         Activate(*form);
-        QCOMPARE(shown, QStringList{"IntroForm"});
+        QCOMPARE(shown, QStringList());
+        form->show();
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{"IntroForm"}, HangCeilingMs);
         QVERIFY(!ShowIntro);
         Deactivate(*form);
         Activate(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(shown, QStringList{"IntroForm"});
     }
 
-    // Another program holds the database while the main window is
-    // activated. The reporter's silent retries run none of the window's
-    // work: the introduction the activation brings comes only once the
-    // step that waited has ended. A window that asked to be drawn is drawn
-    // meanwhile.
-    void lockWaitLeavesTheActivationForLater()
+    // Another program holds the database while the main window opens. The
+    // reporter's silent retries run none of the window's work: the
+    // introduction its opening brings comes only once the step that waited
+    // has ended. A window that asked to be drawn is drawn meanwhile.
+    void lockWaitLeavesTheOpeningForLater()
     {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QWidget other;
         other.show();
         other.activateWindow();
@@ -788,7 +789,7 @@ private slots:
             return int(MsgBoxAnswer::Retry);
         });
         ShowIntro = true;
-        form->activateWindow();
+        form->show();
         QVERIFY(DatabaseOpens(QStringLiteral("Test:Step"), file));
         sqlite3_close(holder);
         QCOMPARE(shownWhileWaiting, QStringList());

@@ -253,7 +253,7 @@ private slots:
     }
 
     // When a modal window closes, the window that opened it is active again,
-    // so its timers start again as they do under a window manager.
+    // as it is under a window manager, so the keys go to it again.
     void closingModalReactivatesOpener()
     {
         QWidget opener;
@@ -300,6 +300,41 @@ private slots:
         form.whileLoading = {};
         WhenReady(&form, [&] { return Showing(form); }, [&] { form.Unload(); });
         QVERIFY(form.ShowModal());
+    }
+
+    // The main window is the stack's floor: a modal window opens over it
+    // even while another window is active, and it is told, from the event
+    // loop once it is first shown, that it has opened, then that a window
+    // covers it and, once that one has closed, that it is uncovered.
+    void theFloorIsToldAsAFormIs()
+    {
+        struct MainWindow : QWidget, ModalStack::Floor {
+            MainWindow() : ModalStack::Floor(static_cast<QWidget &>(*this)) {}
+            QStringList told;
+            void Form_Opened() override { told << "opened"; }
+            void Form_Covered() override { told << "covered"; }
+            void Form_Uncovered() override { told << "uncovered"; }
+        } main;
+        main.show();
+        QCOMPARE(main.told, QStringList());
+        QTRY_COMPARE(main.told, QStringList{"opened"});
+        main.hide();
+        main.show();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        auto &form = FormInstance<CountingForm>();
+        QWindow *openedOver = nullptr;
+        WhenReady(&form, [&] { return Showing(form); }, [&] {
+            openedOver = form.windowHandle()->transientParent();
+            main.told << "shown";
+            form.Unload();
+        });
+        QVERIFY(form.ShowModal());
+        QCOMPARE(main.told.join(" "), QString("opened covered shown uncovered"));
+        QCOMPARE(openedOver, main.windowHandle());
     }
 
     // Modal windows stack: each one, box or form, is a dialog of the one

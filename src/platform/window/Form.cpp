@@ -89,6 +89,7 @@ bool Form::LoadControls()
 {
     state = State::Loading;
     loaded = true;
+    covered = false;
     resizedSinceLoad = false;
     frameParts.clear();
     for (QObject *child : children())
@@ -200,7 +201,7 @@ bool Form::RunModal()
         // Only once hidden: a hidden window left modal blocks the others.
         setWindowModality(Qt::NonModal);
         // The opener becomes active again when this window closes, as it
-        // does under a window manager, so its timers and animations resume.
+        // does under a window manager, so the keys go to it again.
         if (opener && opener != this && opener->isVisible())
             opener->activateWindow();
     }

@@ -71,8 +71,17 @@ public:
 
     // The modal stack tells the window when a modal window covers it and
     // when that one has closed.
-    void Cover() { Form_Covered(); }
-    void Uncover() { Form_Uncovered(); }
+    void Cover()
+    {
+        covered = true;
+        Form_Covered();
+    }
+    void Uncover()
+    {
+        covered = false;
+        Form_Uncovered();
+    }
+    bool IsCovered() const { return covered; }
 
 signals:
     void Unloaded();
@@ -101,7 +110,9 @@ protected:
     // Told before a modal window (a form, a message, input or setup box)
     // opens over this one, and again once it has closed: the window manager's
     // activation comes late or not at all, and timed work must not run on
-    // under the modal window's loop.
+    // under the modal window's loop. Timed work starts in Form_Opened (unless
+    // the window is covered by then), stops here, resumes in Form_Uncovered
+    // and ends in Form_Unload; it never follows the activation.
     virtual void Form_Covered() {}
     virtual void Form_Uncovered() {}
 
@@ -148,6 +159,7 @@ private:
 
     const int helpContext;
     bool loaded = false;
+    bool covered = false;
     bool inModal = false;
     const bool fixedFrame;
     State state = State::Unloaded;

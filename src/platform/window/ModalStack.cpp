@@ -186,6 +186,43 @@ void InstallGate()
     }
 }
 
+struct FloorPlace {
+    ModalStack::Floor *floor = nullptr;
+    QPointer<QWidget> window;
+};
+
+FloorPlace &floorPlace()
+{
+    static FloorPlace place;
+    return place;
+}
+
+// Tells the floor, from the event loop, that it has opened, once it is first
+// on screen.
+class OpeningWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        target->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const FloorPlace &place = floorPlace();
+                if (place.floor && place.window == parent())
+                    place.floor->Open();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
 Form *FormOnTop()
 {
     const auto &open = stack();
@@ -204,6 +241,8 @@ QWidget *Top()
 {
     if (QWidget *modal = TopModal())
         return modal;
+    if (QWidget *floor = floorPlace().window; floor && floor->isVisible())
+        return floor;
     if (QWidget *active = QApplication::activeWindow())
         return active;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -216,9 +255,13 @@ Entry::Entry(QWidget *window)
 {
     InstallGate();
     covered = FormOnTop();
+    if (stack().empty() && floorPlace().floor)
+        coveredFloor = floorPlace().window;
     // Told before the window opens, so nothing timed runs on under it.
     if (covered)
         covered->Cover();
+    else if (coveredFloor)
+        floorPlace().floor->Cover();
     stack().push_back(Open{this, window});
 }
 
@@ -229,6 +272,8 @@ Entry::~Entry()
                open.end());
     if (covered && covered == FormOnTop())
         covered->Uncover();
+    else if (coveredFloor && open.empty() && floorPlace().window == coveredFloor)
+        floorPlace().floor->Uncover();
     if (std::none_of(open.begin(), open.end(), [](const Open &o) { return o.Closing(); }))
         Release();
 }
@@ -238,6 +283,18 @@ void Entry::SetLoading(bool loading)
     for (Open &o : stack())
         if (o.entry == this)
             o.loading = loading;
+}
+
+Floor::Floor(QWidget &window)
+{
+    floorPlace() = FloorPlace{this, &window};
+    window.installEventFilter(new OpeningWatch(&window));
+}
+
+Floor::~Floor()
+{
+    if (floorPlace().floor == this)
+        floorPlace() = FloorPlace{};
 }
 
 int Exec(QDialog &box)

@@ -13,7 +13,8 @@ class QWidget;
 // over it.
 namespace ModalStack {
 // The window a new modal window opens over: the topmost one on screen, or,
-// when none is, the active window (the main window).
+// when none is, the floor (the main window) when it is on screen, else the
+// active window.
 QWidget *Top();
 // The topmost modal window on screen; null when none is.
 QWidget *TopModal();
@@ -39,6 +40,30 @@ public:
 
 private:
     QPointer<Form> covered;
+    // The floor, when this entry opened over it.
+    QPointer<QWidget> coveredFloor;
+};
+
+// The main window, under every modal window: the floor of the stack. It is
+// told, as a form on the stack is, when a modal window opens over it and
+// when that one has closed, and, from the event loop once it is first on
+// screen, that it has opened. One floor at a time: the last made.
+class Floor
+{
+public:
+    explicit Floor(QWidget &window);
+    virtual ~Floor();
+    Floor(const Floor &) = delete;
+    Floor &operator=(const Floor &) = delete;
+
+    void Open() { Form_Opened(); }
+    void Cover() { Form_Covered(); }
+    void Uncover() { Form_Uncovered(); }
+
+protected:
+    virtual void Form_Opened() {}
+    virtual void Form_Covered() {}
+    virtual void Form_Uncovered() {}
 };
 
 // Shows the box modally over the top of the stack, as a dialog without
