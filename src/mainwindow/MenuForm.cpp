@@ -349,10 +349,22 @@ void MenuForm::Form_Resize()
     SetWidth(vessel, ControlWidth(cover) / 2.0);
 }
 
-void MenuForm::Form_Activate() { Mtimer.start(); }
+void MenuForm::Form_Opened()
+{
+    Mtimer.start();
+    OfferIntro();
+}
+
+void MenuForm::Form_Covered()
+{
+    Scene.SceneStep = 0;
+    Mtimer.stop();
+    Ltimer.stop();
+}
 
 void MenuForm::Form_Uncovered()
 {
+    Mtimer.start();
     // Not from within the closing of the window over this one: from the
     // event loop, once that closing has ended.
     QMetaObject::invokeMethod(this, [this] { OfferIntro(); }, Qt::QueuedConnection);
@@ -367,13 +379,6 @@ void MenuForm::OfferIntro()
     ShowModal<IntroForm>();
     showingIntro = false;
     ShowIntro = false;
-}
-
-void MenuForm::Form_Deactivate()
-{
-    Scene.SceneStep = 0;
-    Mtimer.stop();
-    Ltimer.stop();
 }
 
 void MenuForm::Form_MouseMove(QPoint position)
@@ -504,15 +509,6 @@ void MenuForm::AppDie()
 {
     HtmlHelp(this, AppHelpFile(), HelpCommand::CloseAll, 0);
     EndProgram();
-}
-
-bool MenuForm::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
-    else if (e->type() == QEvent::WindowDeactivate)
-        Form_Deactivate();
-    return QMainWindow::event(e);
 }
 
 bool MenuForm::eventFilter(QObject *watched, QEvent *e)

@@ -65,7 +65,6 @@ public:
     NightScene Scene;
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -75,11 +74,12 @@ private:
     void CreateControls();
     void CreateMenus();
     void Form_Load();
-    void Form_Activate();
-    void Form_Deactivate();
+    // The scene runs from the opening while no window covers this one; a
+    // window over it stops the scene and rewinds it to the daylight picture.
     // The introduction comes over the window once it has opened, and again
     // once a window over it has closed that asked for it (the user options).
-    void Form_Opened() override { OfferIntro(); }
+    void Form_Opened() override;
+    void Form_Covered() override;
     void Form_Uncovered() override;
     void OfferIntro();
     void Form_Resize();

@@ -3,6 +3,7 @@
 #include "HangCeiling.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
+#include "UnderABox.h"
 #include "WindowEvents.h"
 #include "core/AboutForm.h"
 #include "core/LoadUser.h"
@@ -715,20 +716,24 @@ private slots:
         QCOMPARE(ControlHeight(*form->Mpicture[0]), 395 * 15 - 1215);
     }
 
-    // Activation starts the scene; deactivation stops both timers and rewinds it.
-    void activation()
+    // The scene runs from the opening; a window over the main window stops
+    // both timers and rewinds the scene, and its closing starts it again.
+    void coveringStopsTheScene()
     {
-        Activate(*form);
-        QVERIFY(form->Mtimer.isActive());
+        form->show();
+        QTRY_VERIFY_WITH_TIMEOUT(form->Mtimer.isActive(), HangCeilingMs);
         QCOMPARE(form->Mtimer.interval(), 100);
-        QVERIFY(shown.isEmpty());
         form->Ltimer.start();
         form->Scene.SceneStep = 300;
-
-        Deactivate(*form);
-        QVERIFY(!form->Mtimer.isActive());
-        QVERIFY(!form->Ltimer.isActive());
-        QCOMPARE(form->Scene.SceneStep, 0);
+        bool stopped = false;
+        int step = -1;
+        UnderABox([&] {
+            stopped = !form->Mtimer.isActive() && !form->Ltimer.isActive();
+            step = form->Scene.SceneStep;
+        });
+        QVERIFY(stopped);
+        QCOMPARE(step, 0);
+        QVERIFY(form->Mtimer.isActive());
     }
 
     // The window system activates the shown window, and its scene runs.

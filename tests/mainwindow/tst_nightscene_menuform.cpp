@@ -1,6 +1,7 @@
+#include "HangCeiling.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
-#include "WindowEvents.h"
+#include "UnderABox.h"
 
 #include "core/state/Global.h"
 #include "mainwindow/MenuForm.h"
@@ -15,7 +16,7 @@
 #include <QTest>
 
 // The scene as the main window runs it: its own timers drive the steps, and
-// deactivation and resizing start it again from the daylight picture.
+// a window over it and resizing start it again from the daylight picture.
 class TestNightSceneMenuForm : public QObject
 {
     Q_OBJECT
@@ -31,8 +32,9 @@ private slots:
         form = std::make_unique<MenuForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // The tests tick the scene themselves.
-        Deactivate(*form);
+        // The tests tick the scene themselves, once it has opened.
+        QTRY_VERIFY_WITH_TIMEOUT(form->Mtimer.isActive(), HangCeilingMs);
+        form->Mtimer.stop();
     }
     void cleanup()
     {
@@ -40,29 +42,36 @@ private slots:
         ResetProgramState();
     }
 
-    // Activation starts the step timer, whose ticks run the steps.
-    void activationRunsTheSteps()
+    // A window over the main window stops the step timer and rewinds the
+    // scene; once it has closed, the timer's ticks run the steps again.
+    void uncoveringRunsTheSteps()
     {
-        Activate(*form);
+        bool stopped = false;
+        UnderABox([&] { stopped = !form->Mtimer.isActive(); });
+        QVERIFY(stopped);
         QVERIFY(form->Mtimer.isActive());
         QTRY_VERIFY(form->Scene.SceneStep >= 2);
-        Deactivate(*form);
-        QVERIFY(!form->Mtimer.isActive());
-        QCOMPARE(form->Scene.SceneStep, 0);
+        int step = -1;
+        UnderABox([&] {
+            stopped = !form->Mtimer.isActive();
+            step = form->Scene.SceneStep;
+        });
+        QVERIFY(stopped);
+        QCOMPARE(step, 0);
     }
 
-    // Deactivated during the crossing: the next tick after activation runs
+    // Covered during the crossing: the next tick after it is uncovered runs
     // step 0, which shows the cover picture over the whole scene and hides
     // the vessel picture; the light timer waits for step 100.
-    void deactivationRewinds()
+    void coveringRewinds()
     {
         for (int i = 0; i <= 400; ++i)
             form->Scene.Mtimer_Timer();
         QVERIFY(form->Ltimer.isActive());
         QVERIFY(form->Mpicture[2]->isVisible());
-        Deactivate(*form);
-        QVERIFY(!form->Ltimer.isActive());
-        Activate(*form);
+        bool lightStopped = false;
+        UnderABox([&] { lightStopped = !form->Ltimer.isActive(); });
+        QVERIFY(lightStopped);
         form->Mtimer.stop();
         form->Scene.Mtimer_Timer();
         QVERIFY(form->Mpicture[1]->isVisible());
