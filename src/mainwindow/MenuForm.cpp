@@ -579,7 +579,7 @@ void MenuForm::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
     // Shown, the window becomes the active one, as it does under a window
-    // manager, and its scene starts.
+    // manager.
     activateWindow();
 }
 

@@ -3,7 +3,6 @@
 #include "reference/RevealForm.h"
 
 #include <QLineF>
-#include <QList>
 #include <QString>
 #include <QStringList>
 

@@ -95,7 +95,6 @@ void TestReportError::runsOfErrors_data()
     QTest::addColumn<int>("boxAnswer");
     QTest::addColumn<QList<long>>("answers");
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<long>("repeatCount");
     QTest::addColumn<double>("firstTime");
     QTest::addColumn<int>("waits");
 
@@ -109,69 +108,69 @@ void TestReportError::runsOfErrors_data()
 
     QTest::addRow("3260-five-times-within-a-second")
         << QList<long>{3260, 3260, 3260, 3260, 3260} << QList<double>{10.0, 10.2, 10.4, 10.6, 10.8}
-        << int(MsgBoxAnswer::Retry) << repeated(-1L, 5) << QStringList{} << 4L << 10.0 << 4;
+        << int(MsgBoxAnswer::Retry) << repeated(-1L, 5) << QStringList{} << 10.0 << 4;
 
     // A fast machine retries often: the count alone never asks.
     QTest::addRow("500-in-one-moment-still-silent")
         << repeated(3260L, 500) << repeated(100.0, 500) << int(MsgBoxAnswer::Retry) << repeated(-1L, 500)
-        << QStringList{} << 499L << 100.0 << 499;
+        << QStringList{} << 100.0 << 499;
 
     QTest::addRow("just-under-two-seconds-still-silent")
         << QList<long>{3218, 3218, 3218} << QList<double>{10.0, 11.0, 11.999} << int(MsgBoxAnswer::Retry)
-        << repeated(-1L, 3) << QStringList{} << 2L << 10.0 << 2;
+        << repeated(-1L, 3) << QStringList{} << 10.0 << 2;
 
     QTest::addRow("question-at-two-seconds-retry")
         << repeated(3260L, 4) << QList<double>{100.0, 101.0, 101.9, 102.0} << int(MsgBoxAnswer::Retry)
-        << repeated(-1L, 4) << QStringList{question} << 0L << 102.0 << 2;
+        << repeated(-1L, 4) << QStringList{question} << 102.0 << 2;
 
     QTest::addRow("question-at-two-seconds-cancel")
         << repeated(3260L, 4) << QList<double>{100.0, 101.0, 101.9, 102.0} << int(MsgBoxAnswer::Cancel)
-        << QList<long>{-1, -1, -1, 0} << QStringList{question} << 0L << 102.0 << 2;
+        << QList<long>{-1, -1, -1, 0} << QStringList{question} << 102.0 << 2;
 
     QTest::addRow("after-retry-two-more-seconds-before-asking-again")
         << repeated(3260L, 5) << QList<double>{100.0, 102.0, 103.0, 103.9, 104.0} << int(MsgBoxAnswer::Retry)
-        << repeated(-1L, 5) << QStringList{question, question} << 0L << 104.0 << 2;
+        << repeated(-1L, 5) << QStringList{question, question} << 104.0 << 2;
 
     QTest::addRow("slow-retries-ask-at-the-first-late-one")
         << QList<long>{3218, 3218} << QList<double>{0.4, 30.0} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1} << QStringList{question} << 0L << 30.0 << 0;
+        << QList<long>{-1, -1} << QStringList{question} << 30.0 << 0;
 
     // The answer Cancel ends the run: a lock error a minute later is the
     // first of a new one, retried at once and without a question.
     QTest::addRow("cancel-ends-the-run")
         << QList<long>{3218, 3218, 3218} << QList<double>{0.4, 30.0, 90.0} << int(MsgBoxAnswer::Cancel)
-        << QList<long>{-1, 0, -1} << QStringList{question} << 0L << 90.0 << 0;
+        << QList<long>{-1, 0, -1} << QStringList{question} << 90.0 << 0;
 
     QTest::addRow("other-lock-starts-new-run")
         << QList<long>{3218, 3218, 3260} << QList<double>{5.0, 6.0, 6.5} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1, -1} << QStringList{} << 0L << 6.5 << 1;
+        << QList<long>{-1, -1, -1} << QStringList{} << 6.5 << 1;
 
     QTest::addRow("ordinary-error-between-locks-starts-new-run")
         << QList<long>{3260, 3260, 94, 3260} << QList<double>{1.0, 2.0, 3.0, 4.0} << int(MsgBoxAnswer::Retry)
         << QList<long>{-1, -1, 0, -1}
-        << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 94, Described")} << 0L
-        << 4.0 << 1;
+        << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 94, Described")} <<
+        4.0 << 1;
 
     QTest::addRow("ordinary-error-keeps-first-time")
         << QList<long>{3260, 3260, 3021} << QList<double>{7.0, 8.0, 9.0} << int(MsgBoxAnswer::Retry)
         << QList<long>{-1, -1, 0}
-        << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 3021, Described")} << 0L
-        << 7.0 << 1;
+        << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 3021, Described")} <<
+        7.0 << 1;
 
     QTest::addRow("same-ordinary-error-shown-each-time")
         << QList<long>{3021, 3021} << QList<double>{1.0, 2.0} << int(MsgBoxAnswer::Retry) << QList<long>{0, 0}
-        << repeated(boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 3021, Described"), 2) << 0L
-        << 0.0 << 0;
+        << repeated(boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number 3021, Described"), 2) <<
+        0.0 << 0;
 
     QTest::addRow("negative-number-minus-in-place-of-blank")
         << QList<long>{-2147217900} << QList<double>{1.0} << int(MsgBoxAnswer::Retry) << QList<long>{0}
         << QStringList{boxText(64, "Help", "Unexpected Error In - Test:Step, Error Number-2147217900, Described")}
-        << 0L << 0.0 << 0;
+        << 0.0 << 0;
 
     // The run's start is kept to the fraction: 2.01 seconds after 10.6 asks.
     QTest::addRow("start-kept-to-the-fraction")
         << QList<long>{3260, 3260} << QList<double>{10.6, 12.61} << int(MsgBoxAnswer::Retry)
-        << QList<long>{-1, -1} << QStringList{question} << 0L << 12.61 << 0;
+        << QList<long>{-1, -1} << QStringList{question} << 12.61 << 0;
 }
 
 void TestReportError::runsOfErrors()
@@ -181,7 +180,6 @@ void TestReportError::runsOfErrors()
     QFETCH(int, boxAnswer);
     QFETCH(QList<long>, answers);
     QFETCH(QStringList, boxes);
-    QFETCH(long, repeatCount);
     QFETCH(double, firstTime);
     QFETCH(int, waits);
 
@@ -197,7 +195,6 @@ void TestReportError::runsOfErrors()
     }
     QCOMPARE(given, answers);
     QCOMPARE(m_boxes, boxes);
-    QCOMPARE(RepeatCount, repeatCount);
     QCOMPARE(FirstTime, firstTime);
     QCOMPARE(m_waits.size(), waits);
     // Every lock error lets the engine release its locks.
@@ -318,7 +315,6 @@ void TestReportError::ignoreErrorsSkipsWithoutAWord()
     QCOMPARE(ran, 3);
     QVERIFY(m_boxes.isEmpty());
     QCOMPARE(LastError, 3260L);
-    QCOMPARE(RepeatCount, 0L);
 }
 
 // Another user holds the file for writing; the save is retried without a
@@ -350,7 +346,6 @@ void TestReportError::trapRetriesRealLockUntilOtherUserIsDone()
     QVERIFY(m_boxes.isEmpty());
     // The step went through: the run of lock errors is over.
     QCOMPARE(LastError, 0L);
-    QCOMPARE(RepeatCount, 0L);
     Recordset rs = db->OpenRecordset("USER");
     QCOMPARE(rs.Value("OPTION1"), QVariant("2"));
 }

@@ -184,6 +184,14 @@ private:
         for (int i = 0; i < count; ++i)
             pressByLetter(editor().Action[0], Qt::Key_A);
     }
+    // A click into each text box and its text typed, as a person does.
+    void typeHintAndAnswer()
+    {
+        QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+        QTest::keyClicks(editor().Mtext[0], "Hint");
+        QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
+        QTest::keyClicks(editor().Mtext[1], "Answer");
+    }
 
     PictureFixture *fixture = nullptr;
     QStringList messages;
@@ -362,10 +370,7 @@ void TestEditor::keysStoreWhatADragStores()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
     addByKeys(1);
     runScript("press; move 30,30; move 60,50; release 60,50");
-    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
-    QTest::keyClicks(editor().Mtext[0], "Hint");
-    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
-    QTest::keyClicks(editor().Mtext[1], "Answer");
+    typeHintAndAnswer();
     pressByLetter(editor().Action[1], Qt::Key_S);
 
     QCOMPARE(messages, QStringList{});
@@ -709,10 +714,7 @@ void TestEditor::saveWhileAnotherProgramHoldsTheFile()
     openActive();
     addByKeys(2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
-    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
-    QTest::keyClicks(editor().Mtext[0], "Hint");
-    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
-    QTest::keyClicks(editor().Mtext[1], "Answer");
+    typeHintAndAnswer();
     QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     pressByLetter(editor().Action[1], Qt::Key_S);
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -754,10 +756,7 @@ void TestEditor::saveGivenUpDoesNotHurryTheNextOne()
     RecordMessageBoxes(messages, MsgBoxAnswer::Cancel);
     openActive();
     addByKeys(1);
-    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
-    QTest::keyClicks(editor().Mtext[0], "Hint");
-    QTest::mouseClick(editor().Mtext[1], Qt::LeftButton);
-    QTest::keyClicks(editor().Mtext[1], "Answer");
+    typeHintAndAnswer();
 
     QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     pressByLetter(editor().Action[1], Qt::Key_S);

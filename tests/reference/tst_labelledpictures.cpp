@@ -277,14 +277,14 @@ private slots:
     }
 
     // "&Cheat" shows all twelve; unchecking it shuffles. Rows: chosen with
-    // the mouse, by its letters, or called as the menu's handler.
+    // the mouse or by its letters.
     void cheatShowsAllThenShuffles_data()
     {
         QTest::addColumn<bool>("yacht");
         QTest::addColumn<QString>("how");
         QTest::addRow("yacht-menu") << true << "menu";
         QTest::addRow("sail-keys") << false << "keys";
-        QTest::addRow("sail-handler") << false << "handler";
+        QTest::addRow("sail-menu") << false << "menu";
     }
     void cheatShowsAllThenShuffles()
     {
@@ -295,12 +295,10 @@ private slots:
         auto cheat = [&] {
             if (how == "menu") {
                 QVERIFY(Choose(form.Fmenu[1]));
-            } else if (how == "keys") {
+            } else {
                 Press(form, Qt::Key_F, Qt::AltModifier);
                 QVERIFY(QApplication::activePopupWidget());
                 QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-            } else {
-                form.Fmenu_Click(1);
             }
         };
         cheat();

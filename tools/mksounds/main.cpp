@@ -147,10 +147,8 @@ Samples bellStroke()
 {
     Samples out = silence(StrokeRings + StrokeDamped);
     strike(out, 0.0, 880.0, BellPartials, 1.0);
-    for (size_t i = static_cast<size_t>(StrokeRings * Rate); i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / Rate - StrokeRings;
-        out[i] *= 0.5 + 0.5 * std::cos(Pi * std::min(1.0, t / StrokeDamped));
-    }
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] *= envelope(static_cast<double>(i) / Rate, StrokeRings + StrokeDamped, 0.0, StrokeDamped);
     return out;
 }
 

@@ -13,7 +13,6 @@
 #include <thread>
 
 long LastError = 0;
-long RepeatCount = 0;
 double FirstTime = 0;
 
 namespace {
@@ -153,7 +152,6 @@ void reportLock(long ErrNumber, long &answer)
 {
     answer = -1;
     if (ErrNumber == LastError) {
-        RepeatCount = RepeatCount + 1;
         // Another program's write of a moment is waited out without a word.
         if (clockNow() - FirstTime >= LockQuestionAfter) {
             const int choice = ReporterBox(QStringLiteral("The Program Is Having Trouble Accessing The Database\r\n"
@@ -162,7 +160,6 @@ void reportLock(long ErrNumber, long &answer)
             answer = (choice == MsgBoxAnswer::Retry) ? -1 : 0;
             if (answer == 0)
                 ++lockCancels;
-            RepeatCount = 0;
             FirstTime = clockNow();
         } else {
             repaintDuringWait();
@@ -171,7 +168,6 @@ void reportLock(long ErrNumber, long &answer)
             pause(LongestPause * n / 1000);
         }
     } else {
-        RepeatCount = 0;
         FirstTime = clockNow();
         lastRepaint = FirstTime - RepaintEvery;
     }
@@ -203,7 +199,6 @@ long ReportError(const QString &Location, long ErrNumber, const QString &Descrip
         if (IsLockError(ErrNumber)) {
             reportLock(ErrNumber, answer);
         } else {
-            RepeatCount = 0;
             const bool damage = IsDamageError(ErrNumber);
             if (!damage || !damageTold().told) {
                 if (damage) {
@@ -227,7 +222,6 @@ long ReportError(const QString &Location, long ErrNumber, const QString &Descrip
 void EndLockRun()
 {
     LastError = 0;
-    RepeatCount = 0;
 }
 
 void SetReportErrorHooks(ReportErrorHooks h) { hooks() = std::move(h); }

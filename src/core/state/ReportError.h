@@ -22,7 +22,6 @@ constexpr double LockQuestionAfter = 2.0;
 
 // The reporter's state, kept for the whole run.
 extern long LastError;   // error number of the previous call
-extern long RepeatCount; // how many times in a row the current lock error came back
 extern double FirstTime; // monotonic clock, seconds, when the current run of lock errors began
 
 // True for the engine's lock and sharing conflicts.

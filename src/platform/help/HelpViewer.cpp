@@ -157,12 +157,7 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *owner)
 
     // The keyboard follows the tab in front: the contents' list or the
     // index's keyword box.
-    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 0)
-            contents->setFocus();
-        else
-            indexFilter->setFocus();
-    });
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) { tab == 0 ? ShowContents() : ShowIndex(); });
     // Esc closes it, as it closes every other window.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
@@ -222,10 +217,7 @@ void HelpWindow::ShowContext(int helpContext)
     }
     ShowPage(links.first().url);
     // The tab in front has the keyboard.
-    if (tabs->currentIndex() == 0)
-        contents->setFocus();
-    else
-        indexFilter->setFocus();
+    tabs->currentIndex() == 0 ? ShowContents() : ShowIndex();
 }
 
 void HelpWindow::ShowKeyword(const QString &keyword)

@@ -28,9 +28,9 @@ QString AppHelpFile();
 
 // Carries out a help command on helpFile; data is the help context number for
 // HelpContext and 0 otherwise. The help window belongs to owner and closes
-// with it: help asked for while a modal window is open is given that window,
-// which blocks every other one, as its owner. A help file that is missing or cannot be read is named in a
-// message and no window opens. Returns the help window, or null when there is
+// with it; a caller asking while a modal window is open gives that window
+// (ModalStack::Top()), which blocks every other one. A help file that is
+// missing or cannot be read is named in a message and no window opens. Returns the help window, or null when there is
 // none afterwards.
 class HelpWindow;
 HelpWindow *HtmlHelp(QWidget *owner, const QString &helpFile, int command, int data);

@@ -107,7 +107,8 @@ bool Form::LoadControls()
         // Thrown across no event handler of Qt's: the window that could not
         // load stays openable.
         loadFailure = std::current_exception();
-        AbandonLoad();
+        // The step that threw has returned: no handler of these controls runs.
+        DestroyControls();
         return false;
     }
     if (!loaded) {
@@ -115,18 +116,6 @@ bool Form::LoadControls()
         return false;
     }
     return true;
-}
-
-void Form::AbandonLoad()
-{
-    hide();
-    setWindowModality(Qt::NonModal);
-    loaded = false;
-    // The step that threw has returned: no handler of these controls runs.
-    for (QObject *control : BuiltControls())
-        delete control;
-    state = State::Unloaded;
-    emit Unloaded();
 }
 
 bool Form::ReportLoadFailure()

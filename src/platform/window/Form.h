@@ -138,8 +138,6 @@ protected:
 private:
     // The load steps; false when they unloaded the window again or failed.
     bool LoadControls();
-    // A load step threw: what it built goes and the window is unloaded.
-    void AbandonLoad();
     // Tells the reporter of a failed load, once; true to load again.
     bool ReportLoadFailure();
     // Loads, shows and waits for a modal window on the modal stack; false
