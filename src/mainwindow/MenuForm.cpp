@@ -15,6 +15,7 @@
 #include "lights/LightForm.h"
 #include "lights/MaintLightForm.h"
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/FocusFrame.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Twips.h"
 #include "platform/help/HelpViewer.h"
@@ -101,10 +102,7 @@ protected:
         if (!hasFocus())
             return;
         QPainter painter(this);
-        QPen focus(palette().color(QPalette::WindowText));
-        focus.setStyle(Qt::DotLine);
-        painter.setPen(focus);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawFocusFrame(painter, rect().adjusted(0, 0, -1, -1), palette().color(QPalette::WindowText));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "quiz/TextLineArea.h"
 
+#include "platform/graphics/FocusFrame.h"
 #include "platform/window/WrapLabel.h"
 
 #include <QEvent>
@@ -32,10 +33,7 @@ bool TextLineArea::event(QEvent *e)
     const bool handled = QScrollArea::event(e);
     if (e->type() == QEvent::Paint && hasFocus()) {
         QPainter painter(this);
-        QPen focus(palette().color(QPalette::WindowText));
-        focus.setStyle(Qt::DotLine);
-        painter.setPen(focus);
-        painter.drawRect(viewport()->geometry().adjusted(-1, -1, 0, 0));
+        DrawFocusFrame(painter, viewport()->geometry().adjusted(-1, -1, 0, 0), palette().color(QPalette::WindowText));
     }
     return handled;
 }

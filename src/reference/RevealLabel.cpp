@@ -1,5 +1,7 @@
 #include "reference/RevealLabel.h"
 
+#include "platform/graphics/FocusFrame.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,8 +51,5 @@ void RevealLabel::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     const bool dark = qGray(palette().color(QPalette::Window).rgb()) < 128;
-    QPen focus(dark ? Qt::white : Qt::black);
-    focus.setStyle(Qt::DotLine);
-    painter.setPen(focus);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawFocusFrame(painter, rect().adjusted(0, 0, -1, -1), dark ? Qt::white : Qt::black);
 }

@@ -1,6 +1,7 @@
 #include "platform/window/Grid.h"
 
 #include "platform/graphics/Colour.h"
+#include "platform/graphics/FocusFrame.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/ControlArray.h"
 #include "platform/window/MouseCodes.h"
@@ -367,10 +368,7 @@ void Grid::paintEvent(QPaintEvent *)
                 painter.restore();
             }
             if (hasFocus() && r == currentRow && c == currentCol) {
-                QPen focus(ink);
-                focus.setStyle(Qt::DotLine);
-                painter.setPen(focus);
-                painter.drawRect(cellRect.adjusted(1, 1, -2, -2));
+                DrawFocusFrame(painter, cellRect.adjusted(1, 1, -2, -2), ink);
             }
             x += width;
         }
