@@ -349,7 +349,9 @@ void MenuForm::Form_Resize()
 
 void MenuForm::Form_Opened()
 {
-    Mtimer.start();
+    // Under a window opened first, the scene waits for that one's closing.
+    if (!IsCovered())
+        Mtimer.start();
     OfferIntro();
 }
 

@@ -736,6 +736,21 @@ private slots:
         QVERIFY(form->Mtimer.isActive());
     }
 
+    // A window opened over the main window before its opening was told: the
+    // opening starts no scene under that window, whose closing starts it.
+    void openingUnderAWindowWaitsForIt()
+    {
+        form->show();
+        bool running = true;
+        UnderABox([&] {
+            // The opening, told from the event loop, has been told by now.
+            QCoreApplication::sendPostedEvents();
+            running = form->Mtimer.isActive() || form->Ltimer.isActive();
+        });
+        QVERIFY2(!running, "the scene ran under the window");
+        QVERIFY(form->Mtimer.isActive());
+    }
+
     // The window system activates the shown window, and its scene runs.
     void showingStartsTheScene()
     {

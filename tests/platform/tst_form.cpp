@@ -329,10 +329,12 @@ private slots:
         QWindow *openedOver = nullptr;
         WhenReady(&form, [&] { return Showing(form); }, [&] {
             openedOver = form.windowHandle()->transientParent();
-            main.told << "shown";
+            main.told << (main.IsCovered() ? "shown" : "shown-uncovered");
             form.Unload();
         });
+        QVERIFY(!main.IsCovered());
         QVERIFY(form.ShowModal());
+        QVERIFY(!main.IsCovered());
         QCOMPARE(main.told.join(" "), QString("opened covered shown uncovered"));
         QCOMPARE(openedOver, main.windowHandle());
     }

@@ -297,6 +297,8 @@ Floor::~Floor()
         floorPlace() = FloorPlace{};
 }
 
+bool Floor::IsCovered() const { return floorPlace().floor == this && !stack().empty(); }
+
 int Exec(QDialog &box)
 {
     // A fixed dialog: neither minimise nor maximise, and its own size.

@@ -47,7 +47,9 @@ private:
 // The main window, under every modal window: the floor of the stack. It is
 // told, as a form on the stack is, when a modal window opens over it and
 // when that one has closed, and, from the event loop once it is first on
-// screen, that it has opened. One floor at a time: the last made.
+// screen, that it has opened: a modal window may be open over it by then,
+// so timed work starts there only when it is not covered. One floor at a
+// time: the last made.
 class Floor
 {
 public:
@@ -59,6 +61,8 @@ public:
     void Open() { Form_Opened(); }
     void Cover() { Form_Covered(); }
     void Uncover() { Form_Uncovered(); }
+    // True while a modal window is open over it.
+    bool IsCovered() const;
 
 protected:
     virtual void Form_Opened() {}
