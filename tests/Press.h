@@ -9,13 +9,34 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 inline void Click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A check box is clicked on its mark: the middle of a wide box may lie past
+// the end of its text, where a click ticks nothing.
+inline void Click(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, {},
+                      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+}
+
+// A list's row clicked, scrolled into sight first as a person scrolls to it.
+inline void Click(QListWidget *list, int row)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 // The menu or menu bar that shows the action; null when none does.
@@ -30,16 +51,18 @@ Holder *Showing(QAction *action)
 
 // Clicks a title of the menu bar, or opens the item's menu with a click on
 // its title and clicks the item; false when the menu did not open (its title
-// is off).
+// is off) or its window is not on screen, where no one can click it.
 inline bool Choose(QAction *item)
 {
     if (QMenuBar *bar = Showing<QMenuBar>(item)) {
+        if (!bar->isVisible())
+            return false;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
         return true;
     }
     QMenu *menu = Showing<QMenu>(item);
     QMenuBar *bar = menu ? Showing<QMenuBar>(menu->menuAction()) : nullptr;
-    if (!bar)
+    if (!bar || !bar->isVisible())
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     if (!menu->isVisible())

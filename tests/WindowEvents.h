@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 // The activation a window manager gives a window, for tests that run where
 // none does: the event the window system sends, through the window's own
@@ -17,4 +20,14 @@ inline void Deactivate(QWidget &window)
 {
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(&window, &deactivate);
+}
+
+// A click on the window's close box: the close event the window system
+// sends, to the native window, which asks the widget as it asks for a
+// person's close.
+inline void CloseBox(QWidget &window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
 }

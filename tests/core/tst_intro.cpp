@@ -1,5 +1,7 @@
 #include "tst_useroptions_fixture.h"
 
+#include "Press.h"
+
 #include "core/IntroForm.h"
 #include "core/LoadUser.h"
 #include "platform/graphics/Twips.h"
@@ -138,15 +140,20 @@ private slots:
         QFETCH(QString, storedAfter);
         fx->Store("2", "N", storedBefore);
         ShowIntro = true;
+        bool closed = false;
         ShowIntroForm([&](IntroForm &form) {
+            form.show();
             QVERIFY(!form.Icheck[0]->isChecked());
             for (int i = 0; i < clicks; ++i) {
-                form.Icheck[0]->click();
+                Click(form.Icheck[0]);
+                QCOMPARE(form.Icheck[0]->isChecked(), i % 2 == 0);
                 // Written at once, before the window closes.
                 QCOMPARE(fx->Records(), QStringList{QStringLiteral("2/N/") + (i % 2 == 0 ? "N" : "Y")});
             }
-            form.Fmenu[0]->trigger();
+            QVERIFY(Choose(form.Fmenu[0]));
+            closed = !form.isVisible();
         });
+        QVERIFY(closed);
         QCOMPARE(fx->Records(), QStringList{"2/N/" + storedAfter});
         QVERIFY(ShowIntro);
         QCOMPARE(fx->messages, QStringList());

@@ -2,6 +2,7 @@
 
 #include "HelpReady.h"
 #include "LateExpose.h"
+#include "Press.h"
 #include "TestDatabase.h"
 
 #include "core/AboutForm.h"
@@ -380,7 +381,7 @@ private slots:
                 if (key)
                     QTest::keyClick(&about, Qt::Key(key));
                 else
-                    about.Ok->click();
+                    Click(about.Ok);
                 closed = !about.isVisible();
             });
             FormInstance<AboutForm>().ShowModal();

@@ -1,6 +1,8 @@
 #include "tst_useroptions_fixture.h"
 
 #include "PermissionsHold.h"
+#include "Press.h"
+#include "WindowEvents.h"
 
 #include "core/IntroForm.h"
 #include "core/LoadUser.h"
@@ -15,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <optional>
@@ -29,20 +30,15 @@ class TestUserOptions : public QObject
 private:
     std::optional<UserOptionsFixture> fx;
 
-    // Shows the options window; while it is open, act on it.
+    // Shows the options window; while it is on screen, act on it.
     static void ShowUserForm(const std::function<void(UserForm &)> &act)
     {
-        Form::SetModalHook([&](Form &form) { act(static_cast<UserForm &>(form)); });
+        Form::SetModalHook([&](Form &form) {
+            form.show();
+            act(static_cast<UserForm &>(form));
+        });
         FormInstance<UserForm>().ShowModal();
         Form::SetModalHook({});
-    }
-
-    // Where a person clicks a check box: on its mark.
-    static QPoint CheckMark(const QCheckBox &box)
-    {
-        QStyleOptionButton option;
-        option.initFrom(&box);
-        return box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).center();
     }
 
 private slots:
@@ -126,18 +122,18 @@ private slots:
         QTest::addColumn<QString>("stored");
         const QString changed = QStringLiteral("3/N/N");
         const QString unchanged = QStringLiteral("0/Y/Y");
-        QTest::addRow("ok") << std::function<void(UserForm &)>([](UserForm &f) { f.Action[0]->click(); }) << changed;
+        QTest::addRow("ok") << std::function<void(UserForm &)>([](UserForm &f) { Click(f.Action[0]); }) << changed;
         QTest::addRow("enter") << std::function<void(UserForm &)>(
                                       [](UserForm &f) { QTest::keyClick(&f, Qt::Key_Return); })
                                << changed;
-        QTest::addRow("cancel") << std::function<void(UserForm &)>([](UserForm &f) { f.Action[1]->click(); })
+        QTest::addRow("cancel") << std::function<void(UserForm &)>([](UserForm &f) { Click(f.Action[1]); })
                                 << unchanged;
         QTest::addRow("esc") << std::function<void(UserForm &)>(
                                     [](UserForm &f) { QTest::keyClick(&f, Qt::Key_Escape); })
                              << unchanged;
-        QTest::addRow("quit") << std::function<void(UserForm &)>([](UserForm &f) { f.Fmenu[1]->trigger(); })
+        QTest::addRow("quit") << std::function<void(UserForm &)>([](UserForm &f) { QVERIFY(Choose(f.Fmenu[1])); })
                               << unchanged;
-        QTest::addRow("close-box") << std::function<void(UserForm &)>([](UserForm &f) { f.close(); }) << unchanged;
+        QTest::addRow("close-box") << std::function<void(UserForm &)>([](UserForm &f) { CloseBox(f); }) << unchanged;
     }
 
     void leaving()
@@ -147,10 +143,11 @@ private slots:
         fx->Store("0", "Y", "Y");
         bool closed = false;
         ShowUserForm([&](UserForm &form) {
-            form.show();
-            form.Ulist->setCurrentRow(3);
-            form.Ucheck[0]->setChecked(false);
-            form.Ucheck[1]->setChecked(false);
+            Click(form.Ulist, 3);
+            Click(form.Ucheck[0]);
+            Click(form.Ucheck[1]);
+            QCOMPARE(form.Ulist->currentRow(), 3);
+            QVERIFY(!form.Ucheck[0]->isChecked() && !form.Ucheck[1]->isChecked());
             leave(form);
             closed = !form.isVisible();
         });
@@ -168,13 +165,15 @@ private slots:
     {
         fx->Store("0", "Y", "Y");
         ShowUserForm([&](UserForm &form) {
-            form.Ulist->setCurrentRow(1);
-            form.Ucheck[1]->setChecked(false);
-            form.Fmenu[0]->trigger();
+            Click(form.Ulist, 1);
+            Click(form.Ucheck[1]);
+            QVERIFY(Choose(form.Fmenu[0]));
             QVERIFY(form.IsLoaded());
             QCOMPARE(fx->Records(), QStringList{"1/N/Y"});
-            form.Ulist->setCurrentRow(4);
-            form.Action[1]->click();
+            Click(form.Ulist, 4);
+            QCOMPARE(form.Ulist->currentRow(), 4);
+            Click(form.Action[1]);
+            QVERIFY(!form.isVisible());
         });
         QCOMPARE(fx->Records(), QStringList{"1/N/Y"});
         LoadUser();
@@ -190,7 +189,8 @@ private slots:
         fx->Store(QVariant(), QVariant(), QVariant());
         ShowUserForm([](UserForm &form) {
             QCOMPARE(form.Ulist->currentItem()->text(), QStringLiteral("Use Sound Card"));
-            form.Action[0]->click();
+            Click(form.Action[0]);
+            QVERIFY(!form.isVisible());
         });
         QCOMPARE(fx->Records(), QStringList{"0/Y/Y"});
     }
@@ -223,12 +223,16 @@ private slots:
             ShowUserForm([](UserForm &form) {
                 QVERIFY(form.Ucheck[0]->isChecked());
                 QVERIFY(form.Ucheck[1]->isChecked());
-                form.Ulist->setCurrentRow(2);
-                form.Action[0]->click();
+                Click(form.Ulist, 2);
+                QCOMPARE(form.Ulist->currentRow(), 2);
+                Click(form.Action[0]);
+                QVERIFY(!form.isVisible());
             });
         } else {
             Form::SetModalHook([](Form &form) {
-                static_cast<IntroForm &>(form).Icheck[0]->click();
+                form.show();
+                Click(static_cast<IntroForm &>(form).Icheck[0]);
+                QVERIFY(static_cast<IntroForm &>(form).Icheck[0]->isChecked());
                 form.close();
             });
             FormInstance<IntroForm>().ShowModal();
@@ -268,7 +272,8 @@ private slots:
                 QCOMPARE(form.Ulist->currentRow(), 0);
                 QVERIFY(form.Ucheck[0]->isChecked() && form.Ucheck[1]->isChecked());
                 fx->messages.clear();
-                form.Action[procedure.endsWith("Ok") ? 0 : 1]->click();
+                Click(form.Action[procedure.endsWith("Ok") ? 0 : 1]);
+                QVERIFY(!form.isVisible());
             });
             if (procedure.endsWith("Cancel")) {
                 QCOMPARE(fx->messages, QStringList());
@@ -304,10 +309,10 @@ private slots:
             PermissionsHold hold;
             QVERIFY(hold.Holds());
             ShowUserForm([&](UserForm &form) {
-                QTest::mouseClick(form.Ucheck[1], Qt::LeftButton, {}, CheckMark(*form.Ucheck[1]));
+                Click(form.Ucheck[1]);
                 QVERIFY(!form.Ucheck[1]->isChecked());
                 fx->messages.clear();
-                QTest::mouseClick(form.Action[0], Qt::LeftButton);
+                Click(form.Action[0]);
             });
         }
         QVERIFY(QFile::setPermissions(locked, writable));

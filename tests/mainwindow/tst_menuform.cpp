@@ -1,6 +1,7 @@
 #include "mainwindow/MenuForm.h"
 
 #include "HangCeiling.h"
+#include "Press.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
 #include "UnderABox.h"
@@ -220,8 +221,9 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, window);
+        form->show();
         form->Scene.SceneStep = 57;
-        form->Fmenu[index]->trigger();
+        QVERIFY(Choose(form->Fmenu[index]));
         QCOMPARE(shown, QStringList{window});
         QCOMPARE(form->Scene.SceneStep, 0);
         QVERIFY(endCodes.isEmpty());
@@ -284,23 +286,32 @@ private slots:
         QVERIFY(shown.isEmpty());
     }
 
+    // The editors open only once the switch has turned them on: chosen
+    // while greyed, they open nothing. The options are always there.
     void maintainItemsOpenTheirWindows_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QStringList>("opened");
         const char *windows[] = {"UserForm", "MaintLightForm", "MaintShapeForm", "MaintBuoyForm", "MaintSoundForm",
                                  "MaintColForm"};
         for (int i = 0; i < 6; ++i)
-            QTest::addRow("%s", windows[i]) << i << windows[i];
+            QTest::addRow("%s", windows[i]) << i << true << QStringList{windows[i]};
+        QTest::addRow("UserForm-switched-off") << 0 << false << QStringList{"UserForm"};
+        for (int i = 1; i < 6; ++i)
+            QTest::addRow("%s-greyed", windows[i]) << i << false << QStringList{};
     }
 
     void maintainItemsOpenTheirWindows()
     {
         QFETCH(int, index);
-        QFETCH(QString, window);
-        QTest::mouseRelease(form->Surface, Qt::LeftButton, Qt::ShiftModifier, Background);
-        form->Mmenu[index]->trigger();
-        QCOMPARE(shown, QStringList{window});
+        QFETCH(bool, switched);
+        QFETCH(QStringList, opened);
+        form->show();
+        if (switched)
+            QTest::mouseRelease(form->Surface, Qt::LeftButton, Qt::ShiftModifier, Background);
+        QVERIFY(Choose(form->Mmenu[index]));
+        QCOMPARE(shown, opened);
     }
 
     void userOptionsAreReadAgainOnClosing_data()
@@ -320,6 +331,7 @@ private slots:
         LoadUser();
         QVERIFY(!ShowIntro);
         QVERIFY(MultiChoice);
+        form->show();
         bool readWhileOpen = true;
         Form::SetModalHook([&](Form &f) {
             shown << QString::fromLatin1(f.metaObject()->className());
@@ -330,7 +342,7 @@ private slots:
         if (fromIcon)
             QTest::mouseClick(form->Simage[MenuForm::UserOptionsIcon], Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
         else
-            form->Mmenu[0]->trigger();
+            QVERIFY(Choose(form->Mmenu[0]));
 
         QCOMPARE(shown, QStringList{"UserForm"});
         QVERIFY(!readWhileOpen);
@@ -579,11 +591,12 @@ private slots:
 
     void exitItemRunsAppDie()
     {
+        form->show();
         HtmlHelp(form.get(), AppHelpFile(), HelpCommand::DisplayIndex, 0);
         QVERIFY(CurrentHelpWindow());
         form->Scene.SceneStep = 57;
 
-        form->Fmenu[7]->trigger();
+        QVERIFY(Choose(form->Fmenu[7]));
 
         QCOMPARE(endCodes, QList<int>{0});
         QVERIFY(!CurrentHelpWindow());
@@ -619,7 +632,8 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, tab);
-        form->Hmenu[index]->trigger();
+        form->show();
+        QVERIFY(Choose(form->Hmenu[index]));
         QVERIFY(CurrentHelpWindow());
         QCOMPARE(CurrentHelpWindow()->HelpFile(), AppHelpFile());
         QCOMPARE(CurrentHelpWindow()->CurrentTab(), tab);
@@ -640,19 +654,20 @@ private slots:
         QFETCH(int, index);
         QVERIFY(QFile::remove(AppHelpFile()));
         form->show();
-        form->Hmenu[index]->trigger();
+        QVERIFY(Choose(form->Hmenu[index]));
         QVERIFY(!CurrentHelpWindow());
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QDir::toNativeSeparators(AppHelpFile())), qPrintable(messages[0]));
         QVERIFY(form->isVisible());
         QVERIFY(endCodes.isEmpty());
-        form->Hmenu[4]->trigger();
+        QVERIFY(Choose(form->Hmenu[4]));
         QCOMPARE(shown, QStringList{"AboutForm"});
     }
 
     void aboutItemShowsTheAboutBox()
     {
-        form->Hmenu[4]->trigger();
+        form->show();
+        QVERIFY(Choose(form->Hmenu[4]));
         QCOMPARE(shown, QStringList{"AboutForm"});
     }
 

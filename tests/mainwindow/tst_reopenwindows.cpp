@@ -1,4 +1,5 @@
 #include "PictureFixture.h"
+#include "Press.h"
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
@@ -108,7 +109,8 @@ private slots:
             QTest::mouseMove(grip, dragged);
             QTest::mouseRelease(grip, Qt::LeftButton, {}, dragged);
             QTRY_COMPARE(f.size(), smallest);
-            QuitItem(f)->trigger();
+            QVERIFY(Choose(QuitItem(f)));
+            QVERIFY(!f.isVisible());
         });
         form.ShowModal();
     }
@@ -151,7 +153,8 @@ private slots:
             QVERIFY(grip->geometry().bottom() >= f.height() - 20);
             QAction *quit = QuitItem(f);
             QVERIFY(quit);
-            quit->trigger();
+            QVERIFY(Choose(quit));
+            QVERIFY(!f.isVisible());
         });
         form.ShowModal();
         QCOMPARE(openings, 1);

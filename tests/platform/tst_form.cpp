@@ -1,3 +1,4 @@
+#include "Press.h"
 #include "ProgramState.h"
 #include "WhenReady.h"
 
@@ -179,8 +180,10 @@ private slots:
         auto &form = FormInstance<CountingForm>();
         Form::SetModalHook([](Form &f) {
             auto &c = static_cast<CountingForm &>(f);
+            c.show();
             c.label->setText(QStringLiteral("changed"));
-            c.cancel->click();
+            Click(c.cancel);
+            QVERIFY(!c.isVisible());
         });
         form.ShowModal();
         QVERIFY(!form.IsLoaded());
@@ -218,7 +221,8 @@ private slots:
                 f.show();
                 f.resize(size);
                 QTRY_COMPARE(f.size(), size);
-                static_cast<SizableForm &>(f).cancel->click();
+                Click(static_cast<SizableForm &>(f).cancel);
+                QVERIFY(!f.isVisible());
             };
             if (modal) {
                 Form::SetModalHook(resizeAndClose);
@@ -263,9 +267,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&opener));
 
         auto &form = FormInstance<CountingForm>();
-        QTimer::singleShot(50, &form, [&form] {
-            QVERIFY(QTest::qWaitForWindowActive(&form));
-            form.cancel->click();
+        WhenReady(&form, [&form] { return form.isActiveWindow(); }, [&form] {
+            Click(form.cancel);
+            const bool closed = !form.IsLoaded();
+            // A refused Cancel fails the test rather than hanging it.
+            if (!closed)
+                form.Unload();
+            QVERIFY2(closed, "Cancel was refused");
         });
         form.ShowModal();
 
