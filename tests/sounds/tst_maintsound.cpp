@@ -3,6 +3,7 @@
 
 #include "../quiz/WindowControls.h"
 #include "../quiz/tst_editor_driver.h"
+#include "Press.h"
 #include "SoundPictures.h"
 
 #include "core/state/ReportError.h"
@@ -159,7 +160,7 @@ private slots:
         editor().Mlist[Vessels]->setCurrentRow(5);
         editor().Mlist[Sounds]->setCurrentRow(4);
         QCOMPARE(editor().Mlist[Vessels]->currentRow(), 0);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 1L);
         editor().Mlist[Vessels]->setCurrentRow(2);
@@ -172,7 +173,7 @@ private slots:
     void addNothing()
     {
         open();
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -204,7 +205,7 @@ private slots:
         open();
         editor().Mlist[Vessels]->setCurrentRow(kind);
         editor().Mlist[Sizes]->setCurrentRow(sizeRow);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 1L);
         const MaintElement *element = editor().NewPicture[1];
         QVERIFY(element->isVisible());
@@ -234,7 +235,7 @@ private slots:
         editor().Mlist[Vessels]->setCurrentRow(2);
         editor().Mlist[Sizes]->setCurrentRow(1);
         for (int i = 0; i < 3; ++i)
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 3L);
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(ControlTag(*editor().NewPicture[i]), QString("120\\2"));
@@ -265,8 +266,8 @@ private slots:
         editor().Mlist[Sounds]->setCurrentRow(sound);
         editor().Mlist[Durations]->setCurrentRow(duration);
         editor().Mlist[Repetitions]->setCurrentRow(times);
-        editor().Action[0]->click();
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
+        Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 2L);
         for (int i = 1; i <= 2; ++i) {
             const QLabel *label = editor().NewLabel[i];
@@ -284,7 +285,7 @@ private slots:
         open();
         editor().Mlist[Sounds]->setCurrentRow(2);
         for (int i = 0; i < 13; ++i)
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 13L);
         QCOMPARE(ControlTop(*editor().NewLabel[12]), 3060);
         save("hint", "answer");
@@ -299,11 +300,11 @@ private slots:
     {
         open();
         editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         editor().Mlist[Vessels]->setCurrentRow(3);
-        editor().Mcheck[0]->click();
+        Click(editor().Mcheck[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -315,11 +316,11 @@ private slots:
         QVERIFY(editor().Mlist[Sounds]->isEnabled());
 
         editor().Mlist[Sounds]->setCurrentRow(4);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().NewLabel[1]->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(editor().NewLabel[1]->autoFillBackground());
 
-        editor().Mcheck[0]->click();
+        Click(editor().Mcheck[0]);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewLabel.Exists(1));
         QCOMPARE(editor().Lpicture[0]->PixelColour(200, 100), White);
@@ -332,10 +333,10 @@ private slots:
     {
         open();
         editor().Mlist[Vessels]->setCurrentRow(4);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         editor().Mlist[Sounds]->setCurrentRow(5);
-        editor().Action[0]->click();
-        editor().Emenu[0]->trigger();
+        Click(editor().Action[0]);
+        QVERIFY(Choose(editor().Emenu[0]));
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -355,15 +356,15 @@ private slots:
         QFETCH(bool, closeBox);
         open();
         editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
-        editor().Action[0]->click();
-        editor().Mcheck[0]->click();
+        Click(editor().Action[0]);
+        Click(editor().Action[0]);
+        Click(editor().Mcheck[0]);
         if (closeBox)
             editor().close();
         else
-            editor().Fmenu[1]->trigger();
+            QVERIFY(Choose(editor().Fmenu[1]));
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QTest::qWait(0);
@@ -371,7 +372,7 @@ private slots:
         QVERIFY(!editor().Mcheck[0]->isChecked());
         QCOMPARE(editor().Lpicture[0]->PixelColour(200, 100), White);
         editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 1L);
         QCOMPARE(ControlTop(*editor().NewLabel[1]), 255);
     }
@@ -381,7 +382,7 @@ private slots:
     {
         open();
         editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QLabel *label = editor().NewLabel[1];
         QTest::mousePress(editor().windowHandle(), Qt::LeftButton, {}, label->mapTo(&editor(), label->rect().center()));
         QVERIFY(!editor().Dragging);
@@ -415,7 +416,7 @@ private slots:
         open();
         if (addSound) {
             editor().Mlist[Sounds]->setCurrentRow(2);
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         }
         save(hint, answer);
         QCOMPARE(messages, expected);
@@ -430,7 +431,7 @@ private slots:
     void saveFogSignal()
     {
         open();
-        editor().Mcheck[0]->click();
+        Click(editor().Mcheck[0]);
         addSoundElement(1, 4, 1); // 2 Horn 5 Seconds
         addSoundElement(6, 1, 0); // 1 Silence 2 Seconds
         addSoundElement(7, 8, 0); // 1 Cycle 2 Minutes
@@ -466,7 +467,7 @@ private slots:
         QVERIFY(editor().Mcheck[0]->isChecked());
         QCOMPARE(editor().Mlist[Sounds]->currentRow(), 7);
         // A second save at once has nothing to save.
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages.size(), 3);
     }
 
@@ -478,7 +479,7 @@ private slots:
         addSoundElement(4, 4, 0);
         editor().Mlist[Vessels]->setCurrentRow(6);
         editor().Mlist[Sizes]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         MaintElement *vessel = editor().NewPicture[1];
         vessel->SetLeft(1000);
         vessel->SetTop(500);
@@ -521,7 +522,7 @@ private slots:
     {
         open();
         editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         addSoundElement(1, 0, 0);
         addSoundElement(2, 0, 0);
         int writes = 0;
@@ -555,7 +556,7 @@ private slots:
             QVERIFY(ListEdit);
             form.Unload();
         });
-        editor().Fmenu[0]->trigger();
+        QVERIFY(Choose(editor().Fmenu[0]));
         QCOMPARE(shown, 1);
     }
 
@@ -564,12 +565,12 @@ private slots:
     {
         open();
         editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         addSoundElement(1, 4, 1);
         addSoundElement(5, 0, 0);
         save("h", "Vessel making way");
         QCOMPARE(messages, QStringList{});
-        editor().Fmenu[1]->trigger();
+        QVERIFY(Choose(editor().Fmenu[1]));
 
         QStringList heard;
         SetSoundRecorder([&](const SoundCall &call) {
@@ -601,7 +602,7 @@ private:
         editor().Mlist[Sounds]->setCurrentRow(sound);
         editor().Mlist[Durations]->setCurrentRow(duration);
         editor().Mlist[Repetitions]->setCurrentRow(times);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
     }
     void save(const QString &hint, const QString &answer) { SaveWithTexts(editor(), hint, answer); }
 
