@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -29,6 +30,14 @@ inline void Click(QCheckBox *box)
     option.initFrom(box);
     QTest::mouseClick(box, Qt::LeftButton, {},
                       box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+}
+
+// A click on an entry of a list, scrolled into sight first as a person
+// scrolls to it; the window must be shown.
+inline void ClickEntry(QListWidget &list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
 }
 
 // The menu or menu bar that shows the action; null when none does.

@@ -157,16 +157,16 @@ private slots:
     void vesselOrSound()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(5);
-        editor().Mlist[Sounds]->setCurrentRow(4);
+        ClickEntry(*editor().Mlist[Vessels], 5);
+        ClickEntry(*editor().Mlist[Sounds], 4);
         QCOMPARE(editor().Mlist[Vessels]->currentRow(), 0);
         Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 1L);
-        editor().Mlist[Vessels]->setCurrentRow(2);
+        ClickEntry(*editor().Mlist[Vessels], 2);
         QCOMPARE(editor().Mlist[Sounds]->currentRow(), 0);
-        editor().Mlist[Sizes]->setCurrentRow(2);
-        editor().Mlist[Durations]->setCurrentRow(3);
+        ClickEntry(*editor().Mlist[Sizes], 2);
+        ClickEntry(*editor().Mlist[Durations], 3);
         QCOMPARE(editor().Mlist[Vessels]->currentRow(), 2);
     }
 
@@ -203,8 +203,8 @@ private slots:
         QFETCH(QSizeF, box);
         QFETCH(QString, tag);
         open();
-        editor().Mlist[Vessels]->setCurrentRow(kind);
-        editor().Mlist[Sizes]->setCurrentRow(sizeRow);
+        ClickEntry(*editor().Mlist[Vessels], kind);
+        ClickEntry(*editor().Mlist[Sizes], sizeRow);
         Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 1L);
         const MaintElement *element = editor().NewPicture[1];
@@ -232,8 +232,8 @@ private slots:
     void lastVesselInFront()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(2);
-        editor().Mlist[Sizes]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 2);
+        ClickEntry(*editor().Mlist[Sizes], 1);
         for (int i = 0; i < 3; ++i)
             Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 3L);
@@ -263,9 +263,9 @@ private slots:
         QFETCH(int, duration);
         QFETCH(int, times);
         open();
-        editor().Mlist[Sounds]->setCurrentRow(sound);
-        editor().Mlist[Durations]->setCurrentRow(duration);
-        editor().Mlist[Repetitions]->setCurrentRow(times);
+        ClickEntry(*editor().Mlist[Sounds], sound);
+        ClickEntry(*editor().Mlist[Durations], duration);
+        ClickEntry(*editor().Mlist[Repetitions], times);
         Click(editor().Action[0]);
         Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 2L);
@@ -283,7 +283,7 @@ private slots:
     void soundsBelowTheCanvasStillCount()
     {
         open();
-        editor().Mlist[Sounds]->setCurrentRow(2);
+        ClickEntry(*editor().Mlist[Sounds], 2);
         for (int i = 0; i < 13; ++i)
             Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 13L);
@@ -299,11 +299,11 @@ private slots:
     void fogSwitch()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 1);
         Click(editor().Action[0]);
-        editor().Mlist[Sounds]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Sounds], 1);
         Click(editor().Action[0]);
-        editor().Mlist[Vessels]->setCurrentRow(3);
+        ClickEntry(*editor().Mlist[Vessels], 3);
         Click(editor().Mcheck[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(!editor().Mlist[Sizes]->isEnabled());
         QVERIFY(editor().Mlist[Sounds]->isEnabled());
 
-        editor().Mlist[Sounds]->setCurrentRow(4);
+        ClickEntry(*editor().Mlist[Sounds], 4);
         Click(editor().Action[0]);
         QCOMPARE(editor().NewLabel[1]->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(editor().NewLabel[1]->autoFillBackground());
@@ -332,9 +332,9 @@ private slots:
     void clearRemovesBoth()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(4);
+        ClickEntry(*editor().Mlist[Vessels], 4);
         Click(editor().Action[0]);
-        editor().Mlist[Sounds]->setCurrentRow(5);
+        ClickEntry(*editor().Mlist[Sounds], 5);
         Click(editor().Action[0]);
         QVERIFY(Choose(editor().Emenu[0]));
         QCOMPARE(editor().PictureCount, 0L);
@@ -355,9 +355,9 @@ private slots:
     {
         QFETCH(bool, closeBox);
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 1);
         Click(editor().Action[0]);
-        editor().Mlist[Sounds]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Sounds], 1);
         Click(editor().Action[0]);
         Click(editor().Action[0]);
         Click(editor().Mcheck[0]);
@@ -371,7 +371,7 @@ private slots:
         open();
         QVERIFY(!editor().Mcheck[0]->isChecked());
         QCOMPARE(editor().Lpicture[0]->PixelColour(200, 100), White);
-        editor().Mlist[Sounds]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Sounds], 1);
         Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 1L);
         QCOMPARE(ControlTop(*editor().NewLabel[1]), 255);
@@ -381,7 +381,7 @@ private slots:
     void soundsAreNotDragged()
     {
         open();
-        editor().Mlist[Sounds]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Sounds], 1);
         Click(editor().Action[0]);
         QLabel *label = editor().NewLabel[1];
         QTest::mousePress(editor().windowHandle(), Qt::LeftButton, {}, label->mapTo(&editor(), label->rect().center()));
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         if (addSound) {
-            editor().Mlist[Sounds]->setCurrentRow(2);
+            ClickEntry(*editor().Mlist[Sounds], 2);
             Click(editor().Action[0]);
         }
         save(hint, answer);
@@ -477,8 +477,8 @@ private slots:
     {
         open();
         addSoundElement(4, 4, 0);
-        editor().Mlist[Vessels]->setCurrentRow(6);
-        editor().Mlist[Sizes]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 6);
+        ClickEntry(*editor().Mlist[Sizes], 1);
         Click(editor().Action[0]);
         MaintElement *vessel = editor().NewPicture[1];
         vessel->SetLeft(1000);
@@ -521,7 +521,7 @@ private slots:
     void failedSaveKeepsEverything()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 1);
         Click(editor().Action[0]);
         addSoundElement(1, 0, 0);
         addSoundElement(2, 0, 0);
@@ -564,7 +564,7 @@ private slots:
     void savedSignalPlaysInTheQuiz()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 1);
         Click(editor().Action[0]);
         addSoundElement(1, 4, 1);
         addSoundElement(5, 0, 0);
@@ -599,9 +599,9 @@ private:
     void open() { QVERIFY(ShowEditor(editor())); }
     void addSoundElement(int sound, int duration, int times)
     {
-        editor().Mlist[Sounds]->setCurrentRow(sound);
-        editor().Mlist[Durations]->setCurrentRow(duration);
-        editor().Mlist[Repetitions]->setCurrentRow(times);
+        ClickEntry(*editor().Mlist[Sounds], sound);
+        ClickEntry(*editor().Mlist[Durations], duration);
+        ClickEntry(*editor().Mlist[Repetitions], times);
         Click(editor().Action[0]);
     }
     void save(const QString &hint, const QString &answer) { SaveWithTexts(editor(), hint, answer); }
