@@ -5,6 +5,7 @@
 #include "../quiz/tst_editor_driver.h"
 #include "Press.h"
 #include "SoundPictures.h"
+#include "WhenReady.h"
 
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
@@ -435,7 +436,7 @@ private slots:
         addSoundElement(1, 4, 1); // 2 Horn 5 Seconds
         addSoundElement(6, 1, 0); // 1 Silence 2 Seconds
         addSoundElement(7, 8, 0); // 1 Cycle 2 Minutes
-        editor().Mtext[2]->setPlainText("In fog");
+        TypeOver(*editor().Mtext[2], "In fog");
         save("Hint", "Power-driven vessel making way");
         QCOMPARE(messages, QStringList{});
         auto db = fixture->Open();
@@ -480,16 +481,17 @@ private slots:
         ClickEntry(*editor().Mlist[Vessels], 6);
         ClickEntry(*editor().Mlist[Sizes], 1);
         Click(editor().Action[0]);
-        MaintElement *vessel = editor().NewPicture[1];
-        vessel->SetLeft(1000);
-        vessel->SetTop(500);
+        // Dragged 60 pixels right and 26 down, from (100, 100) to (1000, 490).
+        DriveMouse(editor(), "press; move 10,10; move 70,36; release 70,36");
+        QCOMPARE(editor().NewPicture[1]->Left(), 1000.f);
+        QCOMPARE(editor().NewPicture[1]->Top(), 490.f);
         save("h", "a");
         auto db = fixture->Open();
         const std::vector<SavedLine> lines = savedLines(*db, savedHeads(*db).at(0));
         db->Close();
         QCOMPARE(lines.size(), size_t(2));
         QCOMPARE(lines[0].x.toDouble(), 2320.0);
-        QCOMPARE(lines[0].y.toDouble(), 1940.0);
+        QCOMPARE(lines[0].y.toDouble(), 1930.0);
         QCOMPARE(lines[0].size.toDouble(), 120.0);
         QCOMPARE(lines[0].listPtr.toDouble(), 6.0);
         QCOMPARE(lines[0].type.toInt(), 0);
@@ -580,18 +582,30 @@ private slots:
         SetSignalWaitHook([&](double seconds) { heard << QString("wait %1").arg(seconds); });
         SetShuffleRandom([](long upper) { return upper; });
         SoundMode = 3;
-        // The quiz plays its first signal as it opens.
+        // The quiz, opened as the main window opens it, plays its first
+        // signal as it opens; it is read and closed once that has ended.
         SoundForm &quiz = FormInstance<SoundForm>();
-        quiz.Load();
+        QString signalText;
+        long hull = -1;
+        long beside = -1;
+        WhenReady(
+            &quiz, [&] { return quiz.LoadState() == Form::State::Shown && !quiz.Loading && !quiz.Busy; },
+            [&] {
+                signalText = quiz.SignalText();
+                hull = quiz.Lpicture[0]->PixelColour(110, 61);
+                beside = quiz.Lpicture[0]->PixelColour(20, 61);
+                quiz.close();
+            });
+        QVERIFY(quiz.ShowModal());
         SetSoundRecorder({});
         SetSignalWaitHook({});
         SetShuffleRandom({});
         QCOMPARE(heard, QStringList({"HORN5.WAV", "wait 5", "HORN5.WAV", "wait 5", "WHISTLE1.WAV", "wait 1", "wait 2"}));
-        QCOMPARE(quiz.SignalText(), QString(" Horn Horn,  Whistle"));
+        QCOMPARE(signalText, QString(" Horn Horn,  Whistle"));
         // The head-on vessel's hull, centred where it stood in the editor.
         // Its centre (1600, 850) at 15 twips a pixel: (107, 57).
-        QCOMPARE(quiz.Lpicture[0]->PixelColour(110, 61), Grey);
-        QCOMPARE(quiz.Lpicture[0]->PixelColour(20, 61), White);
+        QCOMPARE(hull, Grey);
+        QCOMPARE(beside, White);
     }
 
 private:
