@@ -22,8 +22,8 @@ inline void Click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// A check box is clicked on its mark: the middle of a wide box may lie past
-// the end of its text, where a click ticks nothing.
+// A check box takes a click on its mark or its text only: the middle of a
+// wide one may be empty space, which a person does not click.
 inline void Click(QCheckBox *box)
 {
     QStyleOptionButton option;
@@ -32,11 +32,12 @@ inline void Click(QCheckBox *box)
                       box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
 }
 
-// A list's row clicked, scrolled into sight first as a person scrolls to it.
-inline void Click(QListWidget *list, int row)
+// A click on an entry of a list, scrolled into sight first as a person
+// scrolls to it; the window must be shown.
+inline void ClickEntry(QListWidget &list, int row, Qt::KeyboardModifiers modifiers = {})
 {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
 }
 
 // The menu or menu bar that shows the action; null when none does.

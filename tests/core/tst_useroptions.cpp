@@ -143,7 +143,7 @@ private slots:
         fx->Store("0", "Y", "Y");
         bool closed = false;
         ShowUserForm([&](UserForm &form) {
-            Click(form.Ulist, 3);
+            ClickEntry(*form.Ulist, 3);
             Click(form.Ucheck[0]);
             Click(form.Ucheck[1]);
             QCOMPARE(form.Ulist->currentRow(), 3);
@@ -165,12 +165,12 @@ private slots:
     {
         fx->Store("0", "Y", "Y");
         ShowUserForm([&](UserForm &form) {
-            Click(form.Ulist, 1);
+            ClickEntry(*form.Ulist, 1);
             Click(form.Ucheck[1]);
             QVERIFY(Choose(form.Fmenu[0]));
             QVERIFY(form.IsLoaded());
             QCOMPARE(fx->Records(), QStringList{"1/N/Y"});
-            Click(form.Ulist, 4);
+            ClickEntry(*form.Ulist, 4);
             QCOMPARE(form.Ulist->currentRow(), 4);
             Click(form.Action[1]);
             QVERIFY(!form.isVisible());
@@ -223,7 +223,7 @@ private slots:
             ShowUserForm([](UserForm &form) {
                 QVERIFY(form.Ucheck[0]->isChecked());
                 QVERIFY(form.Ucheck[1]->isChecked());
-                Click(form.Ulist, 2);
+                ClickEntry(*form.Ulist, 2);
                 QCOMPARE(form.Ulist->currentRow(), 2);
                 Click(form.Action[0]);
                 QVERIFY(!form.isVisible());

@@ -3,7 +3,9 @@
 
 #include "../quiz/WindowControls.h"
 #include "../quiz/tst_editor_driver.h"
+#include "Press.h"
 #include "SoundPictures.h"
+#include "WhenReady.h"
 
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
@@ -156,23 +158,23 @@ private slots:
     void vesselOrSound()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(5);
-        editor().Mlist[Sounds]->setCurrentRow(4);
+        ClickEntry(*editor().Mlist[Vessels], 5);
+        ClickEntry(*editor().Mlist[Sounds], 4);
         QCOMPARE(editor().Mlist[Vessels]->currentRow(), 0);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 1L);
-        editor().Mlist[Vessels]->setCurrentRow(2);
+        ClickEntry(*editor().Mlist[Vessels], 2);
         QCOMPARE(editor().Mlist[Sounds]->currentRow(), 0);
-        editor().Mlist[Sizes]->setCurrentRow(2);
-        editor().Mlist[Durations]->setCurrentRow(3);
+        ClickEntry(*editor().Mlist[Sizes], 2);
+        ClickEntry(*editor().Mlist[Durations], 3);
         QCOMPARE(editor().Mlist[Vessels]->currentRow(), 2);
     }
 
     void addNothing()
     {
         open();
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -202,9 +204,9 @@ private slots:
         QFETCH(QSizeF, box);
         QFETCH(QString, tag);
         open();
-        editor().Mlist[Vessels]->setCurrentRow(kind);
-        editor().Mlist[Sizes]->setCurrentRow(sizeRow);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Vessels], kind);
+        ClickEntry(*editor().Mlist[Sizes], sizeRow);
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 1L);
         const MaintElement *element = editor().NewPicture[1];
         QVERIFY(element->isVisible());
@@ -231,10 +233,10 @@ private slots:
     void lastVesselInFront()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(2);
-        editor().Mlist[Sizes]->setCurrentRow(1);
+        ClickEntry(*editor().Mlist[Vessels], 2);
+        ClickEntry(*editor().Mlist[Sizes], 1);
         for (int i = 0; i < 3; ++i)
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 3L);
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(ControlTag(*editor().NewPicture[i]), QString("120\\2"));
@@ -262,11 +264,11 @@ private slots:
         QFETCH(int, duration);
         QFETCH(int, times);
         open();
-        editor().Mlist[Sounds]->setCurrentRow(sound);
-        editor().Mlist[Durations]->setCurrentRow(duration);
-        editor().Mlist[Repetitions]->setCurrentRow(times);
-        editor().Action[0]->click();
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Sounds], sound);
+        ClickEntry(*editor().Mlist[Durations], duration);
+        ClickEntry(*editor().Mlist[Repetitions], times);
+        Click(editor().Action[0]);
+        Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 2L);
         for (int i = 1; i <= 2; ++i) {
             const QLabel *label = editor().NewLabel[i];
@@ -282,9 +284,9 @@ private slots:
     void soundsBelowTheCanvasStillCount()
     {
         open();
-        editor().Mlist[Sounds]->setCurrentRow(2);
+        ClickEntry(*editor().Mlist[Sounds], 2);
         for (int i = 0; i < 13; ++i)
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 13L);
         QCOMPARE(ControlTop(*editor().NewLabel[12]), 3060);
         save("hint", "answer");
@@ -298,12 +300,12 @@ private slots:
     void fogSwitch()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
-        editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
-        editor().Mlist[Vessels]->setCurrentRow(3);
-        editor().Mcheck[0]->click();
+        ClickEntry(*editor().Mlist[Vessels], 1);
+        Click(editor().Action[0]);
+        ClickEntry(*editor().Mlist[Sounds], 1);
+        Click(editor().Action[0]);
+        ClickEntry(*editor().Mlist[Vessels], 3);
+        Click(editor().Mcheck[0]);
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -314,12 +316,12 @@ private slots:
         QVERIFY(!editor().Mlist[Sizes]->isEnabled());
         QVERIFY(editor().Mlist[Sounds]->isEnabled());
 
-        editor().Mlist[Sounds]->setCurrentRow(4);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Sounds], 4);
+        Click(editor().Action[0]);
         QCOMPARE(editor().NewLabel[1]->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(editor().NewLabel[1]->autoFillBackground());
 
-        editor().Mcheck[0]->click();
+        Click(editor().Mcheck[0]);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewLabel.Exists(1));
         QCOMPARE(editor().Lpicture[0]->PixelColour(200, 100), White);
@@ -331,11 +333,11 @@ private slots:
     void clearRemovesBoth()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(4);
-        editor().Action[0]->click();
-        editor().Mlist[Sounds]->setCurrentRow(5);
-        editor().Action[0]->click();
-        editor().Emenu[0]->trigger();
+        ClickEntry(*editor().Mlist[Vessels], 4);
+        Click(editor().Action[0]);
+        ClickEntry(*editor().Mlist[Sounds], 5);
+        Click(editor().Action[0]);
+        QVERIFY(Choose(editor().Emenu[0]));
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -354,24 +356,24 @@ private slots:
     {
         QFETCH(bool, closeBox);
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
-        editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
-        editor().Action[0]->click();
-        editor().Mcheck[0]->click();
+        ClickEntry(*editor().Mlist[Vessels], 1);
+        Click(editor().Action[0]);
+        ClickEntry(*editor().Mlist[Sounds], 1);
+        Click(editor().Action[0]);
+        Click(editor().Action[0]);
+        Click(editor().Mcheck[0]);
         if (closeBox)
             editor().close();
         else
-            editor().Fmenu[1]->trigger();
+            QVERIFY(Choose(editor().Fmenu[1]));
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QTest::qWait(0);
         open();
         QVERIFY(!editor().Mcheck[0]->isChecked());
         QCOMPARE(editor().Lpicture[0]->PixelColour(200, 100), White);
-        editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Sounds], 1);
+        Click(editor().Action[0]);
         QCOMPARE(editor().SoundCount, 1L);
         QCOMPARE(ControlTop(*editor().NewLabel[1]), 255);
     }
@@ -380,8 +382,8 @@ private slots:
     void soundsAreNotDragged()
     {
         open();
-        editor().Mlist[Sounds]->setCurrentRow(1);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Sounds], 1);
+        Click(editor().Action[0]);
         QLabel *label = editor().NewLabel[1];
         QTest::mousePress(editor().windowHandle(), Qt::LeftButton, {}, label->mapTo(&editor(), label->rect().center()));
         QVERIFY(!editor().Dragging);
@@ -414,8 +416,8 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         if (addSound) {
-            editor().Mlist[Sounds]->setCurrentRow(2);
-            editor().Action[0]->click();
+            ClickEntry(*editor().Mlist[Sounds], 2);
+            Click(editor().Action[0]);
         }
         save(hint, answer);
         QCOMPARE(messages, expected);
@@ -430,11 +432,11 @@ private slots:
     void saveFogSignal()
     {
         open();
-        editor().Mcheck[0]->click();
+        Click(editor().Mcheck[0]);
         addSoundElement(1, 4, 1); // 2 Horn 5 Seconds
         addSoundElement(6, 1, 0); // 1 Silence 2 Seconds
         addSoundElement(7, 8, 0); // 1 Cycle 2 Minutes
-        editor().Mtext[2]->setPlainText("In fog");
+        TypeOver(*editor().Mtext[2], "In fog");
         save("Hint", "Power-driven vessel making way");
         QCOMPARE(messages, QStringList{});
         auto db = fixture->Open();
@@ -466,7 +468,7 @@ private slots:
         QVERIFY(editor().Mcheck[0]->isChecked());
         QCOMPARE(editor().Mlist[Sounds]->currentRow(), 7);
         // A second save at once has nothing to save.
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages.size(), 3);
     }
 
@@ -476,19 +478,20 @@ private slots:
     {
         open();
         addSoundElement(4, 4, 0);
-        editor().Mlist[Vessels]->setCurrentRow(6);
-        editor().Mlist[Sizes]->setCurrentRow(1);
-        editor().Action[0]->click();
-        MaintElement *vessel = editor().NewPicture[1];
-        vessel->SetLeft(1000);
-        vessel->SetTop(500);
+        ClickEntry(*editor().Mlist[Vessels], 6);
+        ClickEntry(*editor().Mlist[Sizes], 1);
+        Click(editor().Action[0]);
+        // Dragged 60 pixels right and 26 down, from (100, 100) to (1000, 490).
+        DriveMouse(editor(), "press; move 10,10; move 70,36; release 70,36");
+        QCOMPARE(editor().NewPicture[1]->Left(), 1000.f);
+        QCOMPARE(editor().NewPicture[1]->Top(), 490.f);
         save("h", "a");
         auto db = fixture->Open();
         const std::vector<SavedLine> lines = savedLines(*db, savedHeads(*db).at(0));
         db->Close();
         QCOMPARE(lines.size(), size_t(2));
         QCOMPARE(lines[0].x.toDouble(), 2320.0);
-        QCOMPARE(lines[0].y.toDouble(), 1940.0);
+        QCOMPARE(lines[0].y.toDouble(), 1930.0);
         QCOMPARE(lines[0].size.toDouble(), 120.0);
         QCOMPARE(lines[0].listPtr.toDouble(), 6.0);
         QCOMPARE(lines[0].type.toInt(), 0);
@@ -520,8 +523,8 @@ private slots:
     void failedSaveKeepsEverything()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Vessels], 1);
+        Click(editor().Action[0]);
         addSoundElement(1, 0, 0);
         addSoundElement(2, 0, 0);
         int writes = 0;
@@ -555,7 +558,7 @@ private slots:
             QVERIFY(ListEdit);
             form.Unload();
         });
-        editor().Fmenu[0]->trigger();
+        QVERIFY(Choose(editor().Fmenu[0]));
         QCOMPARE(shown, 1);
     }
 
@@ -563,13 +566,13 @@ private slots:
     void savedSignalPlaysInTheQuiz()
     {
         open();
-        editor().Mlist[Vessels]->setCurrentRow(1);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Vessels], 1);
+        Click(editor().Action[0]);
         addSoundElement(1, 4, 1);
         addSoundElement(5, 0, 0);
         save("h", "Vessel making way");
         QCOMPARE(messages, QStringList{});
-        editor().Fmenu[1]->trigger();
+        QVERIFY(Choose(editor().Fmenu[1]));
 
         QStringList heard;
         SetSoundRecorder([&](const SoundCall &call) {
@@ -579,18 +582,30 @@ private slots:
         SetSignalWaitHook([&](double seconds) { heard << QString("wait %1").arg(seconds); });
         SetShuffleRandom([](long upper) { return upper; });
         SoundMode = 3;
-        // The quiz plays its first signal as it opens.
+        // The quiz, opened as the main window opens it, plays its first
+        // signal as it opens; it is read and closed once that has ended.
         SoundForm &quiz = FormInstance<SoundForm>();
-        quiz.Load();
+        QString signalText;
+        long hull = -1;
+        long beside = -1;
+        WhenReady(
+            &quiz, [&] { return quiz.LoadState() == Form::State::Shown && !quiz.Loading && !quiz.Busy; },
+            [&] {
+                signalText = quiz.SignalText();
+                hull = quiz.Lpicture[0]->PixelColour(110, 61);
+                beside = quiz.Lpicture[0]->PixelColour(20, 61);
+                quiz.close();
+            });
+        QVERIFY(quiz.ShowModal());
         SetSoundRecorder({});
         SetSignalWaitHook({});
         SetShuffleRandom({});
         QCOMPARE(heard, QStringList({"HORN5.WAV", "wait 5", "HORN5.WAV", "wait 5", "WHISTLE1.WAV", "wait 1", "wait 2"}));
-        QCOMPARE(quiz.SignalText(), QString(" Horn Horn,  Whistle"));
+        QCOMPARE(signalText, QString(" Horn Horn,  Whistle"));
         // The head-on vessel's hull, centred where it stood in the editor.
         // Its centre (1600, 850) at 15 twips a pixel: (107, 57).
-        QCOMPARE(quiz.Lpicture[0]->PixelColour(110, 61), Grey);
-        QCOMPARE(quiz.Lpicture[0]->PixelColour(20, 61), White);
+        QCOMPARE(hull, Grey);
+        QCOMPARE(beside, White);
     }
 
 private:
@@ -598,10 +613,10 @@ private:
     void open() { QVERIFY(ShowEditor(editor())); }
     void addSoundElement(int sound, int duration, int times)
     {
-        editor().Mlist[Sounds]->setCurrentRow(sound);
-        editor().Mlist[Durations]->setCurrentRow(duration);
-        editor().Mlist[Repetitions]->setCurrentRow(times);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[Sounds], sound);
+        ClickEntry(*editor().Mlist[Durations], duration);
+        ClickEntry(*editor().Mlist[Repetitions], times);
+        Click(editor().Action[0]);
     }
     void save(const QString &hint, const QString &answer) { SaveWithTexts(editor(), hint, answer); }
 

@@ -4,9 +4,12 @@
 // once, and closing the window in the middle of a signal.
 
 #include "HangCeiling.h"
+#include "Press.h"
 #include "QuizWindowFixture.h"
 #include "SoundPictures.h"
 #include "SoundServer.h"
+#include "UnderABox.h"
+#include "WhenReady.h"
 #include "WindowEvents.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_listform_driver.h"
@@ -16,7 +19,6 @@
 #include "platform/sound/Sound.h"
 #include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
-#include "platform/window/ModalStack.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/AnswerForm.h"
 #include "quiz/ChoiceList.h"
@@ -130,33 +132,35 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, place);
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        QCOMPARE(form.OuterWidth(), 7710);
-        QCOMPARE(form.OuterHeight(), 5175);
-        const QWidget *w = QuizControl(form, control);
-        QVERIFY(w);
-        QCOMPARE(ControlPlace(*w), place);
+        Opened([&](SoundForm &form) {
+            QCOMPARE(form.OuterWidth(), 7710);
+            QCOMPARE(form.OuterHeight(), 5175);
+            const QWidget *w = QuizControl(form, control);
+            QVERIFY(w);
+            QCOMPARE(ControlPlace(*w), place);
+        });
     }
 
     void captionsAndControls()
     {
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Sounds"));
-        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>", "&Hint",
-                                   "&Reveal",   "&Info",       "Pla&y",   "?"};
-        for (int i = 0; i < 9; ++i)
-            QCOMPARE(form.Action[i]->text(), captions[i]);
-        QVERIFY(form.Action[2]->isDefault());
-        QVERIFY(form.Action[5]->isHidden());
-        QVERIFY(form.Action[6]->isHidden());
-        QVERIFY(form.Clist->isHidden());
-        // The first signal, shown as the window opened, emptied it.
-        QCOMPARE(form.SoundMenu->text(), QString());
-        QVERIFY(!form.Stimer->isActive());
-        QCOMPARE(form.Stimer->interval(), 60000);
-        QCOMPARE(form.Lmenu[3]->text(), QString("S&ound"));
+        Opened([&](SoundForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Sounds"));
+            const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>", "&Hint",
+                                       "&Reveal",   "&Info",       "Pla&y",   "?"};
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(form.Action[i]->text(), captions[i]);
+            QVERIFY(form.Action[2]->isDefault());
+            QVERIFY(form.Action[5]->isHidden());
+            QVERIFY(form.Action[6]->isHidden());
+            QVERIFY(form.Clist->isHidden());
+            // The first signal, shown as the window opened, emptied it.
+            QCOMPARE(form.SoundMenu->text(), QString());
+            QVERIFY(!form.Stimer->isActive());
+            QCOMPARE(form.Stimer->interval(), 60000);
+            QCOMPARE(form.Lmenu[3]->text(), QString("S&ound"));
+        });
     }
 
     // The navigation is off while a signal plays, which passes the focus on;
@@ -166,14 +170,15 @@ private slots:
     {
         for (const char *answer : {"a", "b", "c"})
             AddSignal(*fixture, "h", answer, "e", {Sound(4, 5, 1)});
-        SoundForm &form = Open();
-        // A key goes where the focus is.
-        QVERIFY(form.focusWidget());
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
-        QCOMPARE(form.Series().Position(), 1L);
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
-        QCOMPARE(form.Series().Position(), 2L);
-        QVERIFY(form.Action[2]->isDefault());
+        Opened([&](SoundForm &form) {
+            // A key goes where the focus is.
+            QVERIFY(form.focusWidget());
+            QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+            QCOMPARE(form.Series().Position(), 1L);
+            QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+            QCOMPARE(form.Series().Position(), 2L);
+            QVERIFY(form.Action[2]->isDefault());
+        });
     }
 
     // Opening the window shows and plays the first signal at once, as every
@@ -181,14 +186,14 @@ private slots:
     void openingShowsTheFirstSignal()
     {
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 5, 1)});
-        SoundForm &form = FormInstance<SoundForm>();
-        form.Load();
-        QVERIFY(form.isVisible());
-        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "wait 2"}));
-        QVERIFY(!form.Busy);
-        QCOMPARE(form.Llabel[0]->text(), QString());
-        QCOMPARE(form.Lpicture[0]->PixelColour(240, 120), Grey);
-        QVERIFY(form.Action[2]->isEnabled());
+        Opened([&](SoundForm &form) {
+            QVERIFY(form.isVisible());
+            QCOMPARE(opening, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "wait 2"}));
+            QVERIFY(!form.Busy);
+            QCOMPARE(form.Llabel[0]->text(), QString());
+            QCOMPARE(form.Lpicture[0]->PixelColour(240, 120), Grey);
+            QVERIFY(form.Action[2]->isEnabled());
+        });
     }
 
     // What each sound mode draws, plays and waits for one signal, and what
@@ -233,20 +238,21 @@ private slots:
         QFETCH(QString, label);
         SoundMode = mode;
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline, heard);
-        // Bars along the top: blue 1-600 twips (pixels 0-40), a gap, then at
-        // 1441-1560 twips (pixels 96-104) the whistle's magenta.
-        const PictureBox &picture = *form.Lpicture[0];
-        QCOMPARE(picture.PixelColour(20, 3), bars ? Blue : Grey);
-        QCOMPARE(picture.PixelColour(44, 3), Grey);
-        QCOMPARE(picture.PixelColour(100, 3), bars ? Magenta : Grey);
-        QCOMPARE(picture.PixelColour(20, 20), Grey);
-        QCOMPARE(form.Llabel[0]->text(), label);
-        QCOMPARE(form.SoundMenu->text(), QString());
-        QCOMPARE(form.SignalText(), bars ? HornsAndWhistleText : QString());
-        QCOMPARE(boxes, QStringList{});
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(timeline, heard);
+            // Bars along the top: blue 1-600 twips (pixels 0-40), a gap, then at
+            // 1441-1560 twips (pixels 96-104) the whistle's magenta.
+            const PictureBox &picture = *form.Lpicture[0];
+            QCOMPARE(picture.PixelColour(20, 3), bars ? Blue : Grey);
+            QCOMPARE(picture.PixelColour(44, 3), Grey);
+            QCOMPARE(picture.PixelColour(100, 3), bars ? Magenta : Grey);
+            QCOMPARE(picture.PixelColour(20, 20), Grey);
+            QCOMPARE(form.Llabel[0]->text(), label);
+            QCOMPARE(form.SoundMenu->text(), QString());
+            QCOMPARE(form.SignalText(), bars ? HornsAndWhistleText : QString());
+            QCOMPARE(boxes, QStringList{});
+        });
     }
 
     // In modes 3 and 4 a row's bars stand before it is heard and the next
@@ -255,16 +261,17 @@ private slots:
     {
         SoundMode = 3;
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        long horn = -1;
-        long whistle = -1;
-        duringWait = [&] {
-            horn = form.Lpicture[0]->PixelColour(60, 3);
-            whistle = form.Lpicture[0]->PixelColour(100, 3);
-        };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(horn, Blue);
-        QCOMPARE(whistle, Grey);
+        Opened([&](SoundForm &form) {
+            long horn = -1;
+            long whistle = -1;
+            duringWait = [&] {
+                horn = form.Lpicture[0]->PixelColour(60, 3);
+                whistle = form.Lpicture[0]->PixelColour(100, 3);
+            };
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(horn, Blue);
+            QCOMPARE(whistle, Grey);
+        });
     }
 
     // Vessels stand on white, every one of them, and the gaps take the white.
@@ -273,14 +280,15 @@ private slots:
         SoundMode = 1;
         // Head-on vessel: hull boxes below the centre, 8 units to each side.
         AddSignal(*fixture, "h", Answer, "e", {Sound(2, 1, 1), Vessel(1500, 1500, 80, 1), Vessel(4500, 1500, 150, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        const PictureBox &picture = *form.Lpicture[0];
-        QCOMPARE(picture.PixelColour(100 + 4, 100 + 2), Grey);
-        QCOMPARE(picture.PixelColour(300 + 4, 100 + 2), Grey);
-        QCOMPARE(picture.PixelColour(200, 150), White);
-        QCOMPARE(picture.PixelColour(4, 3), 0x008000L);
-        QCOMPARE(picture.PixelColour(12, 3), White);
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            const PictureBox &picture = *form.Lpicture[0];
+            QCOMPARE(picture.PixelColour(100 + 4, 100 + 2), Grey);
+            QCOMPARE(picture.PixelColour(300 + 4, 100 + 2), Grey);
+            QCOMPARE(picture.PixelColour(200, 150), White);
+            QCOMPARE(picture.PixelColour(4, 3), 0x008000L);
+            QCOMPARE(picture.PixelColour(12, 3), White);
+        });
     }
 
     // With "Cheat" the answer stands under the picture before the first row
@@ -296,13 +304,14 @@ private slots:
         QFETCH(int, mode);
         SoundMode = mode;
         AddSignal(*fixture, "h", Answer, "e", {Sound(6, 3, 1), Sound(1, 1, 1)});
-        SoundForm &form = Open();
-        QString duringFirstWait = "none";
-        duringWait = [&] { duringFirstWait = form.Llabel[0]->text(); };
-        QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
-        if (mode != 1)
-            QCOMPARE(duringFirstWait, Answer);
-        QCOMPARE(form.Llabel[0]->text(), Answer);
+        Opened([&](SoundForm &form) {
+            QString duringFirstWait = "none";
+            duringWait = [&] { duringFirstWait = form.Llabel[0]->text(); };
+            QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
+            if (mode != 1)
+                QCOMPARE(duringFirstWait, Answer);
+            QCOMPARE(form.Llabel[0]->text(), Answer);
+        });
     }
 
     // In multiple-choice mode the menu bar shows the signal as text, which
@@ -324,13 +333,14 @@ private slots:
         SoundMode = mode;
         MultiChoice = true;
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        // Ticking "Cheat" at the end of the load step shows the first signal.
-        QVERIFY(form.Lcheck[0]->isChecked());
-        QCOMPARE(form.SoundMenu->text(), text);
-        QVERIFY(form.Clist->isVisible());
-        QCOMPARE(form.Clist->count(), 1);
-        QCOMPARE(form.Clist->item(0)->text(), Answer);
+        Opened([&](SoundForm &form) {
+            // Ticking "Cheat" at the end of the load step shows the first signal.
+            QVERIFY(form.Lcheck[0]->isChecked());
+            QCOMPARE(form.SoundMenu->text(), text);
+            QVERIFY(form.Clist->isVisible());
+            QCOMPARE(form.Clist->count(), 1);
+            QCOMPARE(form.Clist->item(0)->text(), Answer);
+        });
     }
 
     // Opened again in multiple-choice mode, at the size it had, the window
@@ -338,13 +348,13 @@ private slots:
     void reopenedInMultipleChoice()
     {
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        form.Fmenu[3]->trigger();
+        Opened([&](SoundForm &form) { QVERIFY(Choose(form.Fmenu[3])); });
         MultiChoice = true;
-        form.Load();
-        QVERIFY(form.Clist->isVisible());
-        QCOMPARE(QRect(ControlLeft(*form.Clist), ControlTop(*form.Clist), ControlWidth(*form.Clist), 0),
-                 QRect(120, 3240, 6000, 0));
+        Opened([&](SoundForm &form) {
+            QVERIFY(form.Clist->isVisible());
+            QCOMPARE(QRect(ControlLeft(*form.Clist), ControlTop(*form.Clist), ControlWidth(*form.Clist), 0),
+                     QRect(120, 3240, 6000, 0));
+        });
     }
 
     // "&Hint" hides the choice list; a second "&Hint" shows the signal again
@@ -353,13 +363,14 @@ private slots:
     {
         MultiChoice = true;
         AddSignal(*fixture, "A hint", Answer, "e", HornsAndWhistle);
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[4], Qt::LeftButton);
-        QVERIFY(form.Clist->isHidden());
-        QCOMPARE(form.Llabel[0]->text(), QString("A hint"));
-        QTest::mouseClick(form.Action[4], Qt::LeftButton);
-        QVERIFY(form.Clist->isVisible());
-        QCOMPARE(form.Llabel[0]->text(), Answer);
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[4], Qt::LeftButton);
+            QVERIFY(form.Clist->isHidden());
+            QCOMPARE(form.Llabel[0]->text(), QString("A hint"));
+            QTest::mouseClick(form.Action[4], Qt::LeftButton);
+            QVERIFY(form.Clist->isVisible());
+            QCOMPARE(form.Llabel[0]->text(), Answer);
+        });
     }
 
     // A resize draws the signal again without a sound and leaves the text
@@ -380,65 +391,72 @@ private slots:
         fixture->AddAlternative(4, shown, shown, true);
         for (const char *other : {"first other", "second other"})
             fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", other, "e", {Sound(4, 5, 1)}), false);
-        SoundForm &form = Open();
-        if (hint)
-            QTest::mouseClick(form.Action[4], Qt::LeftButton);
-        QStringList entries;
-        for (int row = 0; row < form.Clist->count(); ++row)
-            entries << form.Clist->item(row)->text();
-        QCOMPARE(entries.size(), 3);
-        const QString line = form.Llabel[0]->text();
-        QCOMPARE(line, hint ? QString("A hint") : Answer);
-        int draws = 0;
-        SetShuffleRandom([&](long) {
-            ++draws;
-            return 0L;
+        Opened([&](SoundForm &form) {
+            if (hint)
+                QTest::mouseClick(form.Action[4], Qt::LeftButton);
+            QStringList entries;
+            for (int row = 0; row < form.Clist->count(); ++row)
+                entries << form.Clist->item(row)->text();
+            QCOMPARE(entries.size(), 3);
+            const QString line = form.Llabel[0]->text();
+            QCOMPARE(line, hint ? QString("A hint") : Answer);
+            int draws = 0;
+            SetShuffleRandom([&](long) {
+                ++draws;
+                return 0L;
+            });
+            timeline.clear();
+            form.SetOuterSize(10710, 8175);
+            QCOMPARE(timeline, QStringList());
+            QCOMPARE(draws, 0);
+            QCOMPARE(form.Llabel[0]->text(), line);
+            QCOMPARE(form.Clist->isHidden(), hint);
+            for (int row = 0; row < form.Clist->count(); ++row)
+                QCOMPARE(form.Clist->item(row)->text(), entries[row]);
+            QCOMPARE(form.Clist->count(), 3);
+            QCOMPARE(boxes, QStringList());
         });
-        timeline.clear();
-        form.SetOuterSize(10710, 8175);
-        QCOMPARE(timeline, QStringList());
-        QCOMPARE(draws, 0);
-        QCOMPARE(form.Llabel[0]->text(), line);
-        QCOMPARE(form.Clist->isHidden(), hint);
-        for (int row = 0; row < form.Clist->count(); ++row)
-            QCOMPARE(form.Clist->item(row)->text(), entries[row]);
-        QCOMPARE(form.Clist->count(), 3);
-        QCOMPARE(boxes, QStringList());
     }
 
-    // While a signal plays, navigation, "Pla&y" and the File menu are off
-    // and every further request to present is ignored; afterwards all is back.
+    // While a signal plays, navigation, "Pla&y" and the File menu are off:
+    // every further request to present is ignored, and "&Quit" cannot be
+    // chosen. Afterwards all is back.
     void busyIgnoresRequests()
     {
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
         AddSignal(*fixture, "h", "second", "e", {Sound(4, 5, 1)});
-        SoundForm &form = Open();
-        bool navigationOff = false;
-        bool fileOff = false;
-        bool playOff = false;
-        bool othersOn = false;
-        duringWait = [&] {
-            navigationOff = !form.Action[0]->isEnabled() && !form.Action[1]->isEnabled() &&
-                            !form.Action[2]->isEnabled() && !form.Action[3]->isEnabled();
-            fileOff = !form.FileMenu->isEnabled();
-            playOff = !form.Action[7]->isEnabled();
-            othersOn = form.Action[4]->isEnabled() && form.Action[8]->isEnabled() && form.Lcheck[0]->isEnabled();
+        Opened([&](SoundForm &form) {
+            bool navigationOff = false;
+            bool fileOff = false;
+            bool playOff = false;
+            bool othersOn = false;
+            bool quitChosen = true;
+            duringWait = [&] {
+                navigationOff = !form.Action[0]->isEnabled() && !form.Action[1]->isEnabled() &&
+                                !form.Action[2]->isEnabled() && !form.Action[3]->isEnabled();
+                fileOff = !form.FileMenu->isEnabled();
+                playOff = !form.Action[7]->isEnabled();
+                othersOn = form.Action[4]->isEnabled() && form.Action[8]->isEnabled() && form.Lcheck[0]->isEnabled();
+                QTest::mouseClick(form.Action[7], Qt::LeftButton);
+                QTest::mouseClick(form.Action[2], Qt::LeftButton);
+                QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
+                quitChosen = Choose(form.Fmenu[3]);
+            };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QTest::mouseClick(form.Action[2], Qt::LeftButton);
-            QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
-        };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QVERIFY(navigationOff);
-        QVERIFY(fileOff);
-        QVERIFY(playOff);
-        QVERIFY(othersOn);
-        QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
-        QCOMPARE(timeline.count("wait 2"), 1);
-        QCOMPARE(form.Series().Position(), 0L);
-        QVERIFY(!form.Busy);
-        QVERIFY(form.Action[0]->isEnabled());
-        QVERIFY(form.Action[7]->isEnabled());
-        QVERIFY(form.FileMenu->isEnabled());
+            QVERIFY(!quitChosen);
+            QVERIFY(form.IsLoaded());
+            QVERIFY(navigationOff);
+            QVERIFY(fileOff);
+            QVERIFY(playOff);
+            QVERIFY(othersOn);
+            QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
+            QCOMPARE(timeline.count("wait 2"), 1);
+            QCOMPARE(form.Series().Position(), 0L);
+            QVERIFY(!form.Busy);
+            QVERIFY(form.Action[0]->isEnabled());
+            QVERIFY(form.Action[7]->isEnabled());
+            QVERIFY(form.FileMenu->isEnabled());
+        });
     }
 
     // "Pla&y" is greyed while the signal is given, however it began, and
@@ -456,24 +474,25 @@ private slots:
         QFETCH(QString, begun);
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
         AddSignal(*fixture, "h", "second", "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
-        SoundForm &form = Open();
-        QStringList play;
-        SetSignalWaitHook([&](double seconds) {
-            play << QString("wait %1 play %2").arg(seconds).arg(form.Action[7]->isEnabled() ? "on" : "off");
-        });
-        if (begun == "play") {
+        Opened([&](SoundForm &form) {
+            QStringList play;
+            SetSignalWaitHook([&](double seconds) {
+                play << QString("wait %1 play %2").arg(seconds).arg(form.Action[7]->isEnabled() ? "on" : "off");
+            });
+            if (begun == "play") {
+                QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            } else if (begun == "next") {
+                QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            } else {
+                for (int i = 0; i < TicksPerCycle; ++i)
+                    form.Stimer_Timer();
+            }
+            QCOMPARE(play, QStringList({"wait 1 play off", "wait 2 play off"}));
+            QVERIFY(form.Action[7]->isEnabled());
+            timeline.clear();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        } else if (begun == "next") {
-            QTest::mouseClick(form.Action[2], Qt::LeftButton);
-        } else {
-            for (int i = 0; i < TicksPerCycle; ++i)
-                form.Stimer_Timer();
-        }
-        QCOMPARE(play, QStringList({"wait 1 play off", "wait 2 play off"}));
-        QVERIFY(form.Action[7]->isEnabled());
-        timeline.clear();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline, Silenced + QStringList{"card Play HORN1.WAV"});
+            QCOMPARE(timeline, Silenced + QStringList{"card Play HORN1.WAV"});
+        });
     }
 
     // "&Next >" comes back only once the last sound has had its seconds and
@@ -482,14 +501,15 @@ private slots:
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1)});
         AddSignal(*fixture, "h", "second", "e", {Sound(1, 5, 1)});
-        SoundForm &form = Open();
-        SetSignalWaitHook([&](double seconds) {
-            timeline << QString("wait %1 next %2").arg(seconds).arg(form.Action[2]->isEnabled() ? "on" : "off");
+        Opened([&](SoundForm &form) {
+            SetSignalWaitHook([&](double seconds) {
+                timeline << QString("wait %1 next %2").arg(seconds).arg(form.Action[2]->isEnabled() ? "on" : "off");
+            });
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5 next off", "card Play GONG.WAV",
+                                                       "wait 5 next off", "wait 2 next off"}));
+            QVERIFY(form.Action[2]->isEnabled());
         });
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5 next off", "card Play GONG.WAV",
-                                                   "wait 5 next off", "wait 2 next off"}));
-        QVERIFY(form.Action[2]->isEnabled());
     }
 
     // Every way to another signal, or to the same again, first ends every
@@ -514,23 +534,24 @@ private slots:
         AddSignal(*fixture, "h", "a", "e", {Sound(4, 5, 1)});
         AddSignal(*fixture, "h", "b", "e", {Sound(4, 5, 1)});
         const long third = AddSignal(*fixture, "h", "c", "e", {Sound(4, 5, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[2], Qt::LeftButton);
-        timeline.clear();
-        if (button < 0) {
-            Form::SetModalHook([third](Form &shown) {
-                auto &list = static_cast<ListForm &>(shown);
-                for (int row = 0; row < list.Llist[0]->count(); ++row)
-                    if (list.Llist[0]->ItemData(row) == third)
-                        ClickEntry(*list.Llist[0], row);
-                QTest::mouseClick(list.Action[0], Qt::LeftButton);
-            });
-            form.Fmenu[1]->trigger();
-        } else {
-            QTest::mouseClick(form.Action[button], Qt::LeftButton);
-        }
-        QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
-        QCOMPARE(form.Series().Position(), position);
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            timeline.clear();
+            if (button < 0) {
+                Form::SetModalHook([third](Form &shown) {
+                    auto &list = static_cast<ListForm &>(shown);
+                    for (int row = 0; row < list.Llist[0]->count(); ++row)
+                        if (list.Llist[0]->ItemData(row) == third)
+                            ClickEntry(*list.Llist[0], row);
+                    QTest::mouseClick(list.Action[0], Qt::LeftButton);
+                });
+                QVERIFY(Choose(form.Fmenu[1]));
+            } else {
+                QTest::mouseClick(form.Action[button], Qt::LeftButton);
+            }
+            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            QCOMPARE(form.Series().Position(), position);
+        });
     }
 
     // With the sound output missing, or a sound file missing, empty or
@@ -587,13 +608,15 @@ private slots:
         });
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(1, 2, 2)});
 
-        SoundForm &form = FormInstance<SoundForm>();
-        form.Load();
-        form.Fmenu[3]->trigger();
-        form.Load();
+        QStringList heard;
+        Opened([&](SoundForm &form) {
+            heard << opening;
+            QVERIFY(Choose(form.Fmenu[3]));
+        });
+        Opened([&](SoundForm &) { heard << opening; });
         const QString folder = QDir::toNativeSeparators(fault == "output" ? noOutput.path() + '/' : AppPath);
         QCOMPARE(boxes, QStringList{message.contains("%1") ? message.arg(folder) : message});
-        QCOMPARE(timeline, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
+        QCOMPARE(heard, QStringList({"HORN5.WAV", "HORN1.WAV", "HORN1.WAV", "HORN5.WAV", "HORN1.WAV", "HORN1.WAV"}));
     }
 
     // The sound server goes away while the window is open: the next "Pla&y"
@@ -611,21 +634,22 @@ private slots:
         SetSoundRecorder({});
         SetSignalWaitHook([this](double) { timeline << "wait"; });
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 2, 2)});
-        SoundForm &form = Open();
-        QCOMPARE(boxes, QStringList{});
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{});
+        Opened([&](SoundForm &form) {
+            QCOMPARE(boxes, QStringList{});
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(boxes, QStringList{});
 
-        server.Stop();
-        timeline.clear();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
-        QCOMPARE(timeline, QStringList({"wait", "wait", "wait", "wait", "wait", "wait"}));
+            server.Stop();
+            timeline.clear();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
+            QCOMPARE(timeline, QStringList({"wait", "wait", "wait", "wait", "wait", "wait"}));
 
-        QVERIFY2(server.Start().isEmpty(), "the sound server did not come back");
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(boxes.size(), 1);
+            QVERIFY2(server.Start().isEmpty(), "the sound server did not come back");
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(boxes.size(), 1);
+        });
     }
 
     // A window resized while its signal plays draws the signal again once it
@@ -635,15 +659,16 @@ private slots:
     {
         SoundMode = 3;
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
-        SoundForm &form = Open();
-        const QSize opening = form.size();
-        duringWait = [&] { form.resize(opening * 3 / 2); };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QVERIFY(!form.Busy);
-        QCOMPARE(timeline.count("card Play HORN1.WAV"), 2);
-        const QImage afterResize = form.Lpicture[0]->Image().copy();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(form.Lpicture[0]->Image(), afterResize);
+        Opened([&](SoundForm &form) {
+            const QSize opening = form.size();
+            duringWait = [&] { form.resize(opening * 3 / 2); };
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QVERIFY(!form.Busy);
+            QCOMPARE(timeline.count("card Play HORN1.WAV"), 2);
+            const QImage afterResize = form.Lpicture[0]->Image().copy();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(form.Lpicture[0]->Image(), afterResize);
+        });
     }
 
     // A cycle of 120 seconds ticks every 12 s from the signal's start, its
@@ -653,28 +678,29 @@ private slots:
     void cycleReplays()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 120, 1)});
-        SoundForm &form = Open();
-        bool countingAtFirstSound = false;
-        SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play")
-                countingAtFirstSound = form.Stimer->isActive() && form.Stimer->interval() == 12000;
-        });
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QVERIFY(countingAtFirstSound);
-        QVERIFY(form.Stimer->isActive());
-        QCOMPARE(form.Stimer->interval(), 12000);
-        QCOMPARE(form.Stimer->timerType(), Qt::PreciseTimer);
-        timeline.clear();
-        for (int i = 0; i < 8; ++i)
+        Opened([&](SoundForm &form) {
+            bool countingAtFirstSound = false;
+            SetSoundWatcher([&](const SoundCall &call) {
+                if (call.command == "Play")
+                    countingAtFirstSound = form.Stimer->isActive() && form.Stimer->interval() == 12000;
+            });
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QVERIFY(countingAtFirstSound);
+            QVERIFY(form.Stimer->isActive());
+            QCOMPARE(form.Stimer->interval(), 12000);
+            QCOMPARE(form.Stimer->timerType(), Qt::PreciseTimer);
+            timeline.clear();
+            for (int i = 0; i < 8; ++i)
+                form.Stimer_Timer();
+            QCOMPARE(timeline, QStringList{});
             form.Stimer_Timer();
-        QCOMPARE(timeline, QStringList{});
-        form.Stimer_Timer();
-        QCOMPARE(timeline, QStringList{"card Play HORN1.WAV"});
-        QCOMPARE(form.TickCount, 9L);
-        form.Stimer_Timer();
-        QCOMPARE(timeline, QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
-        QCOMPARE(form.TickCount, 0L);
-        QVERIFY(form.Stimer->isActive());
+            QCOMPARE(timeline, QStringList{"card Play HORN1.WAV"});
+            QCOMPARE(form.TickCount, 9L);
+            form.Stimer_Timer();
+            QCOMPARE(timeline, QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
+            QCOMPARE(form.TickCount, 0L);
+            QVERIFY(form.Stimer->isActive());
+        });
     }
 
     // The next cycle's first sound is in the speakers' hands from the ninth
@@ -696,36 +722,36 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QStringList, heard);
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
-        SoundForm &form = Open();
-        std::vector<double> due;
-        double handed = 0;
-        SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play") {
-                due.push_back(call.at);
-                handed = MonotonicSeconds();
-            }
-        });
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        for (int i = 0; i < TicksPerCycle - 1; ++i)
-            form.Stimer_Timer();
-        QCOMPARE(due.size(), size_t(2));
-        QVERIFY2(due[1] - due[0] <= 60 && due[1] - due[0] >= 59.99, qPrintable(QString::number(due[1] - due[0])));
-        QVERIFY2(due[1] - handed > 5, qPrintable(QString::number(due[1] - handed)));
-        timeline.clear();
-        if (then == "cycle") {
-            form.Stimer_Timer();
-        } else if (then == "play") {
+        Opened([&](SoundForm &form) {
+            std::vector<double> due;
+            double handed = 0;
+            SetSoundWatcher([&](const SoundCall &call) {
+                if (call.command == "Play") {
+                    due.push_back(call.at);
+                    handed = MonotonicSeconds();
+                }
+            });
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        } else {
-            form.Cover();
-            form.Uncover();
-        }
-        QCOMPARE(timeline, heard);
-        // A click gives the signal now, not at the cycle.
-        if (then == "play")
-            QVERIFY(due.back() < due[1] - 50);
-        else
-            QCOMPARE(due.back(), due[1]);
+            for (int i = 0; i < TicksPerCycle - 1; ++i)
+                form.Stimer_Timer();
+            QCOMPARE(due.size(), size_t(2));
+            QVERIFY2(due[1] - due[0] <= 60 && due[1] - due[0] >= 59.99, qPrintable(QString::number(due[1] - due[0])));
+            QVERIFY2(due[1] - handed > 5, qPrintable(QString::number(due[1] - handed)));
+            timeline.clear();
+            if (then == "cycle") {
+                form.Stimer_Timer();
+            } else if (then == "play") {
+                QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            } else {
+                UnderABox([] {});
+            }
+            QCOMPARE(timeline, heard);
+            // A click gives the signal now, not at the cycle.
+            if (then == "play")
+                QVERIFY(due.back() < due[1] - 50);
+            else
+                QCOMPARE(due.back(), due[1]);
+        });
     }
 
     // Each sound of a signal is due when those before it have had their
@@ -743,29 +769,30 @@ private slots:
         QFETCH(int, mode);
         SoundMode = mode;
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(6, 2, 1), Sound(1, 1, 2), Sound(7, 60, 1)});
-        SoundForm &form = Open();
-        std::vector<double> due;
-        SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play")
-                due.push_back(call.at);
+        Opened([&](SoundForm &form) {
+            std::vector<double> due;
+            SetSoundWatcher([&](const SoundCall &call) {
+                if (call.command == "Play")
+                    due.push_back(call.at);
+            });
+            // The window comes late to every step after a wait.
+            SetSignalWaitHook([](double) { QThread::msleep(30); });
+            const auto apart = [&](size_t later, size_t earlier) {
+                return QString::number(due[later] - due[earlier], 'f', 4);
+            };
+            const double clicked = MonotonicSeconds();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(due.size(), size_t(3));
+            QVERIFY(due[0] >= clicked);
+            QCOMPARE(apart(1, 0), QString("7.0000"));
+            QCOMPARE(apart(2, 0), QString("8.0000"));
+            for (int i = 0; i < TicksPerCycle; ++i)
+                form.Stimer_Timer();
+            QCOMPARE(due.size(), size_t(6));
+            QVERIFY2(due[3] - due[0] <= 60 && due[3] - due[0] >= 59.99, qPrintable(apart(3, 0)));
+            QCOMPARE(apart(4, 3), QString("7.0000"));
+            QCOMPARE(apart(5, 3), QString("8.0000"));
         });
-        // The window comes late to every step after a wait.
-        SetSignalWaitHook([](double) { QThread::msleep(30); });
-        const auto apart = [&](size_t later, size_t earlier) {
-            return QString::number(due[later] - due[earlier], 'f', 4);
-        };
-        const double clicked = MonotonicSeconds();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(due.size(), size_t(3));
-        QVERIFY(due[0] >= clicked);
-        QCOMPARE(apart(1, 0), QString("7.0000"));
-        QCOMPARE(apart(2, 0), QString("8.0000"));
-        for (int i = 0; i < TicksPerCycle; ++i)
-            form.Stimer_Timer();
-        QCOMPARE(due.size(), size_t(6));
-        QVERIFY2(due[3] - due[0] <= 60 && due[3] - due[0] >= 59.99, qPrintable(apart(3, 0)));
-        QCOMPARE(apart(4, 3), QString("7.0000"));
-        QCOMPARE(apart(5, 3), QString("8.0000"));
     }
 
     // The first sound is handed over before the vessels and bars are drawn,
@@ -774,14 +801,17 @@ private slots:
     {
         SoundMode = 3;
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
-        SoundForm &form = Open();
-        QStringList seen;
-        SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play")
-                seen << QString("%1 on %2").arg(call.file.section('/', -1)).arg(form.Lpicture[0]->BackColor(), 0, 16);
+        Opened([&](SoundForm &form) {
+            QStringList seen;
+            SetSoundWatcher([&](const SoundCall &call) {
+                if (call.command == "Play")
+                    seen << QString("%1 on %2")
+                                .arg(call.file.section('/', -1))
+                                .arg(form.Lpicture[0]->BackColor(), 0, 16);
+            });
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
         });
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
     }
 
     // With "Cheat" ticked the first sound is handed over before the answer
@@ -808,20 +838,21 @@ private slots:
         SoundMode = mode;
         MultiChoice = multiChoice;
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 2, 2)});
-        SoundForm &form = Open();
-        // Multiple choice opens with "Cheat" ticked.
-        if (!form.Lcheck[0]->isChecked())
-            QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
-        QVERIFY(form.Lcheck[0]->isChecked());
-        QStringList atPlay;
-        SetSoundWatcher([&](const SoundCall &call) {
-            if (call.command == "Play")
-                atPlay << QString("\"%1\" %2 choices").arg(form.Llabel[0]->text()).arg(form.Clist->count());
+        Opened([&](SoundForm &form) {
+            // Multiple choice opens with "Cheat" ticked.
+            if (!form.Lcheck[0]->isChecked())
+                QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
+            QVERIFY(form.Lcheck[0]->isChecked());
+            QStringList atPlay;
+            SetSoundWatcher([&](const SoundCall &call) {
+                if (call.command == "Play")
+                    atPlay << QString("\"%1\" %2 choices").arg(form.Llabel[0]->text()).arg(form.Clist->count());
+            });
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            SetSoundWatcher({});
+            QCOMPARE(atPlay, seen);
+            QCOMPARE(form.Llabel[0]->text(), Answer);
         });
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        SetSoundWatcher({});
-        QCOMPARE(atPlay, seen);
-        QCOMPARE(form.Llabel[0]->text(), Answer);
     }
 
     // A tick during a presentation only counts; a cycle that came round
@@ -829,24 +860,25 @@ private slots:
     void tickDuringPresentationOnlyCounts()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 2), Sound(7, 10, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        timeline.clear();
-        duringWait = [&] {
-            for (int i = 0; i < 12; ++i)
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            timeline.clear();
+            duringWait = [&] {
+                for (int i = 0; i < 12; ++i)
+                    form.Stimer_Timer();
+            };
+            for (int i = 0; i < 10; ++i)
                 form.Stimer_Timer();
-        };
-        for (int i = 0; i < 10; ++i)
+            // The replay's first wait saw twelve more ticks, none of which replayed.
+            QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
+            QCOMPARE(form.TickCount, 12L);
+            QVERIFY(form.Stimer->isActive());
+            QCOMPARE(form.Stimer->interval(), 0);
             form.Stimer_Timer();
-        // The replay's first wait saw twelve more ticks, none of which replayed.
-        QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
-        QCOMPARE(form.TickCount, 12L);
-        QVERIFY(form.Stimer->isActive());
-        QCOMPARE(form.Stimer->interval(), 0);
-        form.Stimer_Timer();
-        QCOMPARE(timeline.count("card Play HORN5.WAV"), 4);
-        QCOMPARE(form.TickCount, 0L);
-        QCOMPARE(form.Stimer->interval(), 1000);
+            QCOMPARE(timeline.count("card Play HORN5.WAV"), 4);
+            QCOMPARE(form.TickCount, 0L);
+            QCOMPARE(form.Stimer->interval(), 1000);
+        });
     }
 
     // A right answer chosen while a signal plays moves the series on; the
@@ -856,23 +888,22 @@ private slots:
         MultiChoice = true;
         AddSignal(*fixture, "first hint", "first", "e", {Sound(1, 5, 2)});
         AddSignal(*fixture, "second hint", "second", "e", {Sound(4, 5, 1)});
-        Form::SetModalHook([](Form &shown) {
-            Response = -1;
-            shown.Unload();
+        Opened([&](SoundForm &form) {
+            Form::SetModalHook([](Form &shown) {
+                Response = -1;
+                shown.Unload();
+            });
+            QCOMPARE(form.HintText(), QString("first hint"));
+            timeline.clear();
+            duringWait = [&] { ClickEntry(*form.Clist, 0); };
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            // The answer window silenced the first signal as it opened.
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced + Silenced +
+                                   QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            QCOMPARE(form.Series().Position(), 1L);
+            QCOMPARE(form.HintText(), QString("second hint"));
+            QCOMPARE(form.Llabel[0]->text(), QString("second"));
         });
-        SoundForm &form = Open();
-        // Open over the Main Menu, as the program opens it: the answer window opens over it.
-        const ModalStack::Entry onTop(&form);
-        QCOMPARE(form.HintText(), QString("first hint"));
-        timeline.clear();
-        duringWait = [&] { ClickEntry(*form.Clist, 0); };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        // The answer window silenced the first signal as it opened.
-        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced + Silenced +
-                               QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
-        QCOMPARE(form.Series().Position(), 1L);
-        QCOMPARE(form.HintText(), QString("second hint"));
-        QCOMPARE(form.Llabel[0]->text(), QString("second"));
     }
 
     // "Pla&y" stops the cycle and presents from the start; a signal without
@@ -880,40 +911,31 @@ private slots:
     void playStopsCycle()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(7, 60, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QVERIFY(form.Stimer->isActive());
-        form.Stimer_Timer();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(form.TickCount, 0L);
-        QVERIFY(form.Stimer->isActive());
-        QCOMPARE(form.Stimer->interval(), 6000);
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QVERIFY(form.Stimer->isActive());
+            form.Stimer_Timer();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(form.TickCount, 0L);
+            QVERIFY(form.Stimer->isActive());
+            QCOMPARE(form.Stimer->interval(), 6000);
+        });
     }
 
-    // Closing the window during a wait ends the presentation there: nothing
-    // more is drawn or heard, the sounds stop and no replay follows.
-    void closingDuringWait_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addRow("quit") << "quit";
-        QTest::addRow("close-box") << "close";
-    }
+    // Closing the window by its close box during a wait ends the
+    // presentation there: nothing more is drawn or heard, the sounds stop
+    // and no replay follows. ("&Quit" is off while the signal is given.)
     void closingDuringWait()
     {
-        QFETCH(QString, how);
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 3), Sound(7, 30, 1)});
-        SoundForm &form = Open();
-        duringWait = [&] {
-            if (how == "quit")
-                form.Fmenu[3]->trigger();
-            else
-                form.close();
-        };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "card Stop", "multimedia Stop",
-                                                   "multimedia Close"}));
-        QVERIFY(!form.Busy);
-        QVERIFY(!form.IsLoaded());
+        Opened([&](SoundForm &form) {
+            duringWait = [&] { form.close(); };
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "card Stop", "multimedia Stop",
+                                                       "multimedia Close"}));
+            QVERIFY(!form.Busy);
+        });
+        QVERIFY(!FormInstance<SoundForm>().IsLoaded());
     }
 
     // A modal window closed by its close box during a wait: the wait ends
@@ -942,10 +964,12 @@ private slots:
         SetSignalWaitHook({});
         AddSignal(*fixture, "h", Answer, "e", {Sound(6, 600, 1)});
         SoundForm &form = FormInstance<SoundForm>();
-        QTimer::singleShot(200, &form, [&] { form.close(); });
+        // Closed once the silence has begun, from the window's own loop.
+        WhenReady(
+            &form, [&] { return form.Busy; }, [&] { form.close(); });
         QElapsedTimer clock;
         clock.start();
-        form.Load();
+        QVERIFY(form.ShowModal());
         QVERIFY2(clock.elapsed() < HangCeilingMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!form.Busy);
         QVERIFY(!form.isVisible());
@@ -972,14 +996,15 @@ private slots:
     void closingStopsCycle()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(7, 10, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QPointer<QTimer> timer = form.Stimer;
-        QVERIFY(timer->isActive());
-        form.Fmenu[3]->trigger();
-        QVERIFY(!timer || !timer->isActive());
-        QVERIFY(!LinkMode);
-        QVERIFY(!form.Loading);
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QPointer<QTimer> timer = form.Stimer;
+            QVERIFY(timer->isActive());
+            QVERIFY(Choose(form.Fmenu[3]));
+            QVERIFY(!timer || !timer->isActive());
+            QVERIFY(!LinkMode);
+            QVERIFY(!form.Loading);
+        });
     }
 
     // The end-of-series question comes from navigation alone: replaying the
@@ -988,17 +1013,18 @@ private slots:
     {
         AddSignal(*fixture, "h", "a", "e", {Sound(7, 10, 1)});
         AddSignal(*fixture, "h", "b", "e", {Sound(7, 10, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QTest::mouseClick(form.Action[2], Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{});
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        for (int i = 0; i < 10; ++i)
-            form.Stimer_Timer();
-        form.SetOuterSize(9000, 6000);
-        QCOMPARE(boxes, QStringList{});
-        QTest::mouseClick(form.Action[2], Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"});
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            QCOMPARE(boxes, QStringList{});
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            for (int i = 0; i < 10; ++i)
+                form.Stimer_Timer();
+            form.SetOuterSize(9000, 6000);
+            QCOMPARE(boxes, QStringList{});
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            QCOMPARE(boxes, QStringList{"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"});
+        });
     }
 
     // "&Start Again" in the statistics window shuffles and shows the first
@@ -1007,20 +1033,21 @@ private slots:
     {
         AddSignal(*fixture, "h", "a", "e", {Sound(2, 1, 1)});
         AddSignal(*fixture, "h", "b", "e", {Sound(3, 1, 1)});
-        SoundForm &form = Open();
-        QVERIFY(!form.Fmenu[2]->isEnabled());
-        Activate(form);
-        QVERIFY(form.Fmenu[2]->isEnabled());
-        QTest::mouseClick(form.Action[3], Qt::LeftButton);
-        Form::SetModalHook([](Form &shown) {
-            QVERIFY(qobject_cast<StatForm *>(&shown));
-            Response = 6;
-            shown.Unload();
+        Opened([&](SoundForm &form) {
+            QVERIFY(!form.Fmenu[2]->isEnabled());
+            Activate(form);
+            QVERIFY(form.Fmenu[2]->isEnabled());
+            QTest::mouseClick(form.Action[3], Qt::LeftButton);
+            Form::SetModalHook([](Form &shown) {
+                QVERIFY(qobject_cast<StatForm *>(&shown));
+                Response = 6;
+                shown.Unload();
+            });
+            timeline.clear();
+            QVERIFY(Choose(form.Fmenu[2]));
+            QCOMPARE(form.Series().Position(), 0L);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play BELL1.WAV", "wait 1", "wait 2"}));
         });
-        timeline.clear();
-        form.Fmenu[2]->trigger();
-        QCOMPARE(form.Series().Position(), 0L);
-        QCOMPARE(timeline, Silenced + QStringList({"card Play BELL1.WAV", "wait 1", "wait 2"}));
     }
 
     // In link mode the series is the linked signals and the File items and
@@ -1034,14 +1061,15 @@ private slots:
         LinkTypeOne = 1;
         LinkRecordOne = 7;
         LinkTypeTwo = 4;
-        SoundForm &form = Open();
-        Activate(form);
-        QCOMPARE(form.Series().Items(), std::vector<long>{a});
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(!form.Fmenu[i]->isEnabled());
-        QVERIFY(!form.LinkMenu->isEnabled());
-        form.Fmenu[3]->trigger();
-        QVERIFY(!LinkMode);
+        Opened([&](SoundForm &form) {
+            Activate(form);
+            QCOMPARE(form.Series().Items(), std::vector<long>{a});
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(!form.Fmenu[i]->isEnabled());
+            QVERIFY(!form.LinkMenu->isEnabled());
+            QVERIFY(Choose(form.Fmenu[3]));
+            QVERIFY(!LinkMode);
+        });
     }
 
     // Links to other topics are offered; the window's own topic never is.
@@ -1051,11 +1079,12 @@ private slots:
         const long b = AddSignal(*fixture, "h", "b", "e");
         fixture->AddLink(4, a, 1, 3);
         fixture->AddLink(4, a, 4, b);
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QVERIFY(form.Lmenu[0]->isEnabled());
-        QVERIFY(!form.Lmenu[3]->isEnabled());
-        QVERIFY(!form.Lmenu[2]->isEnabled());
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QVERIFY(form.Lmenu[0]->isEnabled());
+            QVERIFY(!form.Lmenu[3]->isEnabled());
+            QVERIFY(!form.Lmenu[2]->isEnabled());
+        });
     }
 
     // A linked window opened during the signal, or while its cycle runs,
@@ -1077,31 +1106,34 @@ private slots:
         QFETCH(QStringList, heard);
         const long a = AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
         fixture->AddLink(4, a, 1, 3);
-        SoundForm &form = Open();
-        QVERIFY(form.Lmenu[0]->isEnabled());
-        bool cycling = true;
-        TopicRegistry::RegisterQuiz(1, [&] {
-            timeline << "link opened";
-            cycling = form.Stimer->isActive();
-        });
-        if (duringSignal)
-            duringWait = [&] { form.Lmenu[0]->trigger(); };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        if (!duringSignal)
-            form.Lmenu[0]->trigger();
-        QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
-        QVERIFY(!cycling);
-        QVERIFY(!form.Stimer->isActive());
-        QVERIFY(!form.Busy);
-        for (int button : {0, 1, 2, 3, 7})
-            QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
-        QVERIFY(form.FileMenu->isEnabled());
+        Opened([&](SoundForm &form) {
+            QVERIFY(form.Lmenu[0]->isEnabled());
+            bool cycling = true;
+            TopicRegistry::RegisterQuiz(1, [&] {
+                timeline << "link opened";
+                cycling = form.Stimer->isActive();
+            });
+            bool chosen = false;
+            if (duringSignal)
+                duringWait = [&] { chosen = Choose(form.Lmenu[0]); };
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            if (!duringSignal)
+                chosen = Choose(form.Lmenu[0]);
+            QVERIFY(chosen);
+            QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
+            QVERIFY(!cycling);
+            QVERIFY(!form.Stimer->isActive());
+            QVERIFY(!form.Busy);
+            for (int button : {0, 1, 2, 3, 7})
+                QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
+            QVERIFY(form.FileMenu->isEnabled());
 
-        timeline.clear();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline,
-                 Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2"}));
-        QVERIFY(form.Stimer->isActive());
+            timeline.clear();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
+                                                       "wait 5", "wait 2"}));
+            QVERIFY(form.Stimer->isActive());
+        });
     }
 
     // A modal window over this one (an answer, a list, a message) silences
@@ -1125,31 +1157,28 @@ private slots:
         QFETCH(bool, duringSignal);
         QFETCH(QStringList, heard);
         AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
-        SoundForm &form = Open();
-        bool cyclingWhileCovered = true;
-        const auto coverAndUncover = [&] {
-            form.Cover();
-            cyclingWhileCovered = form.Stimer->isActive();
-            form.Uncover();
-        };
-        if (duringSignal)
-            duringWait = coverAndUncover;
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        if (!duringSignal)
-            coverAndUncover();
-        QCOMPARE(timeline, Silenced + heard);
-        QVERIFY(!cyclingWhileCovered);
-        QVERIFY(!form.Busy);
-        for (int button : {0, 1, 2, 3, 7})
-            QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
-        QVERIFY(form.FileMenu->isEnabled());
-        // A signal silenced has no cycle; one that was not comes again on time.
-        QCOMPARE(form.Stimer->isActive(), !duringSignal);
-        if (!duringSignal) {
-            QCOMPARE(form.TickCount, long(TicksPerCycle - 1));
-            QVERIFY2(form.Stimer->interval() > 59000 && form.Stimer->interval() <= 59500,
-                     qPrintable(QString::number(form.Stimer->interval())));
-        }
+        Opened([&](SoundForm &form) {
+            bool cyclingWhileCovered = true;
+            const auto coverAndUncover = [&] { UnderABox([&] { cyclingWhileCovered = form.Stimer->isActive(); }); };
+            if (duringSignal)
+                duringWait = coverAndUncover;
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            if (!duringSignal)
+                coverAndUncover();
+            QCOMPARE(timeline, Silenced + heard);
+            QVERIFY(!cyclingWhileCovered);
+            QVERIFY(!form.Busy);
+            for (int button : {0, 1, 2, 3, 7})
+                QVERIFY2(form.Action[button]->isEnabled(), qPrintable(form.Action[button]->text()));
+            QVERIFY(form.FileMenu->isEnabled());
+            // A signal silenced has no cycle; one that was not comes again on time.
+            QCOMPARE(form.Stimer->isActive(), !duringSignal);
+            if (!duringSignal) {
+                QCOMPARE(form.TickCount, long(TicksPerCycle - 1));
+                QVERIFY2(form.Stimer->interval() > 59000 && form.Stimer->interval() <= 59500,
+                         qPrintable(QString::number(form.Stimer->interval())));
+            }
+        });
     }
 
     // As a learner meets it: "?" while the prolonged blast sounds, then a
@@ -1161,27 +1190,27 @@ private slots:
         const long shown = AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 1), Sound(1, 2, 2)});
         fixture->AddAlternative(4, shown, shown, true);
         fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", "wrong", "e", {Sound(4, 5, 1)}), false);
-        SoundForm &form = Open();
-        const ModalStack::Entry onTop(&form);
-        QString answer;
-        Form::SetModalHook([&](Form &window) {
-            answer = window.windowTitle();
-            timeline << "answer shown";
-            QTest::mouseClick(static_cast<AnswerForm &>(window).Action[1], Qt::LeftButton);
+        Opened([&](SoundForm &form) {
+            QString answer;
+            Form::SetModalHook([&](Form &window) {
+                answer = window.windowTitle();
+                timeline << "answer shown";
+                QTest::mouseClick(static_cast<AnswerForm &>(window).Action[1], Qt::LeftButton);
+            });
+            duringWait = [&] {
+                QTest::mouseClick(form.Action[8], Qt::LeftButton);
+                for (int row = 0; row < form.Clist->count(); ++row)
+                    if (form.Clist->item(row)->text() == "wrong")
+                        ClickEntry(*form.Clist, row);
+            };
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(answer, QString("Bad Luck"));
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced +
+                                   QStringList{"answer shown"});
+            QVERIFY(!form.Busy);
+            QVERIFY(!form.Stimer->isActive());
+            QVERIFY(form.Action[7]->isEnabled());
         });
-        duringWait = [&] {
-            QTest::mouseClick(form.Action[8], Qt::LeftButton);
-            for (int row = 0; row < form.Clist->count(); ++row)
-                if (form.Clist->item(row)->text() == "wrong")
-                    ClickEntry(*form.Clist, row);
-        };
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(answer, QString("Bad Luck"));
-        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced +
-                               QStringList{"answer shown"});
-        QVERIFY(!form.Busy);
-        QVERIFY(!form.Stimer->isActive());
-        QVERIFY(form.Action[7]->isEnabled());
     }
 
     // A cycle that came round while a modal window was open brings the
@@ -1189,17 +1218,18 @@ private slots:
     void cycleDueWhileCoveredComesOnce()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 1, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        form.Cover();
-        timeline.clear();
-        // Past the cycle of one second, however slow the machine.
-        const double due = MonotonicSeconds() + 1.0;
-        QTRY_VERIFY_WITH_TIMEOUT(MonotonicSeconds() > due, HangCeilingMs);
-        QCOMPARE(timeline, QStringList{});
-        form.Uncover();
-        QTRY_COMPARE_WITH_TIMEOUT(timeline.count("card Play HORN1.WAV"), 1, HangCeilingMs);
-        QCOMPARE(timeline.mid(0, 3), Silenced + QStringList{"card Play HORN1.WAV"});
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            UnderABox([&] {
+                timeline.clear();
+                // Past the cycle of one second, however slow the machine.
+                const double due = MonotonicSeconds() + 1.0;
+                QTRY_VERIFY_WITH_TIMEOUT(MonotonicSeconds() > due, HangCeilingMs);
+                QCOMPARE(timeline, QStringList{});
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(timeline.count("card Play HORN1.WAV"), 1, HangCeilingMs);
+            QCOMPARE(timeline.mid(0, 3), Silenced + QStringList{"card Play HORN1.WAV"});
+        });
     }
 
     // The texts of the signal on show; a Null further text reads "Unknown",
@@ -1222,11 +1252,12 @@ private slots:
         QFETCH(QVariant, hint);
         QFETCH(QVariant, extra);
         AddSignal(*fixture, hint, QVariant(), extra, {Sound(1, 1, 1)});
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QTEST(form.HintText(), "hintText");
-        QTEST(form.ExtraText(), "extraText");
-        QCOMPARE(form.AnswerText(), QString("No Text"));
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTEST(form.HintText(), "hintText");
+            QTEST(form.ExtraText(), "extraText");
+            QCOMPARE(form.AnswerText(), QString("No Text"));
+        });
     }
 
     // Without any signal, or on a signal whose head row is gone, the picture
@@ -1247,13 +1278,14 @@ private slots:
             LinkRecordOne = 7;
             LinkTypeTwo = 4;
         }
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{});
-        QCOMPARE(timeline, Silenced + QStringList{"wait 2"});
-        QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Grey);
-        QCOMPARE(form.Action[2]->isEnabled(), linkToMissing);
-        QCOMPARE(form.HintText(), QString("No Hint"));
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(boxes, QStringList{});
+            QCOMPARE(timeline, Silenced + QStringList{"wait 2"});
+            QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Grey);
+            QCOMPARE(form.Action[2]->isEnabled(), linkToMissing);
+            QCOMPARE(form.HintText(), QString("No Hint"));
+        });
     }
 
     // A resize lays the window out, then draws the signal again at the new
@@ -1262,19 +1294,20 @@ private slots:
     void resizeDrawsAgain()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(4, 5, 1)});
-        SoundForm &form = Open();
-        form.SetOuterSize(10710, 8175);
-        QCOMPARE(timeline, QStringList());
-        const QImage drawn = form.Lpicture[0]->Image().copy();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
-        QCOMPARE(form.Lpicture[0]->Image(), drawn);
-        QCOMPARE(ControlWidth(*form.Lpicture[0]), 9000);
-        QCOMPARE(ControlHeight(*form.Lpicture[0]), 6000);
-        QCOMPARE(ControlLeft(*form.Action[7]), 9240);
-        form.SetOuterSize(5000, 3000);
-        QCOMPARE(form.OuterWidth(), 7710);
-        QCOMPARE(form.OuterHeight(), 5175);
+        Opened([&](SoundForm &form) {
+            form.SetOuterSize(10710, 8175);
+            QCOMPARE(timeline, QStringList());
+            const QImage drawn = form.Lpicture[0]->Image().copy();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            QCOMPARE(form.Lpicture[0]->Image(), drawn);
+            QCOMPARE(ControlWidth(*form.Lpicture[0]), 9000);
+            QCOMPARE(ControlHeight(*form.Lpicture[0]), 6000);
+            QCOMPARE(ControlLeft(*form.Action[7]), 9240);
+            form.SetOuterSize(5000, 3000);
+            QCOMPARE(form.OuterWidth(), 7710);
+            QCOMPARE(form.OuterHeight(), 5175);
+        });
     }
 
     // A row with a Null or non-numeric value where a number is needed is left
@@ -1312,11 +1345,12 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {odd, Sound(4, 5, 1)});
         if (text)
             fixture->OverwriteLines("SOUNDLINE", field, 7777, value);
-        SoundForm &form = Open();
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-        QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
-        form.SetOuterSize(9000, 7000);
-        QCOMPARE(boxes, QStringList{report});
+        Opened([&](SoundForm &form) {
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            form.SetOuterSize(9000, 7000);
+            QCOMPARE(boxes, QStringList{report});
+        });
     }
 
     // A picture twice the design size draws bars twice as high and long.
@@ -1324,28 +1358,50 @@ private slots:
     {
         SoundMode = 1;
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1)});
-        SoundForm &form = Open();
-        form.SetOuterSize(13710, 8175);
-        const PictureBox &picture = *form.Lpicture[0];
-        QCOMPARE(ControlWidth(picture), 12000);
-        // Unit 240 twips (16 px), bar 200 twips high (13 px).
-        QCOMPARE(picture.PixelColour(10, 11), Blue);
-        QCOMPARE(picture.PixelColour(20, 5), Grey);
-        QCOMPARE(picture.PixelColour(10, 16), Grey);
+        Opened([&](SoundForm &form) {
+            form.SetOuterSize(13710, 8175);
+            const PictureBox &picture = *form.Lpicture[0];
+            QCOMPARE(ControlWidth(picture), 12000);
+            // Unit 240 twips (16 px), bar 200 twips high (13 px).
+            QCOMPARE(picture.PixelColour(10, 11), Blue);
+            QCOMPARE(picture.PixelColour(20, 5), Grey);
+            QCOMPARE(picture.PixelColour(10, 16), Grey);
+        });
     }
 
 private:
-    // Opens the window; what its first signal did is left out of the timeline.
-    SoundForm &Open()
+    // Opens the window as the main window opens it, modally through the
+    // window layer, and runs the steps on it from its own loop once its
+    // first signal has been given: what that signal did is left out of the
+    // timeline and kept in `opening`. The window closes once the steps are
+    // done, unless they closed it; one that never gets so far is closed at
+    // the hang ceiling.
+    void Opened(const std::function<void(SoundForm &)> &steps)
     {
         SoundForm &form = FormInstance<SoundForm>();
-        form.Load();
-        timeline.clear();
-        return form;
+        bool ran = false;
+        // What waits on the window goes when this does.
+        QObject opener;
+        QTimer::singleShot(HangCeilingMs, &opener, [&] {
+            if (!ran)
+                form.close();
+        });
+        WhenReady(
+            &opener, [&] { return form.LoadState() == Form::State::Shown && !form.Loading && !form.Busy; },
+            [&] {
+                ran = true;
+                opening = std::exchange(timeline, {});
+                steps(form);
+                if (form.LoadState() == Form::State::Shown)
+                    form.Unload();
+            });
+        QVERIFY(form.ShowModal());
+        QVERIFY2(ran, "the window did not open");
     }
 
     std::unique_ptr<PictureFixture> fixture;
     QStringList timeline;
+    QStringList opening;
     QStringList boxes;
     std::function<void()> duringWait;
 };
