@@ -108,12 +108,6 @@ void ClickAt(QWidget &part, QPoint at)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, part.mapTo(&window, at));
 }
 void ClickOn(QWidget &part) { ClickAt(part, part.rect().center()); }
-// A key as the keyboard gives it: to the control that has the focus.
-void Press(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &window, key, modifiers);
-}
 
 // What a person does in the middle of a print job.
 using MidJob = std::function<void(CopyForm &, DocumentForm &)>;
@@ -259,7 +253,7 @@ private slots:
         QFETCH(float, required);
         QFETCH(bool, tooWide);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[mode - 2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[mode - 2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, entry);
             QVERIFY(qAbs(copy.Engine.RequiredWidth - required) < 0.05f);
@@ -300,7 +294,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, copies);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::TypeCopies(copy, text);
             PrintDialogFixture::Click(copy.Action[0]);
@@ -343,7 +337,7 @@ private slots:
         QFETCH(int, copies);
         QFETCH(int, pagesOfOne);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[0]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
         document.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0800"));
         for (const int n : {1, copies})
             Show(document, [&](CopyForm &copy) {
@@ -382,7 +376,7 @@ private slots:
         while (words.join(' ').size() < characters)
             words << QStringLiteral("w%1").arg(words.size(), 4, 10, QLatin1Char('0'));
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[mode]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[mode]));
         document.Dgrid[grid]->SetTextMatrix(1, column, words.join(' '));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, 2);
@@ -413,7 +407,7 @@ private slots:
     void printsTheWholeDocument()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         document.Dgrid[3]->SetTextMatrix(7, 0, QStringLiteral("1215"));
         document.Dgrid[4]->SetTextMatrix(1, 0, QStringLiteral("Transit"));
         Show(document, [&](CopyForm &copy) {
@@ -462,7 +456,7 @@ private slots:
     void scaledToThePaper()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[0]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
         document.Dgrid[0]->SetTextMatrix(2, 10, QStringLiteral("last"));
         Show(document, [&](CopyForm &copy) {
             QVERIFY(copy.Coption[0]->isEnabled());
@@ -493,7 +487,7 @@ private slots:
     void truncatedAtThePageEdge()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[0]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
         for (int c = 0; c < 11; ++c)
             document.Dgrid[0]->SetTextMatrix(2, c, QStringLiteral("col%1").arg(c));
         Show(document, [&](CopyForm &copy) {
@@ -539,7 +533,7 @@ private slots:
                                             QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         SetPrinters(printers, defaultPrinter);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             QVERIFY(!copy.Coption[0]->isEnabled());
             PrintDialogFixture::Click(copy.Action[0]);
@@ -556,7 +550,7 @@ private slots:
     void cancelWhilePrinting()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[1]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[1]));
         int rows = 0;
         Show(document, [&](CopyForm &copy) {
             copy.Engine.DoEvents = [&] {
@@ -623,7 +617,7 @@ private slots:
         // A second showing of the dialog inside the first.
         QTest::failOnWarning(QRegularExpression("Recursive call"));
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[1]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[1]));
         document.show();
         int rows = 0;
         bool upAndModal = false;
@@ -674,7 +668,7 @@ private slots:
             PrintDialogFixture::Click(copy.Action[1]);
         });
         SetPrinters({}, defaultPrinter);
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             QCOMPARE(copy.CopyText->text(), QString("2"));
             QCOMPARE(copy.Plist->count(), 3);
@@ -693,7 +687,7 @@ private slots:
     void backToTheDefaultPrinter()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, 2);
             PrintDialogFixture::ChoosePrinter(copy, 0);
@@ -946,7 +940,7 @@ private slots:
         SetPrinters(printers, defaultPrinter);
         PrinterInUse().SetOutput({});
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); });
         QFile file(defaultPrinter.Port);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1017,7 +1011,9 @@ private:
     // The same through the documents window's "&Print".
     void Show(DocumentForm &document, const std::function<void(CopyForm &)> &steps)
     {
-        Open([&document] { document.Fmenu[0]->trigger(); }, steps);
+        // Shown first: the wait for it would run the steps too early.
+        QVERIFY(ShownForMenus(document));
+        Open([&document] { QVERIFY(Choose(document.Fmenu[0])); }, steps);
     }
     void Open(const std::function<void()> &open, const std::function<void(CopyForm &)> &steps)
     {
