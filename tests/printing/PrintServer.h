@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 class PrintServer
 {
@@ -49,9 +48,12 @@ public:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         daemon.setProcessEnvironment(env);
         daemon.setProcessChannelMode(QProcess::MergedChannels);
-        // -f: in the foreground, a child of this process that ends with it.
-        daemon.start(cupsd, {"-f", "-c", dir.filePath(QStringLiteral("cupsd.conf")), "-s",
-                             dir.filePath(QStringLiteral("cups-files.conf"))});
+        // In the foreground (-f), under a shell that stops it once this
+        // process's end of the shell's input closes: when the test ends,
+        // however it ends, no scheduler is left behind.
+        daemon.start(QStringLiteral("/bin/sh"),
+                     {"-c", QString::fromLatin1(Watch), cupsd, "-f", "-c", dir.filePath(QStringLiteral("cupsd.conf")),
+                      "-s", dir.filePath(QStringLiteral("cups-files.conf"))});
         if (!daemon.waitForStarted(5000))
             return QStringLiteral("cupsd did not start: %1").arg(daemon.errorString());
         QElapsedTimer clock;
@@ -64,7 +66,8 @@ public:
                 break;
             if (clock.elapsed() > HangCeilingMs)
                 return QStringLiteral("cupsd did not answer within %1 ms: %2").arg(HangCeilingMs).arg(Said(daemon));
-            QThread::msleep(10);
+            // Takes in what the scheduler logs meanwhile.
+            daemon.waitForFinished(10);
         }
         const auto [status, said] = Run(
             lpadmin,
@@ -84,7 +87,7 @@ public:
     {
         if (daemon.state() == QProcess::NotRunning)
             return;
-        daemon.terminate();
+        daemon.closeWriteChannel();
         if (!daemon.waitForFinished(5000)) {
             daemon.kill();
             daemon.waitForFinished(2000);
@@ -123,6 +126,11 @@ PageLog %1/page_log
 ErrorLog stderr
 FileDevice Yes
 )";
+
+    // Runs the scheduler ($0 with its arguments) and waits for it; a
+    // watcher reading the shell's input ends it at end of input.
+    static constexpr const char *Watch = "exec 3<&0; \"$0\" \"$@\" </dev/null & server=$!; "
+                                         "{ read -r _ <&3; kill $server; } >/dev/null 2>&1 & wait $server";
 
     struct Outcome {
         int status;
