@@ -78,7 +78,7 @@ public:
         qputenv("CUPS_SERVER", socket.toLocal8Bit());
         if (!QPrinterInfo::availablePrinterNames().contains(QLatin1String(Queue)))
             return QStringLiteral("Qt's print support does not see the queue %1: is its CUPS plugin installed "
-                                  "(qt6-base's printsupport/libcupsprintersupport.so)?")
+                                  "(libqt6printsupport6's printsupport/libcupsprintersupport.so)?")
                 .arg(Queue);
         return QString();
     }
