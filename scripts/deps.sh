@@ -25,6 +25,8 @@ NORVANTA_TEST_PACKAGES=(
   poppler-utils
   # The sound test plays signals into a private sound server and records it.
   pulseaudio pulseaudio-utils
+  # The page setup is tried on a private print server with a queue of its own.
+  cups-daemon cups-client
 )
 
 # norvanta_install_missing package...

@@ -6,6 +6,7 @@
 // answered "OK" and kept for the test to read; PDF files go to a folder of
 // the fixture's own.
 
+#include "ChooseOn.h"
 #include "ProgramState.h"
 
 #include "core/state/Global.h"
@@ -96,13 +97,25 @@ public:
     {
         CopyForm &copy = FormInstance<CopyForm>();
         bool closedItself = false;
-        QTimer::singleShot(0, &copy, [&copy, &closedItself, steps] {
+        // Shown first: the wait for it would run the steps too early.
+        if (!ShownForMenus(Document())) {
+            QTest::qFail("the documents window did not come up", __FILE__, __LINE__);
+            return false;
+        }
+        // Gone with the call, so steps for a dialog that never came never run.
+        QTimer inDialog;
+        inDialog.setSingleShot(true);
+        QObject::connect(&inDialog, &QTimer::timeout, &copy, [&copy, &closedItself, steps] {
             steps(copy);
             closedItself = !copy.isVisible();
             if (copy.isVisible())
                 copy.hide();
         });
-        Document().Fmenu[0]->trigger();
+        inDialog.start(0);
+        if (!Choose(Document().Fmenu[0])) {
+            QTest::qFail("\"&Print\" could not be chosen in the documents window", __FILE__, __LINE__);
+            return false;
+        }
         return closedItself;
     }
 

@@ -1,5 +1,6 @@
 #include "HangCeiling.h"
 #include "PrintDialogFixture.h"
+#include "PrintServer.h"
 #include "ProgramState.h"
 #include "WhenReady.h"
 
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,12 +108,6 @@ void ClickAt(QWidget &part, QPoint at)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, part.mapTo(&window, at));
 }
 void ClickOn(QWidget &part) { ClickAt(part, part.rect().center()); }
-// A key as the keyboard gives it: to the control that has the focus.
-void Press(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &window, key, modifiers);
-}
 
 // What a person does in the middle of a print job.
 using MidJob = std::function<void(CopyForm &, DocumentForm &)>;
@@ -124,6 +120,9 @@ class TestCopyForm : public QObject
     Q_OBJECT
 
 private slots:
+    // Before the first question to the print system, which fixes its server.
+    void initTestCase() { printServerFailure = printServer.Start(QStringLiteral(NORVANTA_TEST_PPD)); }
+    void cleanupTestCase() { printServer.Stop(); }
     void init()
     {
         ResetProgramState();
@@ -254,7 +253,7 @@ private slots:
         QFETCH(float, required);
         QFETCH(bool, tooWide);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[mode - 2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[mode - 2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, entry);
             QVERIFY(qAbs(copy.Engine.RequiredWidth - required) < 0.05f);
@@ -295,7 +294,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, copies);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::TypeCopies(copy, text);
             PrintDialogFixture::Click(copy.Action[0]);
@@ -338,7 +337,7 @@ private slots:
         QFETCH(int, copies);
         QFETCH(int, pagesOfOne);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[0]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
         document.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0800"));
         for (const int n : {1, copies})
             Show(document, [&](CopyForm &copy) {
@@ -377,7 +376,7 @@ private slots:
         while (words.join(' ').size() < characters)
             words << QStringLiteral("w%1").arg(words.size(), 4, 10, QLatin1Char('0'));
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[mode]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[mode]));
         document.Dgrid[grid]->SetTextMatrix(1, column, words.join(' '));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, 2);
@@ -408,7 +407,7 @@ private slots:
     void printsTheWholeDocument()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         document.Dgrid[3]->SetTextMatrix(7, 0, QStringLiteral("1215"));
         document.Dgrid[4]->SetTextMatrix(1, 0, QStringLiteral("Transit"));
         Show(document, [&](CopyForm &copy) {
@@ -457,7 +456,7 @@ private slots:
     void scaledToThePaper()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[0]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
         document.Dgrid[0]->SetTextMatrix(2, 10, QStringLiteral("last"));
         Show(document, [&](CopyForm &copy) {
             QVERIFY(copy.Coption[0]->isEnabled());
@@ -488,7 +487,7 @@ private slots:
     void truncatedAtThePageEdge()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[0]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
         for (int c = 0; c < 11; ++c)
             document.Dgrid[0]->SetTextMatrix(2, c, QStringLiteral("col%1").arg(c));
         Show(document, [&](CopyForm &copy) {
@@ -534,7 +533,7 @@ private slots:
                                             QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         SetPrinters(printers, defaultPrinter);
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             QVERIFY(!copy.Coption[0]->isEnabled());
             PrintDialogFixture::Click(copy.Action[0]);
@@ -551,7 +550,7 @@ private slots:
     void cancelWhilePrinting()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[1]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[1]));
         int rows = 0;
         Show(document, [&](CopyForm &copy) {
             copy.Engine.DoEvents = [&] {
@@ -618,7 +617,7 @@ private slots:
         // A second showing of the dialog inside the first.
         QTest::failOnWarning(QRegularExpression("Recursive call"));
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[1]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[1]));
         document.show();
         int rows = 0;
         bool upAndModal = false;
@@ -669,7 +668,7 @@ private slots:
             PrintDialogFixture::Click(copy.Action[1]);
         });
         SetPrinters({}, defaultPrinter);
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             QCOMPARE(copy.CopyText->text(), QString("2"));
             QCOMPARE(copy.Plist->count(), 3);
@@ -688,7 +687,7 @@ private slots:
     void backToTheDefaultPrinter()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, 2);
             PrintDialogFixture::ChoosePrinter(copy, 0);
@@ -833,32 +832,23 @@ private slots:
 
     // The page setup opens on the paper and orientation the printer is set
     // to: A5 and Landscape chosen and OK, the next Setup shows them, and OK
-    // there keeps them.
+    // there keeps them and the margins. A printer of the system opens the
+    // dialog on its own default paper (A4 here), a PDF writer on the layout.
+    void setupOpensOnThePaperInUse_data() { SetupPrinters(); }
     void setupOpensOnThePaperInUse()
     {
-        SetPrintSetupHook({});
-        struct Seen {
-            QString paper;
-            bool landscape = false;
-        };
-        QList<Seen> seen;
-        // Answers the page setup once it is up: notes what it shows, makes
-        // the change asked for, and presses Enter (OK).
-        const auto answer = [&](const std::function<void(QWidget &)> &change) {
-            WhenReady(&FormInstance<CopyForm>(), [] {
-                QWidget *modal = QApplication::activeModalWidget();
-                return modal && modal->inherits("QPageSetupDialog") && modal->isVisible();
-            }, [&seen, change] {
-                QWidget &setup = *QApplication::activeModalWidget();
-                const auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-                const auto *landscape = setup.findChild<QRadioButton *>(QStringLiteral("landscape"));
-                seen << Seen{paper ? paper->currentText() : QString(), landscape && landscape->isChecked()};
-                change(setup);
-                QTest::keyClick(&setup, Qt::Key_Return);
-            });
-        };
+        QFETCH(bool, system);
+        QVERIFY2(UseSetupPrinter(system), qPrintable(printServerFailure));
+        QList<SetupSeen> seen;
+        QString printer;
+        QPageLayout before;
+        QPageLayout chosen;
         Show(2, [&](CopyForm &copy) {
-            answer([](QWidget &setup) {
+            if (system)
+                PrintDialogFixture::ChoosePrinter(copy, 1);
+            printer = PrinterInUse().Info().DeviceName;
+            before = PrinterInUse().PageLayout();
+            AnswerSetup(seen, [](QWidget &setup) {
                 auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
                 QVERIFY(paper);
                 paper->setFocus(Qt::TabFocusReason);
@@ -869,16 +859,61 @@ private slots:
                 QTest::keyClick(landscape, Qt::Key_Space);
             });
             PrintDialogFixture::Click(copy.Action[2]);
-            answer([](QWidget &) {});
+            chosen = PrinterInUse().PageLayout();
+            AnswerSetup(seen, [](QWidget &) {});
             PrintDialogFixture::Click(copy.Action[2]);
             PrintDialogFixture::Click(copy.Action[1]);
         });
+        QCOMPARE(printer, system ? QString(PrintServer::Queue) : defaultPrinter.DeviceName);
         QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[0].paper.startsWith("A4"), qPrintable(seen[0].paper));
+        QCOMPARE(seen[0].margins, before.margins(seen[0].unit));
         QVERIFY2(seen[1].paper.startsWith("A5"), qPrintable(seen[1].paper));
+        QCOMPARE(seen[1].margins, chosen.margins(seen[1].unit));
         QVERIFY(seen[1].landscape);
+        QVERIFY(chosen.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+        QCOMPARE(chosen.orientation(), QPageLayout::Landscape);
         const QPageLayout kept = PrinterInUse().PageLayout();
         QVERIFY(kept.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
         QCOMPARE(kept.orientation(), QPageLayout::Landscape);
+        QCOMPARE(kept.margins(QPageLayout::Millimeter), chosen.margins(QPageLayout::Millimeter));
+    }
+
+    // A5 chosen with no margins: the paper is kept, the margins become what
+    // the printer can reach, a quarter inch on the queue's driver and none
+    // on the PDF writer.
+    void setupKeepsThePaperWithMarginsOutOfReach_data() { SetupPrinters(); }
+    void setupKeepsThePaperWithMarginsOutOfReach()
+    {
+        QFETCH(bool, system);
+        QVERIFY2(UseSetupPrinter(system), qPrintable(printServerFailure));
+        QList<SetupSeen> seen;
+        Show(2, [&](CopyForm &copy) {
+            if (system)
+                PrintDialogFixture::ChoosePrinter(copy, 1);
+            AnswerSetup(seen, [](QWidget &setup) {
+                auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                QVERIFY(paper);
+                paper->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(paper, QStringLiteral("A5"));
+                for (const char *name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+                    auto *margin = setup.findChild<QDoubleSpinBox *>(QLatin1String(name));
+                    QVERIFY(margin);
+                    margin->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(margin, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(margin, QStringLiteral("0"));
+                }
+            });
+            PrintDialogFixture::Click(copy.Action[2]);
+            PrintDialogFixture::Click(copy.Action[1]);
+        });
+        QCOMPARE(seen.size(), 1);
+        const QPageLayout kept = PrinterInUse().PageLayout();
+        QVERIFY2(kept.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)), qPrintable(kept.pageSize().name()));
+        const QMarginsF margins = kept.margins(QPageLayout::Point);
+        const double reach = system ? 18 : 0;
+        for (double edge : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+            QVERIFY2(qAbs(edge - reach) < 0.01, qPrintable(QString::number(edge)));
     }
 
     void copiesTextSelectedOnFocus()
@@ -905,7 +940,7 @@ private slots:
         SetPrinters(printers, defaultPrinter);
         PrinterInUse().SetOutput({});
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Dmenu[2]->trigger();
+        QVERIFY(ChooseOn(document, document.Dmenu[2]));
         Show(document, [&](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); });
         QFile file(defaultPrinter.Port);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -915,6 +950,58 @@ private slots:
     }
 
 private:
+    // The page setup's rows: the PDF writer, whose dialog Qt opens on the
+    // layout, and a queue of the test's print server, whose dialog Qt opens
+    // on the printer's defaults.
+    static void SetupPrinters()
+    {
+        QTest::addColumn<bool>("system");
+        QTest::addRow("pdf-writer") << false;
+        QTest::addRow("cups-queue") << true;
+    }
+    // The real page setup, and the system's printers in the list for a
+    // queue: false when the print server is not there.
+    bool UseSetupPrinter(bool system)
+    {
+        SetPrintSetupHook({});
+        if (!system)
+            return true;
+        ResetPrinters();
+        return printServerFailure.isEmpty();
+    }
+
+    // What the page setup showed when it came up.
+    struct SetupSeen {
+        QString paper;
+        bool landscape = false;
+        QMarginsF margins;
+        QPageLayout::Unit unit = QPageLayout::Millimeter;
+    };
+    // Answers the page setup once it is up: notes what it shows, makes the
+    // change asked for, and presses Enter (OK).
+    void AnswerSetup(QList<SetupSeen> &seen, const std::function<void(QWidget &)> &change)
+    {
+        WhenReady(&FormInstance<CopyForm>(), [] {
+            QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal->inherits("QPageSetupDialog") && modal->isVisible();
+        }, [&seen, change] {
+            QWidget &setup = *QApplication::activeModalWidget();
+            const auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            const auto *landscape = setup.findChild<QRadioButton *>(QStringLiteral("landscape"));
+            const auto margin = [&setup](const char *name) {
+                const auto *box = setup.findChild<QDoubleSpinBox *>(QLatin1String(name));
+                return box ? box->value() : -1;
+            };
+            const auto *unit = setup.findChild<QComboBox *>(QStringLiteral("unitCombo"));
+            seen << SetupSeen{paper ? paper->currentText() : QString(), landscape && landscape->isChecked(),
+                              QMarginsF(margin("leftMargin"), margin("topMargin"), margin("rightMargin"),
+                                        margin("bottomMargin")),
+                              unit ? unit->currentData().value<QPageLayout::Unit>() : QPageLayout::Millimeter};
+            change(setup);
+            QTest::keyClick(&setup, Qt::Key_Return);
+        });
+    }
+
     // Shows the dialog for a document and runs the steps inside its modal
     // wait; the dialog is hidden afterwards if the steps left it open.
     void Show(long mode, const std::function<void(CopyForm &)> &steps)
@@ -924,7 +1011,9 @@ private:
     // The same through the documents window's "&Print".
     void Show(DocumentForm &document, const std::function<void(CopyForm &)> &steps)
     {
-        Open([&document] { document.Fmenu[0]->trigger(); }, steps);
+        // Shown first: the wait for it would run the steps too early.
+        QVERIFY(ShownForMenus(document));
+        Open([&document] { QVERIFY(Choose(document.Fmenu[0])); }, steps);
     }
     void Open(const std::function<void()> &open, const std::function<void(CopyForm &)> &steps)
     {
@@ -937,6 +1026,8 @@ private:
         open();
     }
 
+    PrintServer printServer;
+    QString printServerFailure;
     int run = 0;
     PrinterInfo defaultPrinter;
     std::vector<PrinterInfo> printers;

@@ -1,5 +1,6 @@
 #include "mainwindow/MenuForm.h"
 
+#include "ChooseOn.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
 #include "core/AboutForm.h"
@@ -68,9 +69,9 @@ private slots:
             }
             auto *document = qobject_cast<DocumentForm *>(&f);
             QVERIFY(document);
-            document->Dmenu[1]->trigger();
+            QVERIFY(ChooseOn(*document, document->Dmenu[1]));
             document->Dgrid[1]->SetTextMatrix(1, 1, QStringLiteral("Reefed off Cowes"));
-            document->Fmenu[0]->trigger();
+            QVERIFY(ChooseOn(*document, document->Fmenu[0]));
             document->Unload();
         });
         QTest::mouseClick(form->Simage[9], Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));

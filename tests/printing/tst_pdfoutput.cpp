@@ -35,7 +35,7 @@ private slots:
         dir = &fixture->folder;
         ++run;
         UsePdfFolder(dir->path());
-        fixture->Document().Dmenu[1]->trigger();
+        QVERIFY(ChooseOn(fixture->Document(), fixture->Document().Dmenu[1]));
     }
     void cleanup() { fixture.reset(); }
 

@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, paper);
         QFETCH(bool, truncate);
         DocumentForm &form = fixture->Document();
-        form.Dmenu[document]->trigger();
+        QVERIFY(ChooseOn(form, form.Dmenu[document]));
         FillFirstColumns(form);
         QVERIFY(fixture->PrintOn(paper, truncate, copies));
         QVERIFY(QFile::exists(pdf));

@@ -143,7 +143,7 @@ private slots:
         QFETCH(bool, cut);
         QFETCH(bool, columnsLeftOut);
         DocumentForm &form = fixture->Document();
-        form.Dmenu[document]->trigger();
+        QVERIFY(ChooseOn(form, form.Dmenu[document]));
         WriteEntries(form);
         QVERIFY(Print(paper, cut));
 
@@ -190,7 +190,7 @@ private slots:
         QFETCH(bool, cut);
         QFETCH(bool, notesPrinted);
         DocumentForm &form = fixture->Document();
-        form.Dmenu[1]->trigger();
+        QVERIFY(ChooseOn(form, form.Dmenu[1]));
         const QString weather = QStringLiteral("Overcast, rain later, visibility moderate to poor");
         const QString note = QStringLiteral("Left the marina under engine, sails up off the breakwater, wind backing "
                                             "south west and freshening; first reef taken in before the headland, "
@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, document);
         QFETCH(int, paper);
         DocumentForm &form = fixture->Document();
-        form.Dmenu[document]->trigger();
+        QVERIFY(ChooseOn(form, form.Dmenu[document]));
         WriteEntries(form, QStringLiteral("Fuel 40 l"));
         QVERIFY(Print(paper, false));
 

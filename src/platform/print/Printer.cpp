@@ -5,13 +5,11 @@
 #include "platform/print/PrintQueue.h"
 #include "platform/values/Rounding.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -38,12 +36,6 @@ std::optional<PrinterList> &testPrinters()
 {
     static std::optional<PrinterList> list;
     return list;
-}
-
-PrintSetupHook &setupHook()
-{
-    static PrintSetupHook hook;
-    return hook;
 }
 
 PrinterInfo FromSystem(const QPrinterInfo &system)
@@ -429,58 +421,4 @@ Printer &PrinterInUse()
 {
     static Printer printer;
     return printer;
-}
-
-// --- Print setup ----------------------------------------------------------
-
-void SetPrintSetupHook(PrintSetupHook hook) { setupHook() = std::move(hook); }
-
-namespace {
-// The page setup dialog shows a system printer's own default paper, not the
-// one the printer is set to: the paper in use is chosen in it again, as the
-// person would, so OK keeps what was not changed.
-void ChoosePaper(QPageSetupDialog &dialog, const QPageSize &paper)
-{
-    auto *sizes = dialog.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-    if (!sizes)
-        return;
-    int equivalent = -1;
-    for (int entry = 0; entry < sizes->count(); ++entry) {
-        const QPageSize size = sizes->itemData(entry).value<QPageSize>();
-        if (size == paper) {
-            sizes->setCurrentIndex(entry);
-            return;
-        }
-        if (equivalent < 0 && size.isEquivalentTo(paper))
-            equivalent = entry;
-    }
-    if (equivalent >= 0)
-        sizes->setCurrentIndex(equivalent);
-}
-} // namespace
-
-bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run)
-{
-    QPageLayout layout = printer.PageLayout();
-    bool accepted = false;
-    if (setupHook()) {
-        accepted = setupHook()(layout);
-    } else {
-        const QPrinterInfo system = QPrinterInfo::printerInfo(printer.Info().DeviceName);
-        std::optional<QPrinter> device;
-        if (system.isNull()) {
-            device.emplace(QPrinter::HighResolution);
-            device->setOutputFormat(QPrinter::PdfFormat);
-        } else {
-            device.emplace(system, QPrinter::HighResolution);
-        }
-        device->setPageLayout(layout);
-        QPageSetupDialog dialog(&*device);
-        ChoosePaper(dialog, layout.pageSize());
-        accepted = run(dialog) == QDialog::Accepted;
-        layout = device->pageLayout();
-    }
-    if (accepted)
-        printer.SetPageLayout(layout);
-    return accepted;
 }
