@@ -9,9 +9,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 inline void Click(QAbstractButton *button)
 {
@@ -49,6 +51,21 @@ inline bool Choose(QAction *item)
     if (menu->isVisible())
         menu->close();
     return true;
+}
+
+// A click with the mouse on a list's entry, scrolled into view first, as the
+// user makes it; the window must be shown.
+inline void ClickEntry(QListWidget &list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
+}
+
+// The close box of the window's frame: the close the window system asks
+// for, which a window still loading refuses.
+inline void CloseBox(QWidget &window)
+{
+    window.windowHandle()->close();
 }
 
 // A key to the widget with the focus, or to the window when none has it.

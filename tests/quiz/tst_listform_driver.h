@@ -89,11 +89,3 @@ inline int RowOf(const ListBox &list, const QString &text)
             return row;
     return -1;
 }
-
-// A click with the mouse on an entry, as the user makes it; the window must be
-// shown.
-inline void ClickEntry(ListBox &list, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
-}
