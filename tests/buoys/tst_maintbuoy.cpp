@@ -466,7 +466,7 @@ void TestMaintBuoy::listOpensTheBuoyItems()
     QStringList shown;
     Form::SetModalHook([&](Form &f) {
         shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
-        f.Unload();
+        QVERIFY(QuitItemList(f));
     });
     QVERIFY(Choose(editor().Fmenu[0]));
     QCOMPARE(shown, QStringList{"ListForm 2 1"});

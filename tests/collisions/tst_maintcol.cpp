@@ -276,7 +276,7 @@ private slots:
             QCOMPARE(shown.windowTitle(), QString("Existing Items"));
             QCOMPARE(ListType, 4);
             QVERIFY(ListEdit);
-            shown.Unload();
+            QVERIFY(QuitItemList(shown));
         });
         QVERIFY(Choose(editor().Fmenu[0]));
         QCOMPARE(lists, 1);

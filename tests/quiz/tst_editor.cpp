@@ -887,7 +887,7 @@ void TestEditor::listOpensTheItemListForMaintenance()
     QStringList shown;
     Form::SetModalHook([&](Form &f) {
         shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
-        f.Unload();
+        QVERIFY(QuitItemList(f));
     });
     QVERIFY(Choose(editor().Fmenu[0]));
     Form::SetModalHook({});

@@ -5,6 +5,7 @@
 
 #include "Press.h"
 
+#include "quiz/ListForm.h"
 #include "quiz/MaintForm.h"
 #include "quiz/MaintText.h"
 
@@ -59,6 +60,16 @@ inline void SaveWithTexts(MaintForm &editor, const QString &hint, const QString 
     TypeOver(*editor.Mtext[0], hint);
     TypeOver(*editor.Mtext[1], answer);
     Click(editor.Action[1]);
+}
+
+// The item list an editor's "&List" opened, shown and closed by its own
+// "&Quit", as the author leaves it; false when that did not close it.
+inline bool QuitItemList(Form &list)
+{
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list) || !Choose(dynamic_cast<ListForm &>(list).Fmenu[3]))
+        return false;
+    return !list.IsLoaded();
 }
 
 // The entries of a list, top to bottom.

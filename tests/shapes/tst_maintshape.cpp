@@ -364,7 +364,7 @@ private slots:
             QVERIFY(qobject_cast<ListForm *>(&shown));
             QCOMPARE(ListType, 1);
             QVERIFY(ListEdit);
-            shown.Unload();
+            QVERIFY(QuitItemList(shown));
         });
         open();
         Click(editor().Action[0]);
