@@ -97,14 +97,15 @@ private slots:
 private:
     MaintBuoyForm &editor() { return FormInstance<MaintBuoyForm>(); }
     void open() { QVERIFY(ShowEditor(editor())); }
+    // The kind, the size and the topmark clicked in their lists.
     void choose(int kind, int size, int topmark)
     {
-        editor().Mlist[0]->setCurrentRow(kind);
-        editor().Mlist[1]->setCurrentRow(size);
-        editor().Mlist[2]->setCurrentRow(topmark);
+        ClickEntry(*editor().Mlist[0], kind);
+        ClickEntry(*editor().Mlist[1], size);
+        ClickEntry(*editor().Mlist[2], topmark);
     }
-    void add() { editor().Action[0]->click(); }
-    void save() { editor().Action[1]->click(); }
+    void add() { Click(editor().Action[0]); }
+    void save() { Click(editor().Action[1]); }
 
     PictureFixture *fixture = nullptr;
     QStringList messages;
@@ -267,8 +268,8 @@ void TestMaintBuoy::addAppendsNamesAndLights()
     QCOMPARE(editor().Mtext[1]->toPlainText(), QString("North Cardinal Buoy, South Cardinal Stick"));
     QCOMPARE(editor().Mtext[2]->toPlainText(), NorthLight + ", " + SouthLight);
 
-    editor().Mtext[1]->setPlainText("Two Marks");
-    editor().Mtext[2]->clear();
+    TypeOver(*editor().Mtext[1], "Two Marks");
+    TypeOver(*editor().Mtext[2], "");
     add();
     QCOMPARE(editor().Mtext[1]->toPlainText(), QString("Two Marks, South Cardinal Stick"));
     QCOMPARE(editor().Mtext[2]->toPlainText(), SouthLight);
@@ -321,7 +322,7 @@ void TestMaintBuoy::saveWritesTheBuoyRows()
     add();
     DriveMouse(editor(), script);
     QVERIFY(!editor().Dragging);
-    editor().Mtext[0]->setPlainText("A Hint");
+    TypeOver(*editor().Mtext[0], "A Hint");
     save();
     QCOMPARE(messages, QStringList{});
 
@@ -352,8 +353,8 @@ void TestMaintBuoy::twoBuoysUnmovedShareTheirCentre()
     add();
     choose(21, 2, 1);
     add();
-    editor().Mtext[0]->setPlainText("Hint");
-    editor().Mtext[2]->clear();
+    TypeOver(*editor().Mtext[0], "Hint");
+    TypeOver(*editor().Mtext[2], "");
     save();
     QCOMPARE(messages, QStringList{});
 
@@ -383,7 +384,7 @@ void TestMaintBuoy::clearKeepsTheTexts()
     add();
     choose(10, 1, 0);
     add();
-    editor().Emenu[0]->trigger();
+    QVERIFY(Choose(editor().Emenu[0]));
     QCOMPARE(editor().PictureCount, 0L);
     QCOMPARE(editor().NewPicture.Count(), 1);
     QCOMPARE(editor().Mtext[1]->toPlainText(), QString("North Cardinal Buoy, Safe Water Round"));
@@ -391,8 +392,8 @@ void TestMaintBuoy::clearKeepsTheTexts()
 
     add();
     QCOMPARE(editor().Mtext[1]->toPlainText(), QString("North Cardinal Buoy, Safe Water Round, Safe Water Round"));
-    editor().Emenu[0]->trigger();
-    editor().Mtext[0]->setPlainText("Hint");
+    QVERIFY(Choose(editor().Emenu[0]));
+    TypeOver(*editor().Mtext[0], "Hint");
     save();
     QCOMPARE(messages, QStringList{"You Have Not Added Any Buoys"});
 }
@@ -403,7 +404,7 @@ void TestMaintBuoy::saveStartsTheNextPictureAfresh()
 {
     open();
     add();
-    editor().Mtext[0]->setPlainText("Hint");
+    TypeOver(*editor().Mtext[0], "Hint");
     save();
     QCOMPARE(messages, QStringList{});
     QCOMPARE(editor().PictureCount, 0L);
@@ -443,9 +444,9 @@ void TestMaintBuoy::closingEmptiesTheCanvas()
     add();
     add();
     if (byQuit)
-        editor().Fmenu[1]->trigger();
+        QVERIFY(Choose(editor().Fmenu[1]));
     else
-        editor().close();
+        CloseBox(editor());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!editor().IsLoaded());
     QCOMPARE(editor().PictureCount, 0L);
@@ -465,9 +466,9 @@ void TestMaintBuoy::listOpensTheBuoyItems()
     QStringList shown;
     Form::SetModalHook([&](Form &f) {
         shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
-        f.Unload();
+        QVERIFY(QuitItemList(f));
     });
-    editor().Fmenu[0]->trigger();
+    QVERIFY(Choose(editor().Fmenu[0]));
     QCOMPARE(shown, QStringList{"ListForm 2 1"});
     QCOMPARE(editor().PictureCount, 1L);
 }

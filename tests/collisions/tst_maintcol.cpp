@@ -119,9 +119,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QRectF, box);
         open();
-        editor().Mlist[0]->setCurrentRow(kindRow);
-        editor().Mlist[1]->setCurrentRow(sizeRow);
-        editor().Action[0]->click();
+        add(kindRow, sizeRow);
         QCOMPARE(editor().PictureCount, 1L);
         const MaintElement &element = *editor().NewPicture[1];
         QCOMPARE(ControlTag(element), tag);
@@ -212,7 +210,7 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         if (element)
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         SaveWithTexts(editor(), hint, answer);
         QCOMPARE(messages, expected);
         QCOMPARE(fixture->Count("Select Count(*) As N From COLHEAD"), expected.isEmpty() ? 1L : 0L);
@@ -222,19 +220,18 @@ private slots:
     void clearKeepsTexts()
     {
         open();
-        editor().Mlist[0]->setCurrentRow(Cylinder);
         add(Cylinder, 1);
         add(Channel, 0);
-        editor().Mtext[0]->setPlainText("h");
-        editor().Mtext[1]->setPlainText("a");
-        editor().Mtext[2]->setPlainText("c");
-        editor().Emenu[0]->trigger();
+        TypeOver(*editor().Mtext[0], "h");
+        TypeOver(*editor().Mtext[1], "a");
+        TypeOver(*editor().Mtext[2], "c");
+        QVERIFY(Choose(editor().Emenu[0]));
         QCOMPARE(editor().PictureCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
         QVERIFY(!editor().NewPicture.Exists(2));
         QCOMPARE(editor().Mtext[2]->toPlainText(), QString("c"));
         QCOMPARE(editor().Mlist[0]->currentRow(), int(Channel));
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, QStringList{"You Have Not Added Any Cols"});
     }
 
@@ -252,11 +249,11 @@ private slots:
         open();
         add(Fog, 2);
         add(Ball, 1);
-        editor().Mtext[0]->setPlainText("h");
+        TypeOver(*editor().Mtext[0], "h");
         if (quit)
-            editor().Fmenu[1]->trigger();
+            QVERIFY(Choose(editor().Fmenu[1]));
         else
-            editor().close();
+            CloseBox(editor());
         QVERIFY(!editor().IsLoaded());
         QCOMPARE(editor().PictureCount, 0L);
         open();
@@ -279,9 +276,9 @@ private slots:
             QCOMPARE(shown.windowTitle(), QString("Existing Items"));
             QCOMPARE(ListType, 4);
             QVERIFY(ListEdit);
-            shown.Unload();
+            QVERIFY(QuitItemList(shown));
         });
-        editor().Fmenu[0]->trigger();
+        QVERIFY(Choose(editor().Fmenu[0]));
         QCOMPARE(lists, 1);
         QCOMPARE(editor().PictureCount, 1L);
         QVERIFY(editor().NewPicture[1]->isVisible());
@@ -294,13 +291,13 @@ private slots:
         open();
         add(Ball, 0);
         add(Mast, 3);
-        editor().Mtext[0]->setPlainText("h");
-        editor().Mtext[1]->setPlainText("a");
+        TypeOver(*editor().Mtext[0], "h");
+        TypeOver(*editor().Mtext[1], "a");
         Database::SetWriteHook([](const QString &sql) {
             if (sql.contains("COLLINE", Qt::CaseInsensitive))
                 throw DbError(DbError::DiskFull, "Disk full.");
         });
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, QStringList{"Unexpected Error In - MaintColForm:SaveData, Error Number 3026, Disk full."});
         Database::SetWriteHook({});
         QCOMPARE(fixture->Count("Select Count(*) As N From COLHEAD"), 0L);
@@ -318,12 +315,10 @@ private slots:
         add(Ball, 0); // box 450 x 450 at (100, 100)
         DriveMouse(editor(), "press; move 30,30; move 50,250; release 50,250");
         add(Fog, 3);
-        editor().Mtext[0]->setPlainText("Fog~Rule 19");
-        editor().Mtext[1]->setPlainText("Restricted visibility");
-        editor().Mtext[2]->setPlainText("In fog");
-        editor().Action[1]->click();
+        TypeOver(*editor().Mtext[2], "In fog");
+        SaveWithTexts(editor(), "Fog~Rule 19", "Restricted visibility");
         QCOMPARE(messages, QStringList{});
-        editor().Fmenu[1]->trigger();
+        QVERIFY(Choose(editor().Fmenu[1]));
 
         ColForm &quiz = FormInstance<ColForm>();
         quiz.Load();
@@ -344,9 +339,9 @@ private:
     void open() { QVERIFY(ShowEditor(editor())); }
     void add(int kind, int sizeRow)
     {
-        editor().Mlist[0]->setCurrentRow(kind);
-        editor().Mlist[1]->setCurrentRow(sizeRow);
-        editor().Action[0]->click();
+        ClickEntry(*editor().Mlist[0], kind);
+        ClickEntry(*editor().Mlist[1], sizeRow);
+        Click(editor().Action[0]);
     }
 
     std::unique_ptr<PictureFixture> fixture;

@@ -62,6 +62,13 @@ private:
     MaintLightForm &editor() { return FormInstance<MaintLightForm>(); }
     void open() { QVERIFY(ShowEditor(editor())); }
     void drag(const QString &script) { DriveMouse(editor(), script); }
+    // The colour, the size and the direction clicked in their lists.
+    void choose(int colourRow, int sizeRow, int directionRow)
+    {
+        ClickEntry(*editor().Mlist[0], colourRow);
+        ClickEntry(*editor().Mlist[1], sizeRow);
+        ClickEntry(*editor().Mlist[2], directionRow);
+    }
 
     PictureFixture *fixture = nullptr;
     QStringList messages;
@@ -96,10 +103,8 @@ void TestMaintLight::listsAtEveryOpening()
     QCOMPARE(editor().Mlabel[2]->text(), QString("Fog Signal"));
 
     // A save keeps the choices; a new opening starts from the first entries.
-    editor().Mlist[0]->setCurrentRow(1);
-    editor().Mlist[1]->setCurrentRow(1);
-    editor().Mlist[2]->setCurrentRow(4);
-    editor().Action[0]->click();
+    choose(1, 1, 4);
+    Click(editor().Action[0]);
     SaveWithTexts(editor(), "Hint", "Answer");
     QCOMPARE(messages, QStringList{});
     QCOMPARE(editor().PictureCount, 0L);
@@ -107,7 +112,7 @@ void TestMaintLight::listsAtEveryOpening()
     QCOMPARE(editor().Mlist[1]->currentRow(), 1);
     QCOMPARE(editor().Mlist[2]->currentRow(), 4);
 
-    editor().Fmenu[1]->trigger();
+    QVERIFY(Choose(editor().Fmenu[1]));
     open();
     QCOMPARE(editor().Mlist[0]->currentRow(), 0);
     QCOMPARE(editor().Mlist[1]->currentRow(), 0);
@@ -139,9 +144,8 @@ void TestMaintLight::addDrawsOneDisc()
     QFETCH(int, edgePixel);
 
     open();
-    editor().Mlist[0]->setCurrentRow(colourRow);
-    editor().Mlist[1]->setCurrentRow(sizeRow);
-    editor().Action[0]->click();
+    choose(colourRow, sizeRow, 0);
+    Click(editor().Action[0]);
 
     const MaintElement *light = editor().NewPicture[1];
     QVERIFY(light->isVisible());
@@ -201,10 +205,8 @@ void TestMaintLight::saveWritesTheLightsMapping()
     QFETCH(double, size);
 
     open();
-    editor().Mlist[0]->setCurrentRow(colourRow);
-    editor().Mlist[1]->setCurrentRow(sizeRow);
-    editor().Mlist[2]->setCurrentRow(directionRow);
-    editor().Action[0]->click();
+    choose(colourRow, sizeRow, directionRow);
+    Click(editor().Action[0]);
     drag(script);
     QVERIFY(!editor().Dragging);
     SaveWithTexts(editor(), "A Hint", "An Answer");
@@ -232,14 +234,12 @@ void TestMaintLight::saveWritesTheLightsMapping()
 void TestMaintLight::coveringLightIsStoredSecond()
 {
     open();
-    editor().Action[0]->click();
-    editor().Mlist[0]->setCurrentRow(1);
-    editor().Mlist[1]->setCurrentRow(1);
-    editor().Action[0]->click();
-    editor().Mtext[0]->setPlainText("Hint");
-    editor().Mtext[1]->setPlainText("Answer");
-    editor().Mtext[2]->setPlainText("One Prolonged Blast");
-    editor().Action[1]->click();
+    Click(editor().Action[0]);
+    choose(1, 1, 0);
+    Click(editor().Action[0]);
+    TypeOver(*editor().Mtext[2], "One Prolonged Blast");
+    SaveWithTexts(editor(), "Hint", "Answer");
+    QCOMPARE(messages, QStringList{});
 
     auto db = fixture->Open();
     const std::vector<SavedLight> lights = savedLights(*db);

@@ -184,6 +184,17 @@ private:
         for (int i = 0; i < count; ++i)
             pressByLetter(editor().Action[0], Qt::Key_A);
     }
+    // Typed, or pasted when it holds a tab, which the keyboard spends on
+    // moving to the next control.
+    void enterText(MaintText &box, const QString &text)
+    {
+        if (!text.contains('\t'))
+            return TypeOver(box, text);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
     // A click into each text box and its text typed, as a person does.
     void typeHintAndAnswer()
     {
@@ -462,8 +473,8 @@ void TestEditor::checksShowTheirMessagesInOrder()
 
     open();
     add(elements);
-    editor().Mtext[0]->setPlainText(hintText);
-    editor().Mtext[1]->setPlainText(answerText);
+    enterText(*editor().Mtext[0], hintText);
+    enterText(*editor().Mtext[1], answerText);
     QStringList boxes;
     SetMsgBoxHandler([&](const MsgBoxCall &call) {
         messages << call.prompt;
@@ -471,9 +482,12 @@ void TestEditor::checksShowTheirMessagesInOrder()
         return MsgBoxAnswer::Ok;
     });
 
-    QCOMPARE(editor().ValidData(), expected.isEmpty());
+    Click(editor().Action[1]);
+
     QCOMPARE(messages, expected);
     QCOMPARE(boxes, QStringList(expected.size(), "64 Help"));
+    // Only a picture that passes them all is stored.
+    QCOMPARE(fixture->Count("Select Count(*) As N From LIGHTHEAD"), expected.isEmpty() ? 1L : 0L);
 }
 
 void TestEditor::saveAppendsOneHeadAndALinePerElement()
@@ -481,11 +495,9 @@ void TestEditor::saveAppendsOneHeadAndALinePerElement()
     open();
     add(2);
     runScript("press; move 30,30; move 130,80; release 130,80");
-    editor().Mtext[0]->setPlainText("Hint");
-    editor().Mtext[1]->setPlainText("Answer");
-    editor().Mlist[0]->setCurrentRow(1);
+    ClickEntry(*editor().Mlist[0], 1);
 
-    editor().Action[1]->click();
+    SaveWithTexts(editor(), "Hint", "Answer");
 
     QCOMPARE(messages, QStringList{});
     auto db = fixture->Open();
@@ -534,15 +546,15 @@ void TestEditor::failureAfterTheHeadRowStoresNothing()
     open();
     add(2);
     runScript("press; move 30,30; move 60,50; release 60,50");
-    editor().Mtext[0]->setPlainText("Hint");
-    editor().Mtext[1]->setPlainText("Answer");
-    editor().Mtext[2]->setPlainText("Third");
+    TypeOver(*editor().Mtext[0], "Hint");
+    TypeOver(*editor().Mtext[1], "Answer");
+    TypeOver(*editor().Mtext[2], "Third");
     Database::SetWriteHook([error](const QString &sql) {
         if (sql.contains("LIGHTLINE", Qt::CaseInsensitive))
             throw DbError(error, "Injected");
     });
 
-    editor().Action[1]->click();
+    Click(editor().Action[1]);
 
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].startsWith("Unexpected Error In - MaintMarkForm:SaveData, Error Number " +
@@ -562,7 +574,7 @@ void TestEditor::failureAfterTheHeadRowStoresNothing()
     QCOMPARE(editor().Mtext[2]->toPlainText(), QString("Third"));
 
     // Once the fault is gone the same picture saves whole.
-    editor().Action[1]->click();
+    Click(editor().Action[1]);
     QCOMPARE(messages.size(), 1);
     db = fixture->Open();
     QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
@@ -577,8 +589,6 @@ void TestEditor::lockedSaveIsRetriedWhole()
 {
     open();
     add(2);
-    editor().Mtext[0]->setPlainText("Hint");
-    editor().Mtext[1]->setPlainText("Answer");
     int failures = 0;
     Database::SetWriteHook([&failures](const QString &sql) {
         if (sql.contains("LIGHTLINE", Qt::CaseInsensitive) && failures < 3) {
@@ -587,7 +597,7 @@ void TestEditor::lockedSaveIsRetriedWhole()
         }
     });
 
-    editor().Action[1]->click();
+    SaveWithTexts(editor(), "Hint", "Answer");
 
     QCOMPARE(failures, 3);
     QCOMPARE(messages, QStringList{});
@@ -799,9 +809,7 @@ void TestEditor::textsStopAtTheLimit()
 
     open();
     for (MaintText *box : editor().Mtext) {
-        box->setPlainText(start);
-        box->moveCursor(QTextCursor::End);
-        box->setFocus();
+        TypeOver(*box, start);
         for (QChar c : typed) {
             if (c == '\r')
                 QTest::keyClick(box, Qt::Key_Return);
@@ -810,7 +818,7 @@ void TestEditor::textsStopAtTheLimit()
         }
         if (!pasted.isEmpty()) {
             QGuiApplication::clipboard()->setText(pasted);
-            box->paste();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         }
         QCOMPARE(box->toPlainText().size(), length);
     }
@@ -820,17 +828,17 @@ void TestEditor::clearKeepsTextsAndChoices()
 {
     open();
     add(3);
-    editor().Mtext[0]->setPlainText("Hint");
-    editor().Mtext[1]->setPlainText("Answer");
-    editor().Mlist[0]->setCurrentRow(1);
+    TypeOver(*editor().Mtext[0], "Hint");
+    TypeOver(*editor().Mtext[1], "Answer");
+    ClickEntry(*editor().Mlist[0], 1);
 
-    editor().Emenu[0]->trigger();
+    QVERIFY(Choose(editor().Emenu[0]));
 
     QCOMPARE(editor().PictureCount, 0L);
     QCOMPARE(editor().NewPicture.Count(), 1);
     QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
     QCOMPARE(editor().Mlist[0]->currentRow(), 1);
-    editor().Action[1]->click();
+    Click(editor().Action[1]);
     QCOMPARE(messages, QStringList{"You Have Not Added Any Marks"});
     // The next element is element 1 again, at the starting place.
     add(1);
@@ -852,9 +860,9 @@ void TestEditor::closingEmptiesTheEditor()
     add(2);
     runScript("press; move 30,30");
     if (byQuit)
-        editor().Fmenu[1]->trigger();
+        QVERIFY(Choose(editor().Fmenu[1]));
     else
-        editor().close();
+        CloseBox(editor());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(!editor().IsLoaded());
@@ -875,13 +883,13 @@ void TestEditor::listOpensTheItemListForMaintenance()
 {
     open();
     add(2);
-    editor().Mtext[0]->setPlainText("Hint");
+    TypeOver(*editor().Mtext[0], "Hint");
     QStringList shown;
     Form::SetModalHook([&](Form &f) {
         shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
-        f.Unload();
+        QVERIFY(QuitItemList(f));
     });
-    editor().Fmenu[0]->trigger();
+    QVERIFY(Choose(editor().Fmenu[0]));
     Form::SetModalHook({});
 
     QCOMPARE(shown, QStringList{"ListForm 3 1"});
@@ -907,18 +915,16 @@ void TestEditor::otherRowsFollowTheElementsInOneTransaction()
 
     StackEditor &stacked = FormInstance<StackEditor>();
     QVERIFY(ShowEditor(stacked));
-    stacked.Action[0]->click();
-    stacked.Action[0]->click();
+    Click(stacked.Action[0]);
+    Click(stacked.Action[0]);
     stacked.stack = {7, 8};
-    stacked.Mtext[0]->setPlainText("Hint");
-    stacked.Mtext[1]->setPlainText("Answer");
     int written = 0;
     Database::SetWriteHook([&](const QString &sql) {
         if (sql.contains("LIGHTLINE", Qt::CaseInsensitive) && ++written == failingRow)
             throw DbError(DbError::DiskError, "Injected");
     });
 
-    stacked.Action[1]->click();
+    SaveWithTexts(stacked, "Hint", "Answer");
 
     Database::SetWriteHook({});
     QCOMPARE(messages.size(), failingRow ? 1 : 0);

@@ -3,6 +3,10 @@
 // Shows an editor window and drives it with the mouse through its window, as
 // the window system would; fills its texts and reads its lists.
 
+#include "Press.h"
+#include "WindowEvents.h"
+
+#include "quiz/ListForm.h"
 #include "quiz/MaintForm.h"
 #include "quiz/MaintText.h"
 
@@ -38,9 +42,11 @@ inline void DriveMouse(MaintForm &editor, const QString &script)
     }
 }
 
-// Types a text over all a box holds; an empty text deletes it.
+// A click into the box and a text typed over all it holds; an empty text
+// deletes it.
 inline void TypeOver(MaintText &box, const QString &text)
 {
+    QTest::mouseClick(box.viewport(), Qt::LeftButton);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(&box, Qt::Key_Delete);
@@ -54,7 +60,17 @@ inline void SaveWithTexts(MaintForm &editor, const QString &hint, const QString 
 {
     TypeOver(*editor.Mtext[0], hint);
     TypeOver(*editor.Mtext[1], answer);
-    QTest::mouseClick(editor.Action[1], Qt::LeftButton);
+    Click(editor.Action[1]);
+}
+
+// The item list an editor's "&List" opened, shown and closed by its own
+// "&Quit", as the author leaves it; false when that did not close it.
+inline bool QuitItemList(Form &list)
+{
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list) || !Choose(dynamic_cast<ListForm &>(list).Fmenu[3]))
+        return false;
+    return !list.IsLoaded();
 }
 
 // The entries of a list, top to bottom.

@@ -117,13 +117,13 @@ private slots:
 
         // A save keeps the choices; a new opening starts from the first entries.
         choose(13, 2);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         fillTexts("Hint", "Answer", "");
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, QStringList());
         QCOMPARE(editor().Mlist[0]->currentRow(), 13);
         QCOMPARE(editor().Mlist[1]->currentRow(), 2);
-        editor().Fmenu[1]->trigger();
+        QVERIFY(Choose(editor().Fmenu[1]));
         open();
         QCOMPARE(editor().Mlist[0]->currentRow(), 0);
         QCOMPARE(editor().Mlist[1]->currentRow(), 0);
@@ -161,7 +161,7 @@ private slots:
         QFETCH(long, colour);
         open();
         choose(kindRow, sizeRow);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 1L);
         const MaintElement *element = editor().NewPicture[1];
         QVERIFY(element->isVisible());
@@ -210,11 +210,11 @@ private slots:
         QFETCH(double, kind);
         open();
         choose(kindRow, sizeRow);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         DriveMouse(editor(), script);
         QVERIFY(!editor().Dragging);
         fillTexts("A Hint", "An Answer", "One Short Blast");
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, QStringList());
 
         auto db = fixture->Open();
@@ -243,11 +243,11 @@ private slots:
     {
         open();
         choose(1, 0);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         choose(4, 0);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         fillTexts("Hint", "Answer", "");
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, QStringList());
         QCOMPARE(editor().PictureCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
@@ -255,11 +255,11 @@ private slots:
         QCOMPARE(editor().Mtext[1]->Text(), QString());
 
         choose(0, 2);
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 1L);
         QVERIFY(editor().NewPicture.Exists(1));
         fillTexts("Hint 2", "Answer 2", "Fog 2");
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
 
         auto db = fixture->Open();
         const std::vector<SavedShape> shapes = savedShapes(*db);
@@ -300,9 +300,9 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         if (element)
-            editor().Action[0]->click();
+            Click(editor().Action[0]);
         fillTexts(hint, answer, "");
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, expected);
         auto db = fixture->Open();
         QCOMPARE(countRows(*db, "SHAPEHEAD"), expected.isEmpty() ? 1L : 0L);
@@ -315,15 +315,15 @@ private slots:
     void clearKeepsTexts()
     {
         open();
-        editor().Action[0]->click();
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
+        Click(editor().Action[0]);
         fillTexts("Hint", "Answer", "Fog");
-        editor().Emenu[0]->trigger();
+        QVERIFY(Choose(editor().Emenu[0]));
         QCOMPARE(editor().PictureCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
         QVERIFY(!editor().NewPicture.Exists(2));
         QCOMPARE(editor().Mtext[2]->Text(), QString("Fog"));
-        editor().Action[1]->click();
+        Click(editor().Action[1]);
         QCOMPARE(messages, QStringList{"You Have Not Added Any Shapes"});
     }
 
@@ -339,18 +339,18 @@ private slots:
     {
         QFETCH(bool, quit);
         open();
-        editor().Action[0]->click();
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
+        Click(editor().Action[0]);
         if (quit)
-            editor().Fmenu[1]->trigger();
+            QVERIFY(Choose(editor().Fmenu[1]));
         else
-            editor().close();
+            CloseBox(editor());
         QVERIFY(!editor().IsLoaded());
         QCOMPARE(editor().PictureCount, 0L);
         open();
         QCOMPARE(editor().PictureCount, 0L);
         QVERIFY(!editor().NewPicture.Exists(1));
-        editor().Action[0]->click();
+        Click(editor().Action[0]);
         QCOMPARE(editor().PictureCount, 1L);
     }
 
@@ -364,11 +364,11 @@ private slots:
             QVERIFY(qobject_cast<ListForm *>(&shown));
             QCOMPARE(ListType, 1);
             QVERIFY(ListEdit);
-            shown.Unload();
+            QVERIFY(QuitItemList(shown));
         });
         open();
-        editor().Action[0]->click();
-        editor().Fmenu[0]->trigger();
+        Click(editor().Action[0]);
+        QVERIFY(Choose(editor().Fmenu[0]));
         QCOMPARE(opened, 1);
         QCOMPARE(editor().PictureCount, 1L);
     }
@@ -376,16 +376,21 @@ private slots:
 private:
     MaintShapeForm &editor() { return FormInstance<MaintShapeForm>(); }
     void open() { QVERIFY(ShowEditor(editor())); }
+    // The kind and the size clicked in their lists. No click leaves the kind
+    // list without a choice: a test of that state (-1) sets it.
     void choose(int kindRow, int sizeRow)
     {
-        editor().Mlist[0]->setCurrentRow(kindRow);
-        editor().Mlist[1]->setCurrentRow(sizeRow);
+        if (kindRow < 0)
+            editor().Mlist[0]->setCurrentRow(kindRow);
+        else
+            ClickEntry(*editor().Mlist[0], kindRow);
+        ClickEntry(*editor().Mlist[1], sizeRow);
     }
     void fillTexts(const QString &hint, const QString &answer, const QString &fog)
     {
-        editor().Mtext[0]->setPlainText(hint);
-        editor().Mtext[1]->setPlainText(answer);
-        editor().Mtext[2]->setPlainText(fog);
+        TypeOver(*editor().Mtext[0], hint);
+        TypeOver(*editor().Mtext[1], answer);
+        TypeOver(*editor().Mtext[2], fog);
     }
 
     std::unique_ptr<PictureFixture> fixture;
