@@ -3,6 +3,7 @@
 // Every window a user can reach, opened by name as the program opens it, on
 // a database the build makes with every starter picture of every topic.
 
+#include "Press.h"
 #include "ProgramState.h"
 
 #include "buoys/BuoyForm.h"
@@ -62,6 +63,8 @@ inline QWidget *OpenList(int topic)
     return Open<ListForm>();
 }
 
+// A table or a document chosen from its window's menu with the mouse; null
+// when it could not be chosen.
 inline QWidget *OpenMeteorology(int menu)
 {
     auto *form = static_cast<BeaufortForm *>(Open<BeaufortForm>());
@@ -70,15 +73,13 @@ inline QWidget *OpenMeteorology(int menu)
     QList<QAction *> tables{form->BeaufortMenu};
     tables += form->TermMenu->actions();
     tables << form->PressureMenu;
-    tables[menu]->trigger();
-    return form;
+    return Choose(tables[menu]) ? form : nullptr;
 }
 
 inline QWidget *OpenDocument(int document)
 {
     auto *form = static_cast<DocumentForm *>(Open<DocumentForm>());
-    form->Dmenu[document]->trigger();
-    return form;
+    return Choose(form->Dmenu[document]) ? form : nullptr;
 }
 
 class EveryWindow

@@ -149,6 +149,7 @@ private slots:
     {
         QFETCH(int, table);
         auto *form = static_cast<BeaufortForm *>(OpenMeteorology(table));
+        QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QString past = ColumnsPastTheView(*form->Bgrid);
         QVERIFY2(past.isEmpty(), qPrintable(past));
@@ -170,6 +171,7 @@ private slots:
         QFETCH(int, document);
         QFETCH(int, grid);
         auto *form = static_cast<DocumentForm *>(OpenDocument(document));
+        QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QString past = ColumnsPastTheView(*form->Dgrid[grid]);
         QVERIFY2(past.isEmpty(), qPrintable(past));
