@@ -304,24 +304,28 @@ private slots:
     void cheatShowsAllThenHidesOnce_data()
     {
         QTest::addColumn<int>("table");
-        QTest::addColumn<bool>("throughMenu");
+        QTest::addColumn<bool>("withTheMouse");
         QTest::addRow("beaufort-menu") << 0 << true;
-        QTest::addRow("beaufort-handler") << 0 << false;
+        QTest::addRow("beaufort-keys") << 0 << false;
         QTest::addRow("visibility-menu") << 3 << true;
     }
     void cheatShowsAllThenHidesOnce()
     {
         QFETCH(int, table);
-        QFETCH(bool, throughMenu);
+        QFETCH(bool, withTheMouse);
         long next = 0;
         draw = [&next](long upper) { return next++ % (upper + 1); };
         BeaufortForm &form = Open();
         ChooseTable(form, table);
+        QVERIFY(ActivateWindow(form));
         auto cheat = [&] {
-            if (throughMenu)
+            if (withTheMouse) {
                 QVERIFY(Choose(form.Fmenu[1]));
-            else
-                form.Fmenu_Click(1);
+            } else {
+                Press(form, Qt::Key_F, Qt::AltModifier);
+                QVERIFY(QApplication::activePopupWidget());
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+            }
         };
         cheat();
         QVERIFY(form.Fmenu[1]->isChecked());
