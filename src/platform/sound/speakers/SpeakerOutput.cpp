@@ -30,6 +30,13 @@ constexpr std::size_t ReadyStreams = 2;
 constexpr int LatencyMs = 40;
 // A server slower than this to start a sound is taken as this slow.
 constexpr double MaxStartDelay = 0.1;
+// A stream started at once is read from where the speakers are, into what
+// the server has already mixed ahead of them; a server need not mix that
+// again (the monitor of a null sink never does), and the head of a sound
+// written there is lost. So a sound started at once waits for what was mixed
+// ahead, as the server tells it: no longer than this, which is also taken
+// while it has not told.
+constexpr double MostMixedAhead = LatencyMs / 1000.0;
 // A sound due later is set going this long before its time, silence first:
 // in the server's hands seconds ahead, a machine too busy to run this
 // thread for a while cannot make it late. The server starts a stream at its
@@ -83,9 +90,9 @@ public:
         // A server answers within milliseconds; one that is not there is
         // known as soon as the connection fails. On a new connection the
         // streams the first sounds take are made meanwhile, so that none
-        // waits for its own. A server connected before may have gone since,
-        // unseen until it is next spoken to: it is asked a question, which
-        // it answers at once.
+        // waits for its own, and the server tells how far ahead it mixes.
+        // A server connected before may have gone since, unseen until it is
+        // next spoken to: it is asked a question, which it answers at once.
         const bool connecting = !context || pa_context_get_state(context) != PA_CONTEXT_READY;
         pa_operation *asked = connecting ? nullptr : pa_context_get_server_info(context, &Output::Answered, nullptr);
         const auto waiting = [&] {
@@ -94,7 +101,8 @@ public:
                 return false;
             if (state != PA_CONTEXT_READY)
                 return true;
-            return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING : ReadySpares() < ReadyStreams;
+            return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING
+                         : ReadySpares() < ReadyStreams || mixedAhead < 0;
         };
         const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
         while (context && waiting() && std::chrono::steady_clock::now() < deadline) {
@@ -256,8 +264,10 @@ private:
             voice.start->started = voice.start->at;
         } else {
             // Due within the server's start: as much silence as it is early
-            // by more than the server last took.
-            voice.lead = std::max(0.0, early - startDelay);
+            // by more than the server last took, and at least what it has
+            // mixed ahead, so that the sound starts whole, where the server
+            // tells it did.
+            voice.lead = std::max(mixedAhead < 0 ? MostMixedAhead : mixedAhead, early - startDelay);
             if (!WriteSilence(voice, voice.lead) || !WriteSamples(voice)) {
                 Release(voice);
                 return;
@@ -390,6 +400,8 @@ private:
     void Drop()
     {
         LetGo();
+        // The server that comes back may mix otherwise.
+        mixedAhead = -1;
         if (!context)
             return;
         pa_context_set_state_callback(context, nullptr, nullptr);
@@ -419,10 +431,13 @@ private:
     {
         auto *output = static_cast<Output *>(self);
         const pa_stream_state_t state = pa_stream_get_state(s);
-        if (state == PA_STREAM_READY)
+        if (state == PA_STREAM_READY) {
+            // What the server mixes ahead is known before a sound needs it.
+            done(pa_stream_update_timing_info(s, &Output::SinkTold, self));
             output->Serve();
-        else if (!PA_STREAM_IS_GOOD(state))
+        } else if (!PA_STREAM_IS_GOOD(state)) {
             output->Forget(s);
+        }
     }
 
     // A voice's time has come: it takes the first ready stream.
@@ -463,6 +478,8 @@ private:
         // up by milliseconds that would move the sound.
         double began = MonotonicSeconds();
         const pa_timing_info *timing = pa_stream_get_timing_info(s);
+        if (success)
+            output->Told(timing);
         if (success && timing && !timing->read_index_corrupt)
             began = WallToMonotonic(timing->timestamp) +
                     (double(timing->sink_usec) - double(timing->configured_sink_usec)) / 1e6 -
@@ -489,6 +506,19 @@ private:
             output->FollowSilence(*voice, voice->handed + output->startDelay);
     }
 
+    static void SinkTold(pa_stream *s, int success, void *self)
+    {
+        if (success)
+            static_cast<Output *>(self)->Told(pa_stream_get_timing_info(s));
+    }
+
+    // The sink mixes as far ahead as its latency.
+    void Told(const pa_timing_info *timing)
+    {
+        if (timing)
+            mixedAhead = std::min(double(timing->configured_sink_usec) / 1e6, MostMixedAhead);
+    }
+
     static void Answered(pa_context *, const pa_server_info *, void *) {}
 
     static void Drained(pa_stream *s, int, void *self)
@@ -508,6 +538,9 @@ private:
     std::vector<Voice> scheduled;
     // Seconds the server last took from a sound handed over to its start.
     double startDelay = 0;
+    // Seconds the server mixes ahead of the speakers, as it last told; less
+    // than 0 until it has.
+    double mixedAhead = -1;
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     bool raised = false;
