@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <csignal>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -97,6 +99,18 @@ public:
             return;
         daemon.kill();
         daemon.waitForFinished(5000);
+    }
+
+    // Stops the daemon for seconds, every thread of it, as a machine too busy
+    // to run it does, then lets it go on; its clock runs on meanwhile.
+    void Hold(double seconds)
+    {
+        const auto pid = static_cast<pid_t>(daemon.processId());
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGSTOP);
+        QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+        ::kill(pid, SIGCONT);
     }
 
     static QString Monitor() { return QStringLiteral("%1.monitor").arg(Sink); }

@@ -386,6 +386,52 @@ private slots:
         });
     }
 
+    // A sound handed over seconds ahead keeps its time, to the sample clock
+    // within the few milliseconds a cycle keeps inside the rule, though the
+    // server, held up as on a busy machine, starts its stream a third of a
+    // second late: a bell three seconds after another that started at once.
+    // Only the machine standing still half a second, as long as the server
+    // is held, excuses it.
+    void handedAheadKeepsItsTimeThoughTheServerIsLate()
+    {
+        constexpr double Apart = 3.0;
+        constexpr double Held = 0.3;
+        constexpr double OnItsTime = 0.005;
+        const QString file = appDir() + "BELL1.WAV";
+        PrepareSounds({file});
+        QTest::qWait(500);
+        measureUntilClear([&] {
+            MonitorRecording recording(50);
+            if (!recording.Begin())
+                return Findings::Of({"parecord gave no samples"}, QString());
+            const double from = MonotonicSeconds();
+            auto first = std::make_shared<SoundStart>();
+            first->at = from;
+            SoundCard::Play(file, first);
+            QTest::qWait(500);
+            auto next = std::make_shared<SoundStart>();
+            next->at = (first->started > 0 ? first->started.load() : from) + Apart;
+            SoundCard::Play(file, next);
+            server.Hold(Held);
+            QTest::qWait(static_cast<int>((next->at + 1.0 - MonotonicSeconds()) * 1000));
+            recording.Finish();
+            const std::vector<double> &samples = recording.Samples();
+            const std::vector<size_t> onsets =
+                SoundMeasure::Onsets(samples, loudestOf(samples) / 20, SoundServer::Rate / 2, 0);
+            QStringList found;
+            if (onsets.size() != 2) {
+                found << QString("%1 bells heard of 2").arg(onsets.size());
+            } else {
+                const double apart = double(onsets[1] - onsets[0]) / SoundServer::Rate;
+                qInfo("start to start less %.0f s: %.1f ms", Apart, (apart - Apart) * 1000);
+                if (std::fabs(apart - Apart) > OnItsTime)
+                    found << QString("the bell handed over ahead came %1 s after the first").arg(apart, 0, 'f', 4);
+            }
+            const bool stoodStill = stalls.Longest(from, MonotonicSeconds()) >= Held;
+            return Findings::Of(found, stoodStill ? stalls.During(from, MonotonicSeconds()) : QString());
+        });
+    }
+
     // "&Next >" while the sound before still rings (a rapid bell of five
     // seconds given one) ends it as the next signal starts: never two
     // signals at once.

@@ -44,6 +44,12 @@ constexpr double MostMixedAhead = LatencyMs / 1000.0;
 // the silence is made up to put the sound's first sample at its time, to
 // the sample.
 constexpr double HandOver = 3.0;
+// A stream set going ahead of its sound keeps the sound to its time if the
+// server starts it within this long, or within half the time left when less:
+// the server's own work, not only this thread's, waits on a busy machine, a
+// tenth of a second and more. Only a server that has not told by then is
+// taken to have started, with the rest of the silence still to play.
+constexpr double StartSlack = 1.0;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
@@ -254,8 +260,9 @@ private:
         if (early > MaxStartDelay) {
             // The rest of the silence and the sound follow once the server
             // tells the stream started, or once it should have.
-            voice.silence = early - MaxStartDelay;
-            voice.due = pa_context_rttime_new(context, static_cast<pa_usec_t>((voice.handed + MaxStartDelay) * 1e6),
+            const double slack = std::min(StartSlack, early / 2);
+            voice.silence = early - slack;
+            voice.due = pa_context_rttime_new(context, static_cast<pa_usec_t>((voice.handed + slack) * 1e6),
                                               &Output::Unstarted, this);
             if (!voice.due || !WriteSilence(voice, voice.silence)) {
                 Release(voice);
@@ -495,8 +502,9 @@ private:
             voice->start->started = began + voice->lead;
     }
 
-    // The server has not told that a stream of silence started: taken to
-    // have started as late as the last did, before its silence runs out.
+    // The server has not told that a stream of silence started, long after
+    // it should have: taken to have started as late as the last did, before
+    // its silence runs out.
     static void Unstarted(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
     {
         auto *output = static_cast<Output *>(self);
