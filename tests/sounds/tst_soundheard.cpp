@@ -37,6 +37,10 @@ constexpr double OnTime = 0.05;
 constexpr int Starts = 20;
 // A measure the machine stood still in is taken again, this many times in all.
 constexpr int Attempts = 4;
+// Milliseconds of latency a recording asks of the sink that leave it at the
+// latency the program's own sounds ask for: it mixes as far ahead of the
+// speakers as when the program is heard.
+constexpr int AtTheProgramsLatency = 50;
 
 // A sound file as the measures see it: the frequency that tells it from the
 // others, its level over time at that frequency, and where it sounds.
@@ -258,7 +262,7 @@ private slots:
         QTest::addColumn<int>("recorderMs");
         QTest::addRow("sound-card") << 0 << 1L << 5;
         QTest::addRow("multimedia") << 2 << 1L << 5;
-        QTest::addRow("bell-at-the-programs-latency") << 0 << 2L << 50;
+        QTest::addRow("bell-at-the-programs-latency") << 0 << 2L << AtTheProgramsLatency;
     }
     void cycleStartToStart()
     {
@@ -323,13 +327,15 @@ private slots:
                              stalledAround(i));
             }
             if (aparts.size() == Repeats) {
-                std::vector<double> later(aparts.begin() + 1, aparts.end());
-                std::sort(later.begin(), later.end());
-                const double usual = later[later.size() / 2];
-                if (std::fabs(aparts[0] - usual) > LikeTheRest)
-                    findings.Add({QString("the first interval came %1 ms off the later ones")
-                                      .arg((aparts[0] - usual) * 1000, 0, 'f', 1)},
-                                 stalledAround(1));
+                // Off the nearest, so that a later interval gone wrong is
+                // told as itself, not as the first.
+                double off = aparts[1] - aparts[0];
+                for (size_t i = 2; i < aparts.size(); ++i)
+                    off = std::fabs(aparts[i] - aparts[0]) < std::fabs(off) ? aparts[i] - aparts[0] : off;
+                if (std::fabs(off) > LikeTheRest)
+                    findings.Add(
+                        {QString("the first interval came %1 ms off the later ones").arg(-off * 1000, 0, 'f', 1)},
+                        stalledAround(1));
             }
             qInfo("%s: start to start less the cycle (ms): %s", QTest::currentDataTag(), qPrintable(each.join(' ')));
             return findings;
@@ -355,7 +361,7 @@ private slots:
         PrepareSounds({file});
         QTest::qWait(500);
         measureUntilClear([&] {
-            MonitorRecording recording(50);
+            MonitorRecording recording(AtTheProgramsLatency);
             if (!recording.Begin())
                 return Findings::Of({"parecord gave no samples"}, QString());
             for (int i = 0; i < Times; ++i) {
@@ -401,7 +407,7 @@ private slots:
         PrepareSounds({file});
         QTest::qWait(500);
         measureUntilClear([&] {
-            MonitorRecording recording(50);
+            MonitorRecording recording(AtTheProgramsLatency);
             if (!recording.Begin())
                 return Findings::Of({"parecord gave no samples"}, QString());
             const double from = MonotonicSeconds();
