@@ -50,6 +50,8 @@ constexpr double HandOver = 3.0;
 // tenth of a second and more. Only a server that has not told by then is
 // taken to have started, with the rest of the silence still to play.
 constexpr double StartSlack = 1.0;
+// Two starts of one stream the server tells this close agree, in seconds.
+constexpr double Agreed = 0.0005;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
@@ -180,6 +182,7 @@ private:
         double handed = 0;            // when it went to the server
         double silence = 0;           // seconds of silence before it, while its samples wait
         double lead = 0;              // seconds of silence written before its samples
+        double began = 0;             // the earliest start its stream was told, 0 before any
         std::size_t written = 0;      // samples written to its stream
     };
 
@@ -493,8 +496,18 @@ private:
                     double(timing->read_index) / (double(output->rate) * sizeof(std::int16_t));
         if (voice->silence > 0) {
             // Started on its silence: the server's delay is not the sound's.
-            if (voice->samples)
-                output->FollowSilence(*voice, began);
+            // A sink catching up after a stall tells its latency as nought,
+            // not below, and so too late a start: the earliest start told is
+            // taken once two answers agree, or once the server should have
+            // started the stream.
+            if (!voice->samples)
+                return;
+            const bool agreed = voice->began > 0 && std::fabs(began - voice->began) < Agreed;
+            voice->began = voice->began > 0 ? std::min(voice->began, began) : began;
+            if (agreed || !success)
+                output->FollowSilence(*voice, voice->began);
+            else
+                done(pa_stream_update_timing_info(s, &Output::Timed, self));
             return;
         }
         output->startDelay = std::clamp(began - voice->handed, 0.0, MaxStartDelay);
@@ -503,15 +516,16 @@ private:
     }
 
     // The server has not told that a stream of silence started, long after
-    // it should have: taken to have started as late as the last did, before
-    // its silence runs out.
+    // it should have, or its answers do not agree: taken to have started as
+    // early as it told, or else as late as the last did, before its silence
+    // runs out.
     static void Unstarted(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
     {
         auto *output = static_cast<Output *>(self);
         const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
                                         [e](const Voice &v) { return v.due == e; });
         if (voice != output->playing.end())
-            output->FollowSilence(*voice, voice->handed + output->startDelay);
+            output->FollowSilence(*voice, voice->began > 0 ? voice->began : voice->handed + output->startDelay);
     }
 
     static void SinkTold(pa_stream *s, int success, void *self)
