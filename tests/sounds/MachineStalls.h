@@ -72,6 +72,18 @@ public:
         return found.isEmpty() ? QString() : "the machine stood still " + found.join(", ");
     }
 
+    // The longest stall that overlaps from .. to, in seconds; 0 when none.
+    double Longest(double from, double to) const
+    {
+        double longest = 0;
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto &stall : stalls) {
+            if (stall.second >= from && stall.first <= to)
+                longest = std::max(longest, stall.second - stall.first);
+        }
+        return longest;
+    }
+
 private:
     void Watch(int cpu)
     {

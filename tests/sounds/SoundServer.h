@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <csignal>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -99,6 +101,18 @@ public:
         daemon.waitForFinished(5000);
     }
 
+    // Stops the daemon for seconds, every thread of it, as a machine too busy
+    // to run it does, then lets it go on; its clock runs on meanwhile.
+    void Hold(double seconds)
+    {
+        const auto pid = static_cast<pid_t>(daemon.processId());
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGSTOP);
+        QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+        ::kill(pid, SIGCONT);
+    }
+
     static QString Monitor() { return QStringLiteral("%1.monitor").arg(Sink); }
 
 private:
@@ -111,6 +125,11 @@ private:
 class MonitorRecording : public QThread
 {
 public:
+    // The sink mixes no further ahead than the latency its recording asks
+    // for: a few milliseconds by default, so that every sample is tied to
+    // the clock closely; a recording that asks more leaves the sink at the
+    // latency the program's own sounds ask for, as the program is heard.
+    explicit MonitorRecording(int latencyMs = 5) : latencyMs(latencyMs) {}
     ~MonitorRecording() override { Finish(); }
 
     // Starts recording and returns once samples flow; false if they do not.
@@ -148,9 +167,10 @@ protected:
     void run() override
     {
         QProcess parecord;
-        parecord.start(QStringLiteral("parecord"), {"--raw", "--device=" + SoundServer::Monitor(),
-                                                    QStringLiteral("--rate=%1").arg(SoundServer::Rate), "--channels=1",
-                                                    "--format=s16le", "--latency-msec=5"});
+        parecord.start(QStringLiteral("parecord"),
+                       {"--raw", "--device=" + SoundServer::Monitor(),
+                        QStringLiteral("--rate=%1").arg(SoundServer::Rate), "--channels=1", "--format=s16le",
+                        QStringLiteral("--latency-msec=%1").arg(latencyMs)});
         if (!parecord.waitForStarted(5000))
             return;
         QByteArray pending;
@@ -173,6 +193,7 @@ protected:
     }
 
 private:
+    const int latencyMs;
     std::atomic<bool> stopping{false};
     std::mutex mutex;
     std::vector<double> values;

@@ -37,6 +37,10 @@ constexpr double OnTime = 0.05;
 constexpr int Starts = 20;
 // A measure the machine stood still in is taken again, this many times in all.
 constexpr int Attempts = 4;
+// Milliseconds of latency a recording asks of the sink that leave it at the
+// latency the program's own sounds ask for: it mixes as far ahead of the
+// speakers as when the program is heard.
+constexpr int AtTheProgramsLatency = 50;
 
 // A sound file as the measures see it: the frequency that tells it from the
 // others, its level over time at that frequency, and where it sounds.
@@ -245,31 +249,43 @@ private slots:
 
     // A signal with a cycle comes again a cycle after its first sound really
     // started: start to start, to the sample, at most 10 ms under the cycle
-    // and never over it, on either device. The figures are printed.
+    // and never over it, on either device. The first interval, from the
+    // sound given at once as Play is clicked, keeps within a millisecond or
+    // two of the later ones, which each sound handed over ahead begins: a
+    // bell, whose file starts loud at once, heard at the latency the
+    // program's own sounds ask of the sink, shows a head lost from the first
+    // sound. The figures are printed.
     void cycleStartToStart_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addRow("sound-card") << 0;
-        QTest::addRow("multimedia") << 2;
+        QTest::addColumn<long>("kind");
+        QTest::addColumn<int>("recorderMs");
+        QTest::addRow("sound-card") << 0 << 1L << 5;
+        QTest::addRow("multimedia") << 2 << 1L << 5;
+        QTest::addRow("bell-at-the-programs-latency") << 0 << 2L << AtTheProgramsLatency;
     }
     void cycleStartToStart()
     {
         QFETCH(int, mode);
+        QFETCH(long, kind);
+        QFETCH(int, recorderMs);
         constexpr long Cycle = 3;
         constexpr int Repeats = 3;
         // Seconds either side of a start that a stall must reach to excuse it.
         constexpr double AtAStart = 0.02;
+        // How far the first interval may be from the later ones, in seconds.
+        constexpr double LikeTheRest = 0.002;
         PictureFixture fixture; // a fresh program state: the output is looked for anew
         QVERIFY(fixture.Create());
         SetSpeakerFolder(appDir());
         for (const QString &name : SoundFiles)
             QVERIFY(QFile::copy(appDir() + name, AppPath + name));
         SoundMode = mode;
-        AddSignal(fixture, "h", "a", "e", {Sound(1, 1, 1), Sound(7, Cycle, 1)});
+        AddSignal(fixture, "h", "a", "e", {Sound(kind, 1, 1), Sound(7, Cycle, 1)});
         openQuietly();
         SoundForm &form = FormInstance<SoundForm>();
         measureUntilClear([&] {
-            MonitorRecording recording;
+            MonitorRecording recording(recorderMs);
             if (!recording.Begin())
                 return Findings::Of({"parecord gave no samples"}, QString());
             const double clicked = MonotonicSeconds();
@@ -279,9 +295,7 @@ private slots:
             // The next attempt starts the signal afresh.
             form.Stimer->stop();
             const std::vector<double> &samples = recording.Samples();
-            double loudest = 0;
-            for (double v : samples)
-                loudest = std::max(loudest, std::fabs(v));
+            const double loudest = loudestOf(samples);
             const double sinceFirst = std::max(0.0, clicked - recording.TimeOf(0));
             const std::vector<size_t> onsets = SoundMeasure::Onsets(
                 samples, loudest / 20, SoundServer::Rate / 2, static_cast<size_t>(sinceFirst * SoundServer::Rate));
@@ -290,26 +304,137 @@ private slots:
             if (onsets.size() != Repeats + 1)
                 findings.Add({QString("%1 starts heard of %2").arg(onsets.size()).arg(Repeats + 1)},
                              stalls.During(clicked, MonotonicSeconds()));
+            // Only a stall at one of the two starts measured excuses an
+            // interval: the speakers place each sound by the server's clock,
+            // which a stall anywhere else does not move.
+            const auto stalledAt = [&](size_t onset) {
+                const double t = recording.TimeOf(onsets[onset]);
+                return stalls.During(t - AtAStart, t + AtAStart);
+            };
+            // The interval that ends at onset i.
+            const auto stalledAround = [&](size_t i) {
+                const QString stalled = stalledAt(i - 1);
+                return stalled.isEmpty() ? stalledAt(i) : stalled;
+            };
+            std::vector<double> aparts;
             for (size_t i = 1; i < onsets.size(); ++i) {
                 const double apart = double(onsets[i] - onsets[i - 1]) / SoundServer::Rate;
+                aparts.push_back(apart);
                 each << QString::number((apart - Cycle) * 1000, 'f', 1);
                 if (apart <= Cycle && apart >= Cycle - 0.010)
                     continue;
-                // Only a stall at one of the two starts measured excuses it:
-                // the speakers place each sound by the server's clock, which
-                // a stall anywhere else does not move.
-                const auto at = [&](size_t onset) {
-                    const double t = recording.TimeOf(onsets[onset]);
-                    return stalls.During(t - AtAStart, t + AtAStart);
-                };
-                QString stalled = at(i - 1);
-                if (stalled.isEmpty())
-                    stalled = at(i);
                 findings.Add({QString("start %1 came %2 s after the one before").arg(i).arg(apart, 0, 'f', 4)},
-                             stalled);
+                             stalledAround(i));
+            }
+            if (aparts.size() == Repeats) {
+                // Off the nearest, so that a later interval gone wrong is
+                // told as itself, not as the first.
+                double off = aparts[1] - aparts[0];
+                for (size_t i = 2; i < aparts.size(); ++i)
+                    off = std::fabs(aparts[i] - aparts[0]) < std::fabs(off) ? aparts[i] - aparts[0] : off;
+                if (std::fabs(off) > LikeTheRest)
+                    findings.Add(
+                        {QString("the first interval came %1 ms off the later ones").arg(-off * 1000, 0, 'f', 1)},
+                        stalledAround(1));
             }
             qInfo("%s: start to start less the cycle (ms): %s", QTest::currentDataTag(), qPrintable(each.join(' ')));
             return findings;
+        });
+    }
+
+    // A sound given at once is heard whole, from its first sample, where the
+    // server has already mixed ahead of the speakers: each of five bells,
+    // loud from the start of their file and given on a sink that rested
+    // since the one before, lasts as long as the file, to the sample clock
+    // within a millisecond or two. The recording leaves the sink at the
+    // latency the program's own sounds ask for. The server holds each bell
+    // whole before it starts and mixes it by its own clock, so a machine
+    // that stands still meanwhile shortens none: nothing is excused.
+    void soundAtOnceHeardWhole()
+    {
+        constexpr int Times = 5;
+        constexpr double Whole = 0.002;
+        const QString file = appDir() + "BELL1.WAV";
+        Wave wave;
+        QVERIFY(ReadWave(file, wave));
+        const double fileLength = soundingLength(wave.Values(), wave.rate);
+        PrepareSounds({file});
+        QTest::qWait(500);
+        measureUntilClear([&] {
+            MonitorRecording recording(AtTheProgramsLatency);
+            if (!recording.Begin())
+                return Findings::Of({"parecord gave no samples"}, QString());
+            for (int i = 0; i < Times; ++i) {
+                SoundCard::Play(file);
+                QTest::qWait(1500);
+            }
+            recording.Finish();
+            const std::vector<double> &samples = recording.Samples();
+            const double loudest = loudestOf(samples);
+            std::vector<size_t> onsets = SoundMeasure::Onsets(samples, loudest / 20, SoundServer::Rate / 2, 0);
+            QStringList found;
+            if (onsets.size() != Times)
+                found << QString("%1 bells heard of %2").arg(onsets.size()).arg(Times);
+            QStringList each;
+            onsets.push_back(samples.size());
+            for (size_t i = 0; i + 1 < onsets.size(); ++i) {
+                const std::vector<double> one(samples.begin() + onsets[i], samples.begin() + onsets[i + 1]);
+                const double length = soundingLength(one, SoundServer::Rate);
+                each << QString::number((length - fileLength) * 1000, 'f', 1);
+                if (std::fabs(length - fileLength) > Whole)
+                    found << QString("bell %1 sounded %2 ms of its %3 ms")
+                                 .arg(i + 1)
+                                 .arg(length * 1000, 0, 'f', 1)
+                                 .arg(fileLength * 1000, 0, 'f', 1);
+            }
+            qInfo("heard less the file (ms): %s", qPrintable(each.join(' ')));
+            return Findings::Of(found, QString());
+        });
+    }
+
+    // A sound handed over seconds ahead keeps its time, to the sample clock
+    // within the few milliseconds a cycle keeps inside the rule, though the
+    // server, held up as on a busy machine, starts its stream a third of a
+    // second late: a bell three seconds after another that started at once.
+    // Only the machine standing still half a second, as long as the server
+    // is held, excuses it.
+    void handedAheadKeepsItsTimeThoughTheServerIsLate()
+    {
+        constexpr double Apart = 3.0;
+        constexpr double Held = 0.3;
+        constexpr double OnItsTime = 0.005;
+        const QString file = appDir() + "BELL1.WAV";
+        PrepareSounds({file});
+        QTest::qWait(500);
+        measureUntilClear([&] {
+            MonitorRecording recording(AtTheProgramsLatency);
+            if (!recording.Begin())
+                return Findings::Of({"parecord gave no samples"}, QString());
+            const double from = MonotonicSeconds();
+            auto first = std::make_shared<SoundStart>();
+            first->at = from;
+            SoundCard::Play(file, first);
+            QTest::qWait(500);
+            auto next = std::make_shared<SoundStart>();
+            next->at = (first->started > 0 ? first->started.load() : from) + Apart;
+            SoundCard::Play(file, next);
+            server.Hold(Held);
+            QTest::qWait(static_cast<int>((next->at + 1.0 - MonotonicSeconds()) * 1000));
+            recording.Finish();
+            const std::vector<double> &samples = recording.Samples();
+            const std::vector<size_t> onsets =
+                SoundMeasure::Onsets(samples, loudestOf(samples) / 20, SoundServer::Rate / 2, 0);
+            QStringList found;
+            if (onsets.size() != 2) {
+                found << QString("%1 bells heard of 2").arg(onsets.size());
+            } else {
+                const double apart = double(onsets[1] - onsets[0]) / SoundServer::Rate;
+                qInfo("start to start less %.0f s: %.1f ms", Apart, (apart - Apart) * 1000);
+                if (std::fabs(apart - Apart) > OnItsTime)
+                    found << QString("the bell handed over ahead came %1 s after the first").arg(apart, 0, 'f', 4);
+            }
+            const bool stoodStill = stalls.Longest(from, MonotonicSeconds()) >= Held;
+            return Findings::Of(found, stoodStill ? stalls.During(from, MonotonicSeconds()) : QString());
         });
     }
 
@@ -527,6 +652,27 @@ private:
         for (const QString &name : SoundFiles)
             files << AppPath + name;
         return PrepareSounds(files);
+    }
+
+    static double loudestOf(const std::vector<double> &samples)
+    {
+        double loudest = 0;
+        for (double v : samples)
+            loudest = std::max(loudest, std::fabs(v));
+        return loudest;
+    }
+
+    // Seconds from the first sample over a twentieth of the loudest to the
+    // last.
+    static double soundingLength(const std::vector<double> &samples, int rate)
+    {
+        const double loudest = loudestOf(samples);
+        const auto over = [&](double v) { return std::fabs(v) > loudest / 20; };
+        const auto first = std::find_if(samples.begin(), samples.end(), over);
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), over);
+        if (first == samples.end())
+            return 0;
+        return double(samples.rend() - last - 1 - (first - samples.begin())) / rate;
     }
 
     // Stops this whole program for seconds, every thread of it, and a

@@ -30,6 +30,13 @@ constexpr std::size_t ReadyStreams = 2;
 constexpr int LatencyMs = 40;
 // A server slower than this to start a sound is taken as this slow.
 constexpr double MaxStartDelay = 0.1;
+// A stream started at once is read from where the speakers are, into what
+// the server has already mixed ahead of them; a server need not mix that
+// again (the monitor of a null sink never does), and the head of a sound
+// written there is lost. So a sound started at once waits for what was mixed
+// ahead, as the server tells it: no longer than this, which is also taken
+// while it has not told.
+constexpr double MostMixedAhead = LatencyMs / 1000.0;
 // A sound due later is set going this long before its time, silence first:
 // in the server's hands seconds ahead, a machine too busy to run this
 // thread for a while cannot make it late. The server starts a stream at its
@@ -37,6 +44,14 @@ constexpr double MaxStartDelay = 0.1;
 // the silence is made up to put the sound's first sample at its time, to
 // the sample.
 constexpr double HandOver = 3.0;
+// A stream set going ahead of its sound keeps the sound to its time if the
+// server starts it within this long, or within half the time left when less:
+// the server's own work, not only this thread's, waits on a busy machine, a
+// tenth of a second and more. Only a server that has not told by then is
+// taken to have started, with the rest of the silence still to play.
+constexpr double StartSlack = 1.0;
+// Two starts of one stream the server tells this close agree, in seconds.
+constexpr double Agreed = 0.0005;
 // How long the sound server may take to answer before it counts as absent.
 constexpr std::chrono::seconds AnswerWait{3};
 
@@ -83,9 +98,9 @@ public:
         // A server answers within milliseconds; one that is not there is
         // known as soon as the connection fails. On a new connection the
         // streams the first sounds take are made meanwhile, so that none
-        // waits for its own. A server connected before may have gone since,
-        // unseen until it is next spoken to: it is asked a question, which
-        // it answers at once.
+        // waits for its own, and the server tells how far ahead it mixes.
+        // A server connected before may have gone since, unseen until it is
+        // next spoken to: it is asked a question, which it answers at once.
         const bool connecting = !context || pa_context_get_state(context) != PA_CONTEXT_READY;
         pa_operation *asked = connecting ? nullptr : pa_context_get_server_info(context, &Output::Answered, nullptr);
         const auto waiting = [&] {
@@ -94,7 +109,8 @@ public:
                 return false;
             if (state != PA_CONTEXT_READY)
                 return true;
-            return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING : ReadySpares() < ReadyStreams;
+            return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING
+                         : ReadySpares() < ReadyStreams || mixedAhead < 0;
         };
         const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
         while (context && waiting() && std::chrono::steady_clock::now() < deadline) {
@@ -166,6 +182,7 @@ private:
         double handed = 0;            // when it went to the server
         double silence = 0;           // seconds of silence before it, while its samples wait
         double lead = 0;              // seconds of silence written before its samples
+        double began = 0;             // the earliest start its stream was told, 0 before any
         std::size_t written = 0;      // samples written to its stream
     };
 
@@ -246,8 +263,9 @@ private:
         if (early > MaxStartDelay) {
             // The rest of the silence and the sound follow once the server
             // tells the stream started, or once it should have.
-            voice.silence = early - MaxStartDelay;
-            voice.due = pa_context_rttime_new(context, static_cast<pa_usec_t>((voice.handed + MaxStartDelay) * 1e6),
+            const double slack = std::min(StartSlack, early / 2);
+            voice.silence = early - slack;
+            voice.due = pa_context_rttime_new(context, static_cast<pa_usec_t>((voice.handed + slack) * 1e6),
                                               &Output::Unstarted, this);
             if (!voice.due || !WriteSilence(voice, voice.silence)) {
                 Release(voice);
@@ -256,8 +274,10 @@ private:
             voice.start->started = voice.start->at;
         } else {
             // Due within the server's start: as much silence as it is early
-            // by more than the server last took.
-            voice.lead = std::max(0.0, early - startDelay);
+            // by more than the server last took, and at least what it has
+            // mixed ahead, so that the sound starts whole, where the server
+            // tells it did.
+            voice.lead = std::max(mixedAhead < 0 ? MostMixedAhead : mixedAhead, early - startDelay);
             if (!WriteSilence(voice, voice.lead) || !WriteSamples(voice)) {
                 Release(voice);
                 return;
@@ -390,6 +410,8 @@ private:
     void Drop()
     {
         LetGo();
+        // The server that comes back may mix otherwise.
+        mixedAhead = -1;
         if (!context)
             return;
         pa_context_set_state_callback(context, nullptr, nullptr);
@@ -419,10 +441,13 @@ private:
     {
         auto *output = static_cast<Output *>(self);
         const pa_stream_state_t state = pa_stream_get_state(s);
-        if (state == PA_STREAM_READY)
+        if (state == PA_STREAM_READY) {
+            // What the server mixes ahead is known before a sound needs it.
+            done(pa_stream_update_timing_info(s, &Output::SinkTold, self));
             output->Serve();
-        else if (!PA_STREAM_IS_GOOD(state))
+        } else if (!PA_STREAM_IS_GOOD(state)) {
             output->Forget(s);
+        }
     }
 
     // A voice's time has come: it takes the first ready stream.
@@ -463,14 +488,26 @@ private:
         // up by milliseconds that would move the sound.
         double began = MonotonicSeconds();
         const pa_timing_info *timing = pa_stream_get_timing_info(s);
+        if (success)
+            output->Told(timing);
         if (success && timing && !timing->read_index_corrupt)
             began = WallToMonotonic(timing->timestamp) +
                     (double(timing->sink_usec) - double(timing->configured_sink_usec)) / 1e6 -
                     double(timing->read_index) / (double(output->rate) * sizeof(std::int16_t));
         if (voice->silence > 0) {
             // Started on its silence: the server's delay is not the sound's.
-            if (voice->samples)
-                output->FollowSilence(*voice, began);
+            // A sink catching up after a stall tells its latency as nought,
+            // not below, and so too late a start: the earliest start told is
+            // taken once two answers agree, or once the server should have
+            // started the stream.
+            if (!voice->samples)
+                return;
+            const bool agreed = voice->began > 0 && std::fabs(began - voice->began) < Agreed;
+            voice->began = voice->began > 0 ? std::min(voice->began, began) : began;
+            if (agreed || !success)
+                output->FollowSilence(*voice, voice->began);
+            else
+                done(pa_stream_update_timing_info(s, &Output::Timed, self));
             return;
         }
         output->startDelay = std::clamp(began - voice->handed, 0.0, MaxStartDelay);
@@ -478,15 +515,30 @@ private:
             voice->start->started = began + voice->lead;
     }
 
-    // The server has not told that a stream of silence started: taken to
-    // have started as late as the last did, before its silence runs out.
+    // The server has not told that a stream of silence started, long after
+    // it should have, or its answers do not agree: taken to have started as
+    // early as it told, or else as late as the last did, before its silence
+    // runs out.
     static void Unstarted(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
     {
         auto *output = static_cast<Output *>(self);
         const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
                                         [e](const Voice &v) { return v.due == e; });
         if (voice != output->playing.end())
-            output->FollowSilence(*voice, voice->handed + output->startDelay);
+            output->FollowSilence(*voice, voice->began > 0 ? voice->began : voice->handed + output->startDelay);
+    }
+
+    static void SinkTold(pa_stream *s, int success, void *self)
+    {
+        if (success)
+            static_cast<Output *>(self)->Told(pa_stream_get_timing_info(s));
+    }
+
+    // The sink mixes as far ahead as its latency.
+    void Told(const pa_timing_info *timing)
+    {
+        if (timing)
+            mixedAhead = std::min(double(timing->configured_sink_usec) / 1e6, MostMixedAhead);
     }
 
     static void Answered(pa_context *, const pa_server_info *, void *) {}
@@ -508,6 +560,9 @@ private:
     std::vector<Voice> scheduled;
     // Seconds the server last took from a sound handed over to its start.
     double startDelay = 0;
+    // Seconds the server mixes ahead of the speakers, as it last told; less
+    // than 0 until it has.
+    double mixedAhead = -1;
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     bool raised = false;
