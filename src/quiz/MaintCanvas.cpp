@@ -1,5 +1,6 @@
 #include "quiz/MaintCanvas.h"
 
+#include "platform/graphics/FocusFrame.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
 #include "platform/window/MouseCodes.h"
@@ -18,15 +19,11 @@ float twipsY(const QMouseEvent &event)
     return static_cast<float>(event.position().y() * Twips::PerPixelY());
 }
 
-// A frame of black and white dashes, seen on a canvas of any colour.
+// The focus frame along the widget's edges.
 void drawFrame(QWidget &widget)
 {
     QPainter p(&widget);
-    const QRect r = widget.rect().adjusted(0, 0, -1, -1);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(r);
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawRect(r);
+    DrawFocusFrameOnAnyColour(p, widget.rect().adjusted(0, 0, -1, -1));
 }
 } // namespace
 

@@ -10,3 +10,11 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect, const QColor &colour)
     painter.setPen(focus);
     painter.drawRect(rect);
 }
+
+void DrawFocusFrameOnAnyColour(QPainter &painter, const QRect &rect)
+{
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(rect);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(rect);
+}
