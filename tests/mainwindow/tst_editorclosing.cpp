@@ -130,7 +130,8 @@ private slots:
                 return int(MsgBoxAnswer::Ok);
             WhenBoxShown(&editor, [&](QMessageBox &box) {
                 title = box.windowTitle();
-                AnswerBox(box, answer);
+                // A question not expected is answered No.
+                AnswerBox(box, answer.isEmpty() ? "escape" : answer);
             });
             return ShowMessageBox(call);
         });

@@ -971,7 +971,8 @@ void TestEditor::closingAsksBeforeAPictureIsLost()
         WhenBoxShown(&editor(), [&](QMessageBox &box) {
             seen << box.windowTitle() << box.defaultButton()->text()
                  << QString::number(box.standardButtons(), 16);
-            AnswerBox(box, answer);
+            // A question not expected is answered No.
+            AnswerBox(box, answer.isEmpty() ? "escape" : answer);
         });
         return ShowMessageBox(call);
     });
