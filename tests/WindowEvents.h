@@ -31,3 +31,7 @@ inline void CloseBox(QWidget &window)
     QSpontaneKeyEvent::setSpontaneous(&close);
     QCoreApplication::sendEvent(window.windowHandle(), &close);
 }
+
+// Alt+F4: the window system keeps the keys and asks the window to close
+// with the request its close box sends.
+inline void AltF4(QWidget &window) { CloseBox(window); }

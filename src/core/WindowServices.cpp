@@ -1,5 +1,6 @@
 #include "core/WindowServices.h"
 
+#include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,12 @@ void SelectText(QWidget *Box)
     // Multi-line boxes are other widget kinds and are left alone.
     if (auto *line = qobject_cast<QLineEdit *>(Box))
         line->setSelection(0, static_cast<int>(line->text().length()));
+}
+
+bool AgreedToLose(const QString &Prompt)
+{
+    return MsgBox(Prompt, MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2,
+                  QStringLiteral("Help")) == MsgBoxAnswer::Yes;
 }
 
 bool WaitUntil(const std::function<bool()> &done, double Seconds, QEventLoop::ProcessEventsFlags flags)

@@ -3,7 +3,6 @@
 #include "core/WindowServices.h"
 #include "core/state/ReportError.h"
 #include "documents/DocumentLayouts.h"
-#include "platform/ask/MsgBox.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/Controls.h"
@@ -134,10 +133,7 @@ bool DocumentForm::EntriesMayGo()
 {
     if (!Doc.HasEntries())
         return true;
-    // Enter keeps the entries: only a deliberate Yes throws them away.
-    return MsgBox(QStringLiteral("Your Entries In The %1 Will Be Lost, Continue Anyway").arg(Doc.Name()),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2,
-                  QStringLiteral("Help")) == MsgBoxAnswer::Yes;
+    return AgreedToLose(QStringLiteral("Your Entries In The %1 Will Be Lost, Continue Anyway").arg(Doc.Name()));
 }
 
 void DocumentForm::Dgrid_Click(int Index) { EditGrid(Index); }

@@ -74,6 +74,7 @@ void MaintForm::CreateControls()
         Mtext[i] = new MaintText(client);
         Mtext[i]->setObjectName(QStringLiteral("Mtext%1").arg(i));
         PlaceControl(*Mtext[i], 1320, 3240 + 720 * i, 4815, 615);
+        connect(Mtext[i], &MaintText::textChanged, this, [this] { Unsaved = true; });
         Mlabel[i] = new QLabel(labels[i], client);
         PlaceControl(*Mlabel[i], 120, 3360 + 720 * i, 1095, 255);
     }
@@ -133,6 +134,19 @@ void MaintForm::Form_Load()
     // The window is built at its outer size; it is only centred here.
     CentreForm(*this);
     BuildLists();
+    Unsaved = false;
+}
+
+bool MaintForm::Form_QueryUnload() { return !PictureMayGo(); }
+
+bool MaintForm::PictureMayGo()
+{
+    if (!Unsaved)
+        return true;
+    // The box needs the pointer the canvas holds during a drag: the drag ends
+    // where the element is.
+    EndDrag();
+    return AgreedToLose(QStringLiteral("Your Unsaved Picture Will Be Lost, Continue Anyway"));
 }
 
 void MaintForm::Form_Unload()
@@ -148,6 +162,9 @@ void MaintForm::Action_Click(int Index)
     if (Index == 0) {
         const long before = PictureCount;
         AddElement();
+        // An editor set to add nothing has added nothing.
+        if (ElementsAdded())
+            Unsaved = true;
         // The new element is the one to place: the keys move it at once.
         if (PictureCount > before && NewPicture.Exists(static_cast<int>(PictureCount))) {
             SelectElement(PictureCount);
@@ -165,6 +182,8 @@ void MaintForm::Fmenu_Click(int Index)
         ListItems();
         return;
     }
+    if (!PictureMayGo())
+        return;
     PictureCount = 0;
     Unload();
 }
@@ -368,6 +387,7 @@ void MaintForm::SaveData()
         ClearPicture();
         for (MaintText *text : Mtext)
             text->clear();
+        Unsaved = false;
     } else if (lock.GivenUp()) {
         // Any other failure has had its own message.
         MsgBox(QStringLiteral("Picture Not Saved"), MsgBoxStyle::Information, QStringLiteral("Help"));

@@ -68,6 +68,9 @@ public:
     float LastY = 0;
     bool FirstDragMove = false; // the next move of the drag only records the pointer
     long SelectedIndex = 0;  // the element the keys move; 0 when none
+    // Something added or typed since the opening or the last save. Moving
+    // and clearing touch only elements added since, so they count already.
+    bool Unsaved = false;
 
     void Action_Click(int Index);
     void Fmenu_Click(int Index);
@@ -88,12 +91,16 @@ public:
     void SaveData();
     // The item list in maintenance mode for the editor's topic.
     void ListItems();
+    // Asks before a picture not saved is thrown away; true when there is
+    // none or the author lets it go.
+    bool PictureMayGo();
 
 protected:
     explicit MaintForm(EditorDesign design);
 
     void CreateControls() override;
     void Form_Load() override;
+    bool Form_QueryUnload() override;
     void Form_Unload() override;
 
     // Fills every choice list afresh and selects its first entry.

@@ -439,6 +439,8 @@ void TestMaintBuoy::closingEmptiesTheCanvas_data()
 void TestMaintBuoy::closingEmptiesTheCanvas()
 {
     QFETCH(bool, byQuit);
+    // The author lets the buoys go.
+    RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
     open();
     choose(3, 1, 1);
     add();
@@ -448,6 +450,7 @@ void TestMaintBuoy::closingEmptiesTheCanvas()
     else
         CloseBox(editor());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(messages, QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway"});
     QVERIFY(!editor().IsLoaded());
     QCOMPARE(editor().PictureCount, 0L);
 

@@ -246,6 +246,8 @@ private slots:
     void reopensEmpty()
     {
         QFETCH(bool, quit);
+        // The author lets the picture go.
+        RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
         open();
         add(Fog, 2);
         add(Ball, 1);
@@ -254,6 +256,7 @@ private slots:
             QVERIFY(Choose(editor().Fmenu[1]));
         else
             CloseBox(editor());
+        QCOMPARE(messages, QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway"});
         QVERIFY(!editor().IsLoaded());
         QCOMPARE(editor().PictureCount, 0L);
         open();

@@ -5,6 +5,7 @@
 
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "QuestionBox.h"
 #include "tst_editor_driver.h"
 
 #include "WhenReady.h"
@@ -167,6 +168,8 @@ private slots:
     void clearKeepsTextsAndChoices();
     void closingEmptiesTheEditor_data();
     void closingEmptiesTheEditor();
+    void closingAsksBeforeAPictureIsLost_data();
+    void closingAsksBeforeAPictureIsLost();
     void listOpensTheItemListForMaintenance();
     void otherRowsFollowTheElementsInOneTransaction_data();
     void otherRowsFollowTheElementsInOneTransaction();
@@ -856,6 +859,8 @@ void TestEditor::closingEmptiesTheEditor_data()
 void TestEditor::closingEmptiesTheEditor()
 {
     QFETCH(bool, byQuit);
+    // The author lets the picture go.
+    RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
     open();
     add(2);
     runScript("press; move 30,30");
@@ -874,7 +879,193 @@ void TestEditor::closingEmptiesTheEditor()
     QTest::mouseRelease(editor().windowHandle(), Qt::LeftButton, {}, windowPoint(QPoint(30, 30)));
     QCOMPARE(editor().NewPicture.Count(), 1);
     SaveWithTexts(editor(), "Hint", "Answer");
-    QCOMPARE(messages, QStringList{"You Have Not Added Any Marks"});
+    QCOMPARE(messages,
+             (QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway", "You Have Not Added Any Marks"}));
+}
+
+namespace {
+// What the author sees of a picture being composed.
+struct Composed {
+    long count = 0;
+    QList<QPointF> places;
+    QStringList texts;
+    long selected = 0;
+    bool operator==(const Composed &o) const
+    {
+        return count == o.count && places == o.places && texts == o.texts && selected == o.selected;
+    }
+};
+
+Composed composed(const MaintForm &editor)
+{
+    Composed c;
+    c.count = editor.PictureCount;
+    for (int i = 1; i <= editor.PictureCount; ++i)
+        c.places << QPointF(editor.NewPicture[i]->Left(), editor.NewPicture[i]->Top());
+    for (const MaintText *text : editor.Mtext)
+        c.texts << text->toPlainText();
+    c.selected = editor.SelectedIndex;
+    return c;
+}
+
+char *toString(const Composed &c)
+{
+    QStringList places;
+    for (const QPointF &p : c.places)
+        places << QString("%1,%2").arg(p.x()).arg(p.y());
+    return qstrdup(QString("%1 elements at %2, texts %3, selected %4")
+                       .arg(c.count)
+                       .arg(places.join(' '), c.texts.join('|'))
+                       .arg(c.selected)
+                       .toUtf8()
+                       .constData());
+}
+} // namespace
+
+// The editor opened by its modal entry and closed by the close box, by
+// "&Quit" or by Alt+F4 while it holds a picture not saved: the question
+// comes first, No by default, and Enter, Esc or No keep the editor as it
+// was (elements, places, texts, selection), a drag under way ended where it
+// had brought its element; Yes closes it, and the next opening starts empty
+// and closes unasked. Nothing unsaved, or all of it saved, closes unasked.
+void TestEditor::closingAsksBeforeAPictureIsLost_data()
+{
+    QTest::addColumn<QString>("work"); // what the author did since the opening
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("answer"); // empty: no question expected
+    QTest::addColumn<bool>("kept");
+
+    QTest::addRow("nothing-close-box-unasked") << "nothing" << "close-box" << "" << false;
+    QTest::addRow("nothing-quit-unasked") << "nothing" << "quit" << "" << false;
+    QTest::addRow("nothing-alt-f4-unasked") << "nothing" << "alt-f4" << "" << false;
+    QTest::addRow("saved-quit-unasked") << "saved" << "quit" << "" << false;
+    QTest::addRow("saved-close-box-unasked") << "saved" << "close-box" << "" << false;
+    QTest::addRow("added-close-box-return-keeps") << "added" << "close-box" << "return" << true;
+    QTest::addRow("added-close-box-yes-closes") << "added" << "close-box" << "click-yes" << false;
+    QTest::addRow("added-quit-click-no-keeps") << "added" << "quit" << "click-no" << true;
+    QTest::addRow("added-alt-f4-letter-y-closes") << "added" << "alt-f4" << "y" << false;
+    QTest::addRow("typed-quit-escape-keeps") << "typed" << "quit" << "escape" << true;
+    QTest::addRow("typed-quit-yes-closes") << "typed" << "quit" << "click-yes" << false;
+    QTest::addRow("typed-alt-f4-return-keeps") << "typed" << "alt-f4" << "return" << true;
+    QTest::addRow("cleared-close-box-click-no-keeps") << "cleared" << "close-box" << "click-no" << true;
+    QTest::addRow("cleared-quit-yes-closes") << "cleared" << "quit" << "y" << false;
+    QTest::addRow("dragging-alt-f4-click-no-keeps") << "dragging" << "alt-f4" << "click-no" << true;
+    QTest::addRow("dragging-close-box-return-keeps") << "dragging" << "close-box" << "return" << true;
+    QTest::addRow("dragging-alt-f4-yes-closes") << "dragging" << "alt-f4" << "click-yes" << false;
+}
+
+void TestEditor::closingAsksBeforeAPictureIsLost()
+{
+    QFETCH(QString, work);
+    QFETCH(QString, way);
+    QFETCH(QString, answer);
+    QFETCH(bool, kept);
+    const QString question = "Your Unsaved Picture Will Be Lost, Continue Anyway";
+
+    QList<MsgBoxCall> asked;
+    QStringList seen; // the question box as shown: title, default button, buttons
+    SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        asked << call;
+        if (call.prompt != question)
+            return int(MsgBoxAnswer::Ok);
+        WhenBoxShown(&editor(), [&](QMessageBox &box) {
+            seen << box.windowTitle() << box.defaultButton()->text()
+                 << QString::number(box.standardButtons(), 16);
+            // A question not expected is answered No.
+            AnswerBox(box, answer.isEmpty() ? "escape" : answer);
+        });
+        return ShowMessageBox(call);
+    });
+    MaintForm &form = editor();
+    const auto closeBy = [&] {
+        if (way == "quit")
+            QVERIFY(Choose(form.Fmenu[1]));
+        else if (way == "alt-f4")
+            AltF4(form);
+        else
+            CloseBox(form);
+    };
+    // Runs once the editor is up, in front with the keyboard; a failed step
+    // leaves no window open to hold the test up.
+    const auto whenOpen = [&](std::function<void()> step) {
+        WhenReady(
+            &form, [&] { return form.LoadState() == Form::State::Shown && QApplication::activeWindow() == &form; },
+            [&form, step] {
+                const auto closeOnFailure = qScopeGuard([&form] {
+                    if (QTest::currentTestFailed())
+                        form.Unload();
+                });
+                step();
+            });
+    };
+
+    bool driven = false;
+    whenOpen([&] {
+        if (work == "added" || work == "cleared" || work == "dragging") {
+            add(2);
+            runScript(work == "dragging" ? "press; move 30,30; move 60,50"
+                                         : "press; move 30,30; move 60,50; release 60,50");
+        }
+        if (work == "cleared")
+            QVERIFY(Choose(form.Emenu[0]));
+        if (work == "typed") {
+            TypeOver(*form.Mtext[0], "Hint");
+            TypeOver(*form.Mtext[2], "Third");
+        }
+        if (work == "saved") {
+            add(1);
+            SaveWithTexts(form, "Hint", "Answer");
+            QVERIFY(asked.isEmpty());
+        }
+        QCOMPARE(form.Dragging, work == "dragging");
+        const Composed before = composed(form);
+
+        closeBy();
+        driven = true;
+
+        if (answer.isEmpty()) {
+            QCOMPARE(asked.size(), 0);
+        } else {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].prompt, question);
+            QCOMPARE(asked[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2);
+            QCOMPARE(seen, (QStringList{"Help", "&No", QString::number(QMessageBox::Yes | QMessageBox::No, 16)}));
+        }
+        // A window closed from its frame unloads once its modal wait is over.
+        QCOMPARE(form.isVisible(), kept);
+        if (!kept)
+            return;
+        QVERIFY(form.IsLoaded());
+        QCOMPARE(composed(form), before);
+        // A drag under way has ended where it had brought its element.
+        QVERIFY(!form.Dragging);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        for (int i = 1; i <= form.PictureCount; ++i)
+            QVERIFY(form.NewPicture[i]->isEnabled());
+        runScript("release 90,90; move 120,120");
+        QCOMPARE(composed(form), before);
+        form.Unload();
+    });
+    QVERIFY(form.ShowModal());
+    QVERIFY(driven);
+    QVERIFY(!form.IsLoaded());
+    if (kept)
+        return;
+
+    // The next opening is empty, and nothing in it is asked about.
+    asked.clear();
+    bool reopened = false;
+    whenOpen([&] {
+        if (work == "dragging")
+            runScript("release 90,90");
+        QCOMPARE(composed(form), (Composed{0, {}, {"", "", ""}, 0}));
+        closeBy();
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!form.isVisible());
+        reopened = true;
+    });
+    QVERIFY(form.ShowModal());
+    QVERIFY(reopened);
 }
 
 // "&List" opens the item list for the editor's topic in maintenance mode;

@@ -338,6 +338,8 @@ private slots:
     void closingDropsElements()
     {
         QFETCH(bool, quit);
+        // The author lets the shapes go.
+        RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
         open();
         Click(editor().Action[0]);
         Click(editor().Action[0]);
@@ -345,6 +347,7 @@ private slots:
             QVERIFY(Choose(editor().Fmenu[1]));
         else
             CloseBox(editor());
+        QCOMPARE(messages, QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway"});
         QVERIFY(!editor().IsLoaded());
         QCOMPARE(editor().PictureCount, 0L);
         open();

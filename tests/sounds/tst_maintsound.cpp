@@ -355,6 +355,8 @@ private slots:
     void reopenStartsEmpty()
     {
         QFETCH(bool, closeBox);
+        // The author lets the signal go.
+        RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
         open();
         ClickEntry(*editor().Mlist[Vessels], 1);
         Click(editor().Action[0]);
@@ -366,6 +368,7 @@ private slots:
             editor().close();
         else
             QVERIFY(Choose(editor().Fmenu[1]));
+        QCOMPARE(messages, QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway"});
         QCOMPARE(editor().PictureCount, 0L);
         QCOMPARE(editor().SoundCount, 0L);
         QTest::qWait(0);
