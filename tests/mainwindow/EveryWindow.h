@@ -5,6 +5,7 @@
 
 #include "Press.h"
 #include "ProgramState.h"
+#include "TestSignalClock.h"
 
 #include "buoys/BuoyForm.h"
 #include "buoys/MaintBuoyForm.h"
@@ -33,7 +34,6 @@
 #include "shapes/MaintShapeForm.h"
 #include "shapes/ShapeForm.h"
 #include "sounds/MaintSoundForm.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QAction>
@@ -135,10 +135,10 @@ public:
         SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::No; });
         Form::SetModalHook([](Form &form) { form.Unload(); });
         FormInstance<AboutForm>().SplashShown = true;
-        // The signals are shown, not heard: no sound and no wait between
-        // blasts or before a repeat.
+        // The signals are shown, not heard: no sound, and given on a clock
+        // that does not wait.
         SetSoundRecorder([](const SoundCall &) {});
-        SetSignalWaitHook([](double) {});
+        clock = std::make_unique<TestSignalClock>(true);
     }
 
     // After each test.
@@ -146,6 +146,7 @@ public:
     {
         menu.reset();
         ResetProgramState();
+        clock.reset();
     }
 
     QWidget *Open(const QString &window)
@@ -192,4 +193,5 @@ public:
 private:
     QTemporaryDir folder;
     std::unique_ptr<MenuForm> menu;
+    std::unique_ptr<TestSignalClock> clock;
 };
