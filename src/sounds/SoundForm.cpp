@@ -397,6 +397,7 @@ void SoundForm::PresentSignal()
     firstSound.reset();
     cycleSeconds = 0;
     parts.clear();
+    firstSoundAfter = 0;
     // No sound of the signal before is heard under this one: a signal given
     // again by its cycle ended before.
     if (!handed)
@@ -420,16 +421,7 @@ void SoundForm::PresentSignal()
     const double unit = picture.ScaleWidth() / 50.0;
 
     Llabel[0]->setText(QString());
-    const std::vector<SoundRow> rows = ReadSignal(scale);
-    // A link chosen while the signal plays goes to this signal's links.
-    SetLinks();
-
-    signalText.clear();
-    SoundMenu->setText(QString());
-    picture.Cls();
-    cheat = Lcheck[0]->isChecked();
-    plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
-    signalText = plan.signalText;
+    plan = PlanSignal(ReadSignal(scale), SoundMode, scale, unit, AppPath);
 
     // Every sound goes to the speakers before anything is written or
     // drawn, each at its time from the first.
@@ -453,6 +445,12 @@ void SoundForm::PresentSignal()
             HandOver(parts, onMultimedia, firstSound);
         }
     }
+    // A link chosen while the signal plays goes to this signal's links.
+    SetLinks();
+    signalText = plan.signalText;
+    SoundMenu->setText(QString());
+    picture.Cls();
+    cheat = Lcheck[0]->isChecked();
     Busy = true;
     // The answer stands under the picture while the signal is drawn and heard.
     if (cheat)

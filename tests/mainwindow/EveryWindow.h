@@ -3,6 +3,7 @@
 // Every window a user can reach, opened by name as the program opens it, on
 // a database the build makes with every starter picture of every topic.
 
+#include "HangCeiling.h"
 #include "Press.h"
 #include "ProgramState.h"
 #include "TestSignalClock.h"
@@ -45,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,9 @@ QWidget *Open()
     T &form = FormInstance<T>();
     form.Load();
     form.show();
+    // The sounds window is used once its first signal has been given.
+    if constexpr (std::is_same_v<T, SoundForm>)
+        QTest::qWaitFor([&form] { return !form.Busy; }, HangCeilingMs);
     return &form;
 }
 

@@ -115,9 +115,15 @@ QString faultText(WaveFault fault, const QString &file)
 const QString NoServer = QStringLiteral("No sound can be heard: no sound server answers.");
 
 // Whether the server answers; when it does not, the loss is told once, until
-// the output has reached a server again.
+// the output has reached a server again. A server connected is not asked:
+// one that went away is heard of at once, and one held up must not hold up
+// the window.
 bool serverAnswers(Speakers &s)
 {
+    if (s.output->Connected()) {
+        s.told.erase(NoServer);
+        return true;
+    }
     if (s.told.count(NoServer)) {
         // Not waited on again while it stays away.
         if (s.output->Connections() == s.connectionsWhenGone)

@@ -32,8 +32,11 @@ public:
     // asked whether it is still there. False when no server answers within
     // a few seconds: then nothing can be heard.
     virtual bool Open() = 0;
+    // Whether a server is connected now, as far as the output has heard,
+    // without waiting on one.
+    virtual bool Connected() const = 0;
     // How many times a server has been reached, without waiting on one: a
-    // server lost and told of is back once this has grown.
+    // server lost and told of has been back once this has grown.
     virtual unsigned Connections() const = 0;
     // Plays the layers as one voice of owner from their first sample, at the
     // time start asks for, at once without one, and tells start when it did;

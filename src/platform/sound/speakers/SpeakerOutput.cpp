@@ -138,6 +138,7 @@ public:
         return answered;
     }
 
+    bool Connected() const override { return connected; }
     unsigned Connections() const override { return connections; }
 
     void Start(Layers layers, const void *owner, std::shared_ptr<SoundStart> start) override
@@ -473,6 +474,7 @@ private:
         mixedAhead = -1;
         if (!context)
             return;
+        connected = false;
         pa_context_set_state_callback(context, nullptr, nullptr);
         pa_context_disconnect(context);
         pa_context_unref(context);
@@ -491,6 +493,7 @@ private:
         const pa_context_state_t state = pa_context_get_state(c);
         // A context that failed is dropped at the next sound, not inside its
         // own call.
+        output->connected = state == PA_CONTEXT_READY;
         if (state == PA_CONTEXT_READY) {
             ++output->connections;
             output->Serve();
@@ -654,6 +657,7 @@ private:
     std::vector<Voice> playing;
     bool raised = false;
     bool pastDeadline = false;
+    std::atomic<bool> connected{false};
     std::atomic<unsigned> connections{0};
 };
 } // namespace
