@@ -240,15 +240,15 @@ private slots:
     }
 
     // The window held up in the middle of a signal, as a busy machine holds
-    // it up, just before a sound is due or for a whole second before it:
-    // every later sound still starts on time, for the speakers have the
-    // whole signal already.
+    // it up, just before a sound is due or for a whole second over its
+    // time: every later sound still starts on time, for the speakers have
+    // the whole signal already.
     void windowHeldUpSoundOnTime_data()
     {
         QTest::addColumn<int>("fromMs");
         QTest::addColumn<int>("heldMs");
         QTest::addRow("a-third-of-a-second-before-a-sound") << 1900 << 300;
-        QTest::addRow("a-second-before-a-sound") << 1000 << 1000;
+        QTest::addRow("a-second-over-a-sounds-time") << 1500 << 1000;
     }
     void windowHeldUpSoundOnTime()
     {
@@ -638,14 +638,20 @@ private slots:
         const FileSound &horn = files["HORN1.WAV"];
         inQuiz([&](SoundForm &form, const QStringList &) {
             server.Stop();
+            // Back a second into the signal, and heard from then on.
+            MonitorRecording recording;
+            QString problem = "it was not started";
+            bool listening = false;
+            QTimer::singleShot(1000, Qt::PreciseTimer, &form, [&] {
+                problem = server.Start();
+                listening = problem.isEmpty() && recording.Begin();
+            });
             const double clicked = MonotonicSeconds();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
-            const QString problem = server.Start();
-            QVERIFY2(problem.isEmpty(), qPrintable("The sound server did not come back: " + problem));
-            MonitorRecording recording;
-            QVERIFY2(recording.Begin(), "parecord gave no samples");
             QTest::qWait(static_cast<int>((clicked + 6 - MonotonicSeconds()) * 1000));
+            QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
+            QVERIFY2(problem.isEmpty(), qPrintable("The sound server did not come back: " + problem));
+            QVERIFY2(listening, "parecord gave no samples");
             recording.Finish();
             const std::vector<double> level =
                 SoundMeasure::Level(recording.Samples(), SoundServer::Rate, horn.frequency);
