@@ -13,8 +13,8 @@
 #if __has_include("platform/help/HelpViewer.h")
 #include "platform/help/HelpViewer.h"
 #endif
-#if __has_include("sounds/SignalWait.h")
-#include "sounds/SignalWait.h"
+#if __has_include("sounds/plan/SignalClock.h")
+#include "sounds/plan/SignalClock.h"
 #endif
 #if __has_include("printing/format/FormatDate.h")
 #include "printing/format/FormatDate.h"
@@ -63,8 +63,8 @@ inline void ResetProgramState()
     HtmlHelp(nullptr, QString(), HelpCommand::CloseAll, 0);
     SetAppHelpFile(QString());
 #endif
-#if __has_include("sounds/SignalWait.h")
-    SetSignalWaitHook({});
+#if __has_include("sounds/plan/SignalClock.h")
+    SetSignalClock(nullptr);
 #endif
 #if __has_include("printing/format/FormatDate.h")
     SetDateSource({});

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/WindowServices.h"
+#include "platform/window/Waits.h"
 #include "platform/window/Controls.h"
 
 #include <QApplication>

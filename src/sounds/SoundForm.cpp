@@ -12,7 +12,6 @@
 #include "quiz/ChoiceList.h"
 #include "quiz/session/PictureRecords.h"
 #include "quiz/session/PictureScale.h"
-#include "sounds/SignalWait.h"
 #include "sounds/draw/VesselDrawing.h"
 
 #include <QAction>
@@ -30,13 +29,10 @@
 
 namespace {
 constexpr int PlayButton = 7;
-// A sound inside a signal is handed to the speakers this long before it is
-// due, and the tick that brings a signal again comes this long before its
-// cycle: the speakers start it on time though the window be held up. The
-// first sound of the next cycle goes to them at the cycle's last tick but
-// one, seconds ahead, so that a window held up by a busy machine cannot
-// make the cycle longer than the rules allow.
-constexpr double HandOver = 0.25;
+// The tick that brings a signal again comes this long before its start, so
+// that it is read and drawn by then; its sounds went to the speakers at the
+// cycle's last tick but one, seconds ahead, so that a window held up by a
+// busy machine cannot make the cycle longer than the rules allow.
 constexpr double ReplayLead = 0.5;
 // A cycle is the longest interval the rules allow: the signal comes again
 // a little before it, never after.
@@ -87,6 +83,8 @@ void PrepareSignalSoundsAhead()
 
 SoundForm::SoundForm() : QuizForm(SoundDesign()) {}
 
+SoundForm::~SoundForm() = default;
+
 void SoundForm::CreateTopicControls(QWidget &client)
 {
     Lpicture.Clear();
@@ -121,17 +119,21 @@ void SoundForm::Action_Own(int Index)
         ShowData(ShowCause::Refresh);
 }
 
+
 // --- Opening and closing ----------------------------------------------------
 
 void SoundForm::Form_Load()
 {
     closing = false;
     Loading = true;
+    // On the clock in use as the window opens.
+    presentation = std::make_unique<SignalPresentation>([this](const SignalStep &step) { ShowStep(step); },
+                                                        [this] { Sounded(); });
+    pause = SignalTime().NewAlarm([this] { Finished(); });
     IgnoreErrors([&] { SetOuterSize(OuterWidth(), design.openingHeight); });
     IgnoreErrors([&] { CentreForm(*this); });
     // On screen before the series loads, as its opener asked for it.
     IgnoreErrors([&] { ShowWhileLoading(); });
-    QApplication::processEvents();
     LoadSeries();
     // The sound files are read and the speakers opened before the first
     // signal is asked for, so that it sounds on time; what cannot be heard
@@ -141,7 +143,6 @@ void SoundForm::Form_Load()
         if (!unheard.isEmpty())
             MsgBox(unheard.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
     }
-    QApplication::processEvents();
     TakeWindowMode(*this);
     if (!MultiChoice)
         Fmenu[2]->setEnabled(false);
@@ -151,9 +152,9 @@ void SoundForm::Form_Load()
 
 void SoundForm::Form_Opened()
 {
-    // The first signal is shown and heard from the window's own loop, so that
-    // its commands and close box answer meanwhile; ticking "Cheat" shows it
-    // in multiple-choice mode.
+    // The first signal is given from the window's own loop, so that its
+    // commands and close box answer meanwhile; ticking "Cheat" shows it in
+    // multiple-choice mode.
     Loading = false;
     if (MultiChoice)
         Lcheck[0]->setChecked(true);
@@ -163,7 +164,7 @@ void SoundForm::Form_Opened()
 
 void SoundForm::Silence()
 {
-    // The next cycle's first sound too, if it was handed over.
+    // The next cycle's signal too, if it was handed over.
     handedAhead.reset();
     SoundCard::Stop();
     if (Smm)
@@ -173,22 +174,27 @@ void SoundForm::Silence()
 void SoundForm::StopPresenting()
 {
     closing = true;
-    if (Stimer)
-        Stimer->stop();
-    Silence();
+    CutShort();
     if (Smm)
         Smm->Command(QStringLiteral("Close"));
 }
 
 void SoundForm::CutShort()
 {
-    // The window over this one holds this signal's wait until it closes:
-    // nothing of the signal, nor its cycle, may sound behind it or once it
-    // closes, when every later start would be past and all would sound at once.
-    cutShort = Busy;
+    // Nothing of the signal, nor its cycle, may sound behind a window over
+    // this one or once it closes.
+    if (presentation)
+        presentation->Stop();
+    if (pause)
+        pause->Clear();
     if (Stimer)
         Stimer->stop();
     Silence();
+    cycleSeconds = 0;
+    const bool wasBusy = Busy;
+    Busy = false;
+    if (wasBusy && !closing && IsLoaded())
+        SetCommandsEnabled(true);
 }
 
 void SoundForm::Lmenu_Click(int Index)
@@ -216,17 +222,10 @@ void SoundForm::Form_Uncovered()
     // The cycle goes on from the signal's start: the ticks that only count
     // are skipped, and a cycle that came round meanwhile brings the signal
     // at once.
-    if (Busy || closing || !IsLoaded() || !Stimer || CycleDue() <= 0)
+    if (Busy || closing || !IsLoaded() || !Stimer || NextDue() <= 0)
         return;
     TickCount = TicksPerCycle - 1;
     ArmLastTick();
-}
-
-void SoundForm::done(int result)
-{
-    // A modal window closes here before its unload step runs.
-    StopPresenting();
-    QuizForm::done(result);
 }
 
 void SoundForm::Form_Unload()
@@ -242,28 +241,30 @@ void SoundForm::Stimer_Timer()
 {
     IgnoreErrors([&] {
         ++TickCount;
-        if (TickCount >= TicksPerCycle)
+        if (TickCount >= TicksPerCycle) {
+            cycleCame = true;
             ShowData(ShowCause::Refresh);
-        else if (TickCount == TicksPerCycle - 1 && !Busy)
+            cycleCame = false;
+        } else if (TickCount == TicksPerCycle - 1) {
             ArmLastTick();
+        }
     });
 }
 
 void SoundForm::ArmLastTick()
 {
-    const double due = CycleDue();
+    const double due = NextDue();
     if (due <= 0)
         return;
-    // Early enough for the signal to be read and drawn before its first
-    // sound is due.
-    const double left = due - ReplayLead - MonotonicSeconds();
+    // Early enough for the signal to be read and drawn before it is due.
+    const double left = due - ReplayLead - SignalTime().Now();
     Stimer->start(static_cast<int>(std::clamp(left * 1000, 0.0, double(std::numeric_limits<int>::max()))));
-    // Its first sound goes to the speakers now, to start on its own at its
-    // time; the presentation at the last tick takes it as its own.
-    if (left > 0 && cycleFirstStep && !handedAhead) {
+    // Its sounds go to the speakers now, to start on their own at their
+    // time; the presentation at the last tick takes them as its own.
+    if (left > 0 && !parts.empty() && !handedAhead) {
         handedAhead = std::make_shared<SoundStart>();
-        handedAhead->at = due;
-        Play(*cycleFirstStep, handedAhead);
+        handedAhead->at = due + firstSoundAfter;
+        HandOver(parts, onMultimedia, handedAhead);
     }
 }
 
@@ -277,16 +278,23 @@ void SoundForm::StartCycle(long interval)
     Stimer->start();
 }
 
-double SoundForm::CycleDue() const
+double SoundForm::Origin() const
+{
+    // A sound the speakers have not yet set going counts from when it is due.
+    if (firstSound && firstSound->started > 0)
+        return firstSound->started - firstSoundAfter;
+    return began;
+}
+
+double SoundForm::NextDue() const
 {
     if (!firstSound || cycleSeconds <= 0)
         return 0;
-    // A sound the speakers never set going counts from when it was due.
-    const double started = firstSound->started > 0 ? firstSound->started.load() : firstSound->at;
-    return started - firstSoundAfter + cycleSeconds - BeforeCycle;
+    // A signal longer than its cycle starts again as soon as it has ended.
+    return Origin() + std::max(cycleSeconds - BeforeCycle, SoundingSeconds(plan));
 }
 
-// --- Presenting a signal --------------------------------------------------------
+// --- Giving a signal --------------------------------------------------------------
 
 void SoundForm::SetCommandsEnabled(bool on)
 {
@@ -307,31 +315,6 @@ void SoundForm::SetCommandsEnabled(bool on)
     }
 }
 
-bool SoundForm::Wait(double seconds)
-{
-    return WaitUntil(seconds, MonotonicSeconds() + seconds);
-}
-
-bool SoundForm::WaitUntil(double seconds, double until)
-{
-    return SignalWaitUntil(seconds, until, [this] { return closing || cutShort || !IsLoaded(); });
-}
-
-namespace {
-// The window is busy presenting for as long as this lives.
-class BusyGuard
-{
-public:
-    explicit BusyGuard(bool &busy) : busy(busy) { busy = true; }
-    ~BusyGuard() { busy = false; }
-    BusyGuard(const BusyGuard &) = delete;
-    BusyGuard &operator=(const BusyGuard &) = delete;
-
-private:
-    bool &busy;
-};
-} // namespace
-
 std::vector<SoundRow> SoundForm::ReadSignal(double scale)
 {
     signalRows.Start(scale);
@@ -339,128 +322,54 @@ std::vector<SoundRow> SoundForm::ReadSignal(double scale)
     return signalRows.Rows();
 }
 
-namespace {
-// A sound comes next, with at most bars drawn before it.
-bool soundFollows(const std::vector<SignalStep> &steps, size_t after)
+void SoundForm::HandOver(const SoundParts &sounds, bool multimedia, std::shared_ptr<SoundStart> start)
 {
-    for (size_t i = after + 1; i < steps.size(); ++i) {
-        if (steps[i].kind != SignalStep::Kind::Bar)
-            return steps[i].kind == SignalStep::Kind::Play;
-    }
-    return false;
-}
-} // namespace
-
-void SoundForm::Play(const SignalStep &step, std::shared_ptr<SoundStart> start)
-{
-    if (step.multimedia) {
+    if (multimedia) {
         Smm->Command(QStringLiteral("Close"));
-        Smm->SetFileName(step.file);
+        Smm->SetParts(sounds);
         Smm->Command(QStringLiteral("Open"));
         Smm->SetStart(std::move(start));
         Smm->Command(QStringLiteral("Play"));
     } else {
-        SoundCard::Play(step.file, std::move(start));
+        SoundCard::Play(sounds, std::move(start));
     }
 }
 
-bool SoundForm::Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound,
-                        std::shared_ptr<SoundStart> handed)
+void SoundForm::ShowStep(const SignalStep &step)
 {
     PictureBox &picture = *Lpicture[0];
-    // The signal's time runs from its first sound as it really started, or
-    // from its first silence: each sound is due once those before it have
-    // had their seconds, however late the window came to it.
-    double clock = 0;
-    double planned = 0;
-    const auto signalTime = [&] {
-        if (clock == 0)
-            clock = std::max(firstAt, MonotonicSeconds());
-        return firstSound && firstSound->started > 0 ? firstSound->started - firstSoundAfter : clock;
-    };
-    // The first sound is handed over before anything is written or drawn:
-    // that would make it late. The cycle before it still counts from its
-    // start.
-    std::vector<bool> done(plan.steps.size(), false);
-    for (size_t i = 0; i < plan.steps.size() && plan.steps[i].kind != SignalStep::Kind::Wait; ++i) {
-        const SignalStep &step = plan.steps[i];
-        if (step.kind == SignalStep::Kind::Cycle) {
-            StartCycle(step.interval);
-            done[i] = true;
-        } else if (step.kind == SignalStep::Kind::Play) {
-            firstSoundAfter = 0;
-            cycleFirstStep = step;
-            if (handed) {
-                firstSound = std::move(handed);
-            } else {
-                firstSound = std::make_shared<SoundStart>();
-                firstSound->at = signalTime();
-                Play(step, firstSound);
-            }
-            done[i] = true;
-            break;
-        }
+    switch (step.kind) {
+    case SignalStep::Kind::Vessel:
+        // Turning white clears the picture: only before the first vessel.
+        if (picture.BackColor() != Colours::White)
+            picture.SetBackColor(Colours::White);
+        // The silhouettes expect black as the fill colour on entry.
+        picture.SetFillColor(0);
+        Trap(Location(QStringLiteral("ShowData")), [&] { DrawVessel(picture, step.row); });
+        break;
+    case SignalStep::Kind::Bar:
+        picture.FilledBox(step.x1, step.y1, step.x2, step.y2, step.colour);
+        break;
+    case SignalStep::Kind::Cycle:
+        StartCycle(step.interval);
+        break;
+    case SignalStep::Kind::Play:
+    case SignalStep::Kind::Wait:
+        break;
     }
-    afterFirstSound();
-    for (size_t i = 0; i < plan.steps.size(); ++i) {
-        const SignalStep &step = plan.steps[i];
-        if (done[i])
-            continue;
-        switch (step.kind) {
-        case SignalStep::Kind::Vessel:
-            // Turning white clears the picture: only before the first vessel.
-            if (picture.BackColor() != Colours::White)
-                picture.SetBackColor(Colours::White);
-            // The silhouettes expect black as the fill colour on entry.
-            picture.SetFillColor(0);
-            Trap(Location(QStringLiteral("ShowData")), [&] { DrawVessel(picture, step.row); });
-            break;
-        case SignalStep::Kind::Bar:
-            picture.FilledBox(step.x1, step.y1, step.x2, step.y2, step.colour);
-            break;
-        case SignalStep::Kind::Play: {
-            auto start = std::make_shared<SoundStart>();
-            start->at = signalTime() + planned;
-            if (!firstSound) {
-                firstSound = start;
-                firstSoundAfter = planned;
-            }
-            Play(step, std::move(start));
-            break;
-        }
-        case SignalStep::Kind::Wait: {
-            const double from = signalTime();
-            planned += step.seconds;
-            if (!WaitUntil(step.seconds, from + planned - (soundFollows(plan.steps, i) ? HandOver : 0)))
-                return false;
-            break;
-        }
-        case SignalStep::Kind::Cycle:
-            StartCycle(step.interval);
-            break;
-        }
-    }
-    return true;
 }
 
 void SoundForm::ShowData(ShowCause cause)
 {
-    // A presentation still running ignores every further request.
+    // A signal still being given ignores every further request.
     if (Loading || !IsLoaded() || !Lpicture[0] || Busy)
         return;
-    switch (PresentSignal(cause)) {
-    case Then::Restart:
+    if (AskRestart(cause)) {
         Shuffle();
-        break;
-    case Then::ShowMoved:
-        ShowData(ShowCause::Navigation);
-        break;
-    case Then::Resized:
-        DrawPicture();
-        break;
-    case Then::Nothing:
-        break;
+        return;
     }
+    if (!closing)
+        PresentSignal();
 }
 
 void SoundForm::DrawPicture()
@@ -473,47 +382,27 @@ void SoundForm::DrawPicture()
     const double unit = picture.ScaleWidth() / 50.0;
     const std::vector<SoundRow> rows = ReadSignal(scale);
     picture.Cls();
-    SignalPlan drawing = PlanSignal(rows, SoundMode, scale, unit, AppPath);
-    const auto heard = [](const SignalStep &step) {
-        return step.kind != SignalStep::Kind::Vessel && step.kind != SignalStep::Kind::Bar;
-    };
-    drawing.steps.erase(std::remove_if(drawing.steps.begin(), drawing.steps.end(), heard), drawing.steps.end());
-    Present(drawing, MonotonicSeconds(), [] {});
+    for (const SignalStep &step : PlanSignal(rows, SoundMode, scale, unit, AppPath).steps)
+        if (step.kind == SignalStep::Kind::Vessel || step.kind == SignalStep::Kind::Bar)
+            ShowStep(step);
 }
 
-SoundForm::Then SoundForm::Ended(long presented)
+void SoundForm::PresentSignal()
 {
-    // A signal cut short has no cycle; the learner can ask for it again.
-    cycleSeconds = 0;
-    if (closing || !IsLoaded())
-        return Then::Nothing;
-    SetCommandsEnabled(true);
-    // A right answer in the window that cut it short has moved the series
-    // on: the signal now in its place is shown.
-    return Series().Position() != presented ? Then::ShowMoved : Then::Nothing;
-}
-
-SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
-{
-    const BusyGuard busy(Busy);
-    if (AskRestart(cause))
-        return Then::Restart;
-    if (closing)
-        return Then::Nothing;
-
-    // A signal brought again by its cycle keeps to it, its first sound
-    // handed over already; any other starts at once.
-    const bool replay = TickCount >= TicksPerCycle;
-    const double firstAt = replay ? CycleDue() : 0;
+    // A signal brought again by its cycle keeps to it, its sounds handed
+    // over already; any other starts at once.
+    const bool replay = cycleCame && TickCount >= TicksPerCycle;
+    const double due = replay ? NextDue() : 0;
     std::shared_ptr<SoundStart> handed = replay ? std::move(handedAhead) : nullptr;
     firstSound.reset();
-    cycleFirstStep.reset();
     cycleSeconds = 0;
+    parts.clear();
+    firstSoundAfter = 0;
     // No sound of the signal before is heard under this one: a signal given
     // again by its cycle ended before.
     if (!handed)
         Silence();
-    const long presented = Series().Position();
+    presented = Series().Position();
     Clist->clear();
     SetCommandsEnabled(false);
     Stimer->stop();
@@ -525,64 +414,86 @@ SoundForm::Then SoundForm::PresentSignal(ShowCause cause)
             MsgBox(lost.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
     }
 
-    cutShort = false;
     PictureBox &picture = *Lpicture[0];
     picture.SetBackColor(Colours::LightGrey);
-    const QSize drawnAt(ControlWidth(picture), ControlHeight(picture));
+    drawnAt = QSize(ControlWidth(picture), ControlHeight(picture));
     const double scale = PictureScale(drawnAt.width(), drawnAt.height());
     const double unit = picture.ScaleWidth() / 50.0;
 
     Llabel[0]->setText(QString());
-    const std::vector<SoundRow> rows = ReadSignal(scale);
+    plan = PlanSignal(ReadSignal(scale), SoundMode, scale, unit, AppPath);
+
+    // Every sound goes to the speakers before anything is written or
+    // drawn, each at its time from the first.
+    const std::vector<double> times = StepTimes(plan);
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        const SignalStep &step = plan.steps[i];
+        if (step.kind != SignalStep::Kind::Play)
+            continue;
+        if (parts.empty())
+            firstSoundAfter = times[i];
+        parts.push_back({step.file, times[i] - firstSoundAfter});
+        onMultimedia = step.multimedia;
+    }
+    // A signal whose time has passed starts now.
+    began = std::max(due, SignalTime().Now());
+    if (!parts.empty()) {
+        firstSound = handed;
+        if (!firstSound) {
+            firstSound = std::make_shared<SoundStart>();
+            firstSound->at = began + firstSoundAfter;
+            HandOver(parts, onMultimedia, firstSound);
+        }
+    }
     // A link chosen while the signal plays goes to this signal's links.
     SetLinks();
-
-    signalText.clear();
+    signalText = plan.signalText;
     SoundMenu->setText(QString());
     picture.Cls();
-    const bool cheat = Lcheck[0]->isChecked();
-    const SignalPlan plan = PlanSignal(rows, SoundMode, scale, unit, AppPath);
-    signalText = plan.signalText;
+    cheat = Lcheck[0]->isChecked();
+    Busy = true;
     // The answer stands under the picture while the signal is drawn and heard.
-    if (!Present(
-            plan, firstAt,
-            [&] {
-                if (cheat)
-                    ShowText();
-            },
-            std::move(handed)))
-        return Ended(presented);
+    if (cheat)
+        ShowText();
+    presentation->Start(plan, [this] { return Origin(); });
+}
+
+void SoundForm::Sounded()
+{
     if (!cheat && SoundMode == SoundModes::Graphics)
         Llabel[0]->setText(signalText);
     if (MultiChoice)
         SoundMenu->setText(signalText);
-
-    if (SoundMode != SoundModes::Graphics) {
-        // The pause ends in time for the cycle to bring the signal again.
-        double until = MonotonicSeconds() + plan.endPause;
-        if (CycleDue() > 0)
-            until = std::min(until, CycleDue() - ReplayLead);
-        if (!WaitUntil(plan.endPause, until))
-            return Ended(presented);
-        QApplication::processEvents();
-        if (closing || !IsLoaded())
-            return Then::Nothing;
+    if (SoundMode == SoundModes::Graphics) {
+        Finished();
+        return;
     }
+    // The pause ends in time for the cycle to bring the signal again.
+    double until = SignalTime().Now() + plan.endPause;
+    if (NextDue() > 0)
+        until = std::min(until, NextDue() - ReplayLead);
+    pause->Set(until);
+}
 
+void SoundForm::Finished()
+{
+    Busy = false;
     SetCommandsEnabled(true);
     // A right answer chosen while the signal played has moved the series on;
     // the signal now in its place is shown, so none is skipped unheard.
-    if (Series().Position() != presented)
-        return Then::ShowMoved;
+    if (Series().Position() != presented) {
+        ShowData(ShowCause::Navigation);
+        return;
+    }
     session.MarkShown();
     // A resize while the signal played was ignored; it is drawn again as a
     // resize draws it, so the drawing fits the picture it is in.
+    PictureBox &picture = *Lpicture[0];
     if (QSize(ControlWidth(picture), ControlHeight(picture)) != drawnAt)
-        return Then::Resized;
+        DrawPicture();
     // A signal longer than its cycle starts again as soon as it has ended.
     if (TickCount >= TicksPerCycle)
         Stimer->start(0);
     else if (TickCount == TicksPerCycle - 1)
         ArmLastTick();
-    return Then::Nothing;
 }

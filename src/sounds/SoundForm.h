@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/sound/SoundPart.h"
 #include "platform/window/ControlArray.h"
 #include "quiz/QuizForm.h"
+#include "sounds/plan/SignalClock.h"
 #include "sounds/plan/SignalPlan.h"
+#include "sounds/plan/SignalPresentation.h"
 #include "sounds/plan/SignalRows.h"
 
 #include <QPointer>
+#include <QSize>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 struct SoundStart;
 
@@ -32,6 +34,7 @@ class SoundForm : public QuizForm
 
 public:
     SoundForm();
+    ~SoundForm() override;
 
     ControlArray<PictureBox> Lpicture;
     // The top-level menu item whose caption shows the signal as text in
@@ -45,6 +48,7 @@ public:
 
     // Window-level variables.
     bool Loading = false;
+    // A signal is being given: from its start until the pause after it ends.
     bool Busy = false;
     long TickCount = 0;
 
@@ -53,7 +57,8 @@ public:
 
     // One tick of the cycle timer.
     void Stimer_Timer();
-    void done(int result) override;
+    // A link leaves the signal for another topic: it ends, and its cycle
+    // with it, for good.
     void Lmenu_Click(int Index) override;
 
 protected:
@@ -68,7 +73,8 @@ protected:
     void Form_Covered() override;
     void Form_Uncovered() override;
 
-    // The show step: draws the signal, plays it and arms its cycle.
+    // The show step: draws the signal, hands it to the speakers and arms its
+    // cycle; the rest of it follows on the clock.
     void ShowData(ShowCause cause = ShowCause::Refresh) override;
     // The vessel and the bars of the signal on show, drawn again at the
     // picture's size without a sound; a signal being given is drawn again
@@ -76,41 +82,41 @@ protected:
     void DrawPicture() override;
 
 private:
-    // What follows a presentation once the window is no longer busy.
-    enum class Then { Nothing, Restart, ShowMoved, Resized };
-    // Draws, plays and arms the signal on show, busy throughout.
-    Then PresentSignal(ShowCause cause);
+    // Starts giving the signal on show.
+    void PresentSignal();
     // Reads the signal's texts and rows.
     std::vector<SoundRow> ReadSignal(double scale);
-    // Runs the steps, the first sound at firstAt (monotonic seconds) or at
-    // once, and afterFirstSound as soon as that is handed over; false when
-    // the window was closed during a wait.
-    // A first sound handed over already is not given again.
-    bool Present(const SignalPlan &plan, double firstAt, const std::function<void()> &afterFirstSound,
-                 std::shared_ptr<SoundStart> handed = nullptr);
-    void Play(const SignalStep &step, std::shared_ptr<SoundStart> start);
-    bool Wait(double seconds);
-    bool WaitUntil(double seconds, double until);
+    // A vessel, a bar or the cycle of the signal, as its time comes.
+    void ShowStep(const SignalStep &step);
+    // Every sound of the signal goes to the speakers at once, to start at
+    // start's time: a window late by any amount moves none of them.
+    void HandOver(const SoundParts &parts, bool multimedia, std::shared_ptr<SoundStart> start);
+    // The last sound has had its seconds: the texts that follow it, then
+    // the pause before the next signal.
+    void Sounded();
+    // The signal and its pause are over: the commands come back, and the
+    // cycle goes on.
+    void Finished();
     void StartCycle(long interval);
     // Sets the tick that brings the signal again to come just before its
-    // cycle, and hands the speakers its first sound.
+    // next start, and hands the speakers that signal.
     void ArmLastTick();
-    // When the signal is due again: a cycle after it really started, as its
-    // first sound tells; 0 when it had no sound.
-    double CycleDue() const;
+    // The signal's start: as its first sound really started, once the
+    // speakers tell, less the silence before that sound.
+    double Origin() const;
+    // When the signal is due again: a cycle after it really started, or
+    // straight after it when it is longer; 0 when it had no sound or cycle.
+    double NextDue() const;
     // The File menu, the four navigation buttons and "Pla&y", off while a
     // signal plays.
     void SetCommandsEnabled(bool on);
     // Ends every sound of either device at once.
     void Silence();
-    // Closing the window ends the presentation, its waits and its sounds.
+    // Closing the window ends the presentation, its pause and its sounds.
     void StopPresenting();
     // Silences the signal under way for good and stops its cycle: a window
-    // opens over this one.
+    // opens over this one. The learner can ask for it again.
     void CutShort();
-    // A presentation ended before its time gives the commands back, unless
-    // the window is closing; presented is the series position it began at.
-    Then Ended(long presented);
 
     SignalRows signalRows{session};
     QString signalText;
@@ -118,16 +124,25 @@ private:
     QPointer<QWidget> focusBefore;
     QPointer<QWidget> focusMoved;
     bool closing = false;
-    // A window opened over the signal, a linked one or a modal one: the rest
-    // of it is not heard.
-    bool cutShort = false;
-    // The first sound of the signal last presented, the seconds of silence
-    // before it, and the signal's cycle in seconds.
+    // The cycle timer's last tick is asking for the signal.
+    bool cycleCame = false;
+    // The signal being given, and its steps on the clock.
+    SignalPlan plan;
+    std::unique_ptr<SignalPresentation> presentation;
+    // The pause after the signal.
+    std::unique_ptr<SignalClock::Alarm> pause;
+    // What follows the signal once its sounds have ended.
+    bool cheat = false;
+    long presented = 0;
+    QSize drawnAt;
+    // The signal's sounds as one, the seconds of silence before its first,
+    // when it began, and its cycle in seconds.
+    SoundParts parts;
+    bool onMultimedia = false;
     std::shared_ptr<SoundStart> firstSound;
     double firstSoundAfter = 0;
+    double began = 0;
     double cycleSeconds = 0;
-    // The signal's first sound, when nothing is drawn or waited before it,
-    // and the same sound of the next cycle once handed to the speakers.
-    std::optional<SignalStep> cycleFirstStep;
+    // The next cycle's signal, once handed to the speakers.
     std::shared_ptr<SoundStart> handedAhead;
 };

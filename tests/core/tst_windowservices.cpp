@@ -3,6 +3,7 @@
 
 #include "LateExpose.h"
 #include "core/WindowServices.h"
+#include "platform/window/Waits.h"
 #include "platform/graphics/CirclePolygon.h"
 #include "platform/graphics/Twips.h"
 #include "platform/window/PictureBox.h"

@@ -3,8 +3,10 @@
 // Every window a user can reach, opened by name as the program opens it, on
 // a database the build makes with every starter picture of every topic.
 
+#include "HangCeiling.h"
 #include "Press.h"
 #include "ProgramState.h"
+#include "TestSignalClock.h"
 
 #include "buoys/BuoyForm.h"
 #include "buoys/MaintBuoyForm.h"
@@ -33,7 +35,6 @@
 #include "shapes/MaintShapeForm.h"
 #include "shapes/ShapeForm.h"
 #include "sounds/MaintSoundForm.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,9 @@ QWidget *Open()
     T &form = FormInstance<T>();
     form.Load();
     form.show();
+    // The sounds window is used once its first signal has been given.
+    if constexpr (std::is_same_v<T, SoundForm>)
+        QTest::qWaitFor([&form] { return !form.Busy; }, HangCeilingMs);
     return &form;
 }
 
@@ -135,10 +140,10 @@ public:
         SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::No; });
         Form::SetModalHook([](Form &form) { form.Unload(); });
         FormInstance<AboutForm>().SplashShown = true;
-        // The signals are shown, not heard: no sound and no wait between
-        // blasts or before a repeat.
+        // The signals are shown, not heard: no sound, and given on a clock
+        // that does not wait.
         SetSoundRecorder([](const SoundCall &) {});
-        SetSignalWaitHook([](double) {});
+        clock = std::make_unique<TestSignalClock>(true);
     }
 
     // After each test.
@@ -146,6 +151,7 @@ public:
     {
         menu.reset();
         ResetProgramState();
+        clock.reset();
     }
 
     QWidget *Open(const QString &window)
@@ -192,4 +198,5 @@ public:
 private:
     QTemporaryDir folder;
     std::unique_ptr<MenuForm> menu;
+    std::unique_ptr<TestSignalClock> clock;
 };

@@ -6,6 +6,7 @@
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
 #include "SoundPictures.h"
+#include "TestSignalClock.h"
 #include "WhenReady.h"
 
 #include "buoys/BuoyForm.h"
@@ -23,7 +24,6 @@
 #include "quiz/StatForm.h"
 #include "reference/ChillForm.h"
 #include "shapes/ShapeForm.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QAction>
@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -119,11 +120,8 @@ private slots:
         QVERIFY(CreateQuizWindowFixture(fixture));
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
         SetSoundRecorder([](const SoundCall &) {});
-        duringWait = {};
-        SetSignalWaitHook([this](double) {
-            if (duringWait)
-                std::exchange(duringWait, {})();
-        });
+        // The signals are given, not waited for.
+        clock = std::make_unique<TestSignalClock>(true);
         MultiChoice = true;
         FormInstance<AboutForm>().SplashShown = true;
         // One picture a topic, each linked to one picture of the next topic.
@@ -141,6 +139,7 @@ private slots:
     {
         menu.reset();
         fixture.reset();
+        clock.reset();
     }
 
     // Links from every quiz, at each moment a learner can reach: as soon as
@@ -209,13 +208,14 @@ private slots:
             }
             driven = true;
         };
-        if (duringFirstSignal)
-            duringWait = [&] {
-                QVERIFY(opener.LoadState() == Form::State::Shown);
-                drive();
-            };
-        else
+        if (duringFirstSignal) {
+            // The first signal stays under way until a link cuts it.
+            clock = std::make_unique<TestSignalClock>();
+            auto &sounds = static_cast<SoundForm &>(opener);
+            WhenReady(&opener, [&] { return Open(opener) && !sounds.Loading && sounds.Busy; }, drive);
+        } else {
             WhenReady(&opener, [&] { return Idle(opener); }, drive);
+        }
         // Closed with the keys once it answers after the links.
         WhenReady(&opener, [&] { return driven && Idle(opener); }, [&] {
             QMenu *file = OpenMenu(opener, Qt::Key_F);
@@ -230,17 +230,25 @@ private slots:
         QCOMPARE(boxes, QStringList());
     }
 
-    // While the sounds window loads (its load lets window events run), no
-    // key reaches it or the main window: no menu opens, nothing is linked.
+    // While the sounds window loads, and a box of its load lets window
+    // events run (nothing can be heard: the sound output is missing), no key
+    // reaches it or the main window: no menu opens, nothing is linked.
     void noCommandWhileLoading()
     {
         SoundForm &sounds = FormInstance<SoundForm>();
+        QTemporaryDir noOutput;
+        SetSpeakerFolder(noOutput.path());
+        SetSoundRecorder({});
+        SoundMode = 0;
         bool duringLoad = false;
-        QTimer::singleShot(0, &sounds, [&] {
+        SetMsgBoxHandler([&](const MsgBoxCall &) {
             duringLoad = sounds.LoadState() == Form::State::Loading;
-            QVERIFY(!OpenMenu(sounds, Qt::Key_L));
-            QVERIFY(!OpenMenu(*menu, Qt::Key_F));
-            QCOMPARE(LinkMode, false);
+            [&] {
+                QVERIFY(!OpenMenu(sounds, Qt::Key_L));
+                QVERIFY(!OpenMenu(*menu, Qt::Key_F));
+                QCOMPARE(LinkMode, false);
+            }();
+            return MsgBoxAnswer::Ok;
         });
         WhenReady(&sounds, [&] { return Idle(sounds); }, [&] { sounds.Unload(); });
         QVERIFY(sounds.ShowModal());
@@ -410,7 +418,7 @@ private:
     std::unique_ptr<MenuForm> menu;
     QStringList boxes;
     std::vector<long> records;
-    std::function<void()> duringWait;
+    std::unique_ptr<TestSignalClock> clock;
 };
 
 QTEST_MAIN(TestModalWindows)

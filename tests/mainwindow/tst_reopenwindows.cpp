@@ -1,5 +1,6 @@
 #include "PictureFixture.h"
 #include "Press.h"
+#include "TestSignalClock.h"
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
@@ -55,19 +56,26 @@ class TestReopenWindows : public QObject
 
 private:
     std::unique_ptr<PictureFixture> db;
+    std::unique_ptr<TestSignalClock> clock;
 
 private slots:
     void init()
     {
         db = std::make_unique<PictureFixture>();
         QVERIFY(db->Create());
+        // The sounds window's signal is given, not waited for.
+        clock = std::make_unique<TestSignalClock>(true);
         Twips::SetTwipsPerPixel(15, 15);
         for (int topic = Topics::First; topic <= Topics::Last; ++topic)
             db->AddPicture(topic, "Picture", 0);
         SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::Ok; });
     }
 
-    void cleanup() { db.reset(); }
+    void cleanup()
+    {
+        db.reset();
+        clock.reset();
+    }
 
     // Each window with a sizable frame tells the window system its smallest
     // outer size, so a drag of the frame stops there: 7710 x 5175 twips for

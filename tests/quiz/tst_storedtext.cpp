@@ -2,9 +2,11 @@
 // under the picture of each topic's quiz, in the collision caption, in the
 // choice list with its tips, in the answer window and in the item list.
 
+#include "HangCeiling.h"
 #include "PictureFixture.h"
 #include "Press.h"
 #include "ShownText.h"
+#include "TestSignalClock.h"
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
@@ -17,7 +19,6 @@
 #include "quiz/ListForm.h"
 #include "quiz/session/Topics.h"
 #include "shapes/ShapeForm.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QAction>
@@ -82,9 +83,14 @@ QuizForm &OpenQuiz(int topic)
     }
     form->Load();
     form->show();
-    // A signal's texts are read when it is played.
-    if (topic == 4)
+    // A signal's texts are read when it is played, once the first signal
+    // has been given; the window is used once it has been given again.
+    if (topic == 4) {
+        const auto given = [form] { return !static_cast<SoundForm *>(form)->Busy; };
+        QTest::qWaitFor(given, HangCeilingMs);
         QTest::mouseClick(Button(*form, "Pla&y"), Qt::LeftButton);
+        QTest::qWaitFor(given, HangCeilingMs);
+    }
     return *form;
 }
 
@@ -107,9 +113,14 @@ private slots:
         Twips::SetTwipsPerPixel(15, 15);
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
         SetSoundRecorder([](const SoundCall &) {});
-        SetSignalWaitHook([](double) {});
+        // The signals are given, not waited for.
+        clock = std::make_unique<TestSignalClock>(true);
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        fixture.reset();
+        clock.reset();
+    }
 
     // The button puts the stored field under the picture; a collision's
     // caption stands under it from the start.
@@ -231,6 +242,7 @@ private slots:
 
 private:
     std::unique_ptr<PictureFixture> fixture;
+    std::unique_ptr<TestSignalClock> clock;
     QStringList boxes;
 };
 

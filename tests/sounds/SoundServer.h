@@ -115,6 +115,16 @@ public:
 
     static QString Monitor() { return QStringLiteral("%1.monitor").arg(Sink); }
 
+    // Whether a client that calls itself name is connected.
+    static bool HasClient(const QString &name)
+    {
+        QProcess clients;
+        clients.start(QStringLiteral("pactl"), {"list", "clients"});
+        return clients.waitForFinished(3000) &&
+               QString::fromUtf8(clients.readAllStandardOutput())
+                   .contains(QStringLiteral("application.name = \"%1\"").arg(name));
+    }
+
 private:
     QTemporaryDir dir;
     QProcess daemon;

@@ -5,17 +5,18 @@
 #include "../quiz/tst_editor_driver.h"
 #include "Press.h"
 #include "SoundPictures.h"
+#include "TestSignalClock.h"
 #include "WhenReady.h"
 
 #include "core/state/ReportError.h"
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Twips.h"
 #include "platform/sound/Sound.h"
+#include "quiz/ListForm.h"
 #include "platform/values/Shuffle.h"
 #include "platform/window/Controls.h"
 #include "quiz/MaintText.h"
 #include "sounds/MaintSoundForm.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QCheckBox>
@@ -555,14 +556,20 @@ private slots:
     {
         open();
         int shown = 0;
-        Form::SetModalHook([&](Form &form) {
-            ++shown;
-            QCOMPARE(ListType, 3);
-            QVERIFY(ListEdit);
-            form.Unload();
-        });
+        ListForm &list = FormInstance<ListForm>();
+        // What waits on the list goes when this does.
+        QObject waiting;
+        WhenReady(
+            &waiting, [&] { return list.LoadState() == Form::State::Shown && list.isVisible(); },
+            [&] {
+                ++shown;
+                QCOMPARE(ListType, 3);
+                QVERIFY(ListEdit);
+                QVERIFY(Choose(list.Fmenu[3]));
+            });
         QVERIFY(Choose(editor().Fmenu[0]));
         QCOMPARE(shown, 1);
+        QVERIFY(!list.IsLoaded());
     }
 
     // What the editor saves, the quiz draws and plays.
@@ -578,11 +585,11 @@ private slots:
         QVERIFY(Choose(editor().Fmenu[1]));
 
         QStringList heard;
+        const TestSignalClock clock(true);
         SetSoundRecorder([&](const SoundCall &call) {
             if (call.command == "Play")
-                heard << QString(call.file).remove(AppPath);
+                heard << QString("%1 +%2").arg(QString(call.file).remove(AppPath)).arg(call.at - clock.Now());
         });
-        SetSignalWaitHook([&](double seconds) { heard << QString("wait %1").arg(seconds); });
         SetShuffleRandom([](long upper) { return upper; });
         SoundMode = 3;
         // The quiz, opened as the main window opens it, plays its first
@@ -601,9 +608,8 @@ private slots:
             });
         QVERIFY(quiz.ShowModal());
         SetSoundRecorder({});
-        SetSignalWaitHook({});
         SetShuffleRandom({});
-        QCOMPARE(heard, QStringList({"HORN5.WAV", "wait 5", "HORN5.WAV", "wait 5", "WHISTLE1.WAV", "wait 1", "wait 2"}));
+        QCOMPARE(heard, QStringList({"HORN5.WAV +0", "HORN5.WAV +5", "WHISTLE1.WAV +10"}));
         QCOMPARE(signalText, QString(" Horn Horn,  Whistle"));
         // The head-on vessel's hull, centred where it stood in the editor.
         // Its centre (1600, 850) at 15 twips a pixel: (107, 57).

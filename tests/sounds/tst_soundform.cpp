@@ -1,13 +1,15 @@
-// The sound-signals quiz window: its layout, what each sound mode draws,
-// plays and waits, the guard against a second presentation, the cycle
-// replay, a new signal silencing the one before, what cannot be heard told
-// once, and closing the window in the middle of a signal.
+// The sound-signals quiz window: its layout, what each sound mode draws and
+// hands to the speakers, and when, the guard against a second presentation,
+// the cycle replay, a new signal silencing the one before, what cannot be
+// heard told once, and closing the window in the middle of a signal. The
+// signals are given on a clock the test moves on.
 
 #include "HangCeiling.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
 #include "SoundPictures.h"
 #include "SoundServer.h"
+#include "TestSignalClock.h"
 #include "UnderABox.h"
 #include "WhenReady.h"
 #include "WindowEvents.h"
@@ -26,7 +28,6 @@
 #include "quiz/ListForm.h"
 #include "quiz/StatForm.h"
 #include "quiz/session/TopicRegistry.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 #include "sounds/plan/SignalPlan.h"
 
@@ -89,24 +90,26 @@ private slots:
     void init()
     {
         QVERIFY(CreateQuizWindowFixture(fixture));
+        clock = std::make_unique<TestSignalClock>();
+        answers = std::make_unique<QObject>();
         timeline.clear();
-        duringWait = {};
         RecordMessageBoxes(boxes, MsgBoxAnswer::No);
+        // A sound handed over is told with its time from now.
         SetSoundRecorder([this](const SoundCall &call) {
             QString file = call.file;
             file.remove(AppPath);
-            timeline << (call.device + ' ' + call.command + (file.isEmpty() ? QString() : ' ' + file));
-        });
-        SetSignalWaitHook([this](double seconds) {
-            timeline << QString("wait %1").arg(seconds);
-            if (duringWait) {
-                auto once = std::move(duringWait);
-                duringWait = {};
-                once();
-            }
+            QString entry = call.device + ' ' + call.command + (file.isEmpty() ? QString() : ' ' + file);
+            if (call.command == "Play")
+                entry += QString(" +%1").arg(call.at - clock->Now());
+            timeline << entry;
         });
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        answers.reset();
+        fixture.reset();
+        clock.reset();
+    }
 
     // At the designed client area the picture takes the whole design space;
     // the right-hand column and the bottom row keep their designed places.
@@ -171,10 +174,12 @@ private slots:
         for (const char *answer : {"a", "b", "c"})
             AddSignal(*fixture, "h", answer, "e", {Sound(4, 5, 1)});
         Opened([&](SoundForm &form) {
-            // A key goes where the focus is.
+            // A key goes where the focus is, once the window is active.
+            QVERIFY(QTest::qWaitForWindowActive(&form));
             QVERIFY(form.focusWidget());
             QTest::keyClick(form.focusWidget(), Qt::Key_Return);
             QCOMPARE(form.Series().Position(), 1L);
+            clock->RunOut();
             QTest::keyClick(form.focusWidget(), Qt::Key_Return);
             QCOMPARE(form.Series().Position(), 2L);
             QVERIFY(form.Action[2]->isDefault());
@@ -188,7 +193,7 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 5, 1)});
         Opened([&](SoundForm &form) {
             QVERIFY(form.isVisible());
-            QCOMPARE(opening, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "wait 2"}));
+            QCOMPARE(opening, Silenced + QStringList({"card Play HORN5.WAV +0"}));
             QVERIFY(!form.Busy);
             QCOMPARE(form.Llabel[0]->text(), QString());
             QCOMPARE(form.Lpicture[0]->PixelColour(240, 120), Grey);
@@ -196,34 +201,24 @@ private slots:
         });
     }
 
-    // What each sound mode draws, plays and waits for one signal, and what
-    // the text line and the menu bar say afterwards.
+    // What each sound mode draws and hands to the speakers for one signal,
+    // every sound at once with its time, and what the text line and the
+    // menu bar say afterwards.
     void soundModes_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("heard");
         QTest::addColumn<bool>("bars");
         QTest::addColumn<QString>("label");
-        const QStringList card = Silenced + QStringList{"card Play HORN5.WAV",
-                                                        "wait 5",
-                                                        "card Play HORN5.WAV",
-                                                        "wait 5",
-                                                        "card Play WHISTLE1.WAV",
-                                                        "wait 1",
-                                                        "wait 2"};
+        const QStringList card =
+            Silenced + QStringList{"card Play HORN5.WAV +0", "card Play HORN5.WAV +5", "card Play WHISTLE1.WAV +10"};
         const QStringList mm = Silenced + QStringList{"multimedia Close",
                                                       "multimedia Open HORN5.WAV",
-                                                      "multimedia Play",
-                                                      "wait 5",
-                                                      "multimedia Close",
                                                       "multimedia Open HORN5.WAV",
-                                                      "multimedia Play",
-                                                      "wait 5",
-                                                      "multimedia Close",
                                                       "multimedia Open WHISTLE1.WAV",
-                                                      "multimedia Play",
-                                                      "wait 1",
-                                                      "wait 2"};
+                                                      "multimedia Play HORN5.WAV +0",
+                                                      "multimedia Play HORN5.WAV +5",
+                                                      "multimedia Play WHISTLE1.WAV +10"};
         QTest::addRow("0-sound-card") << 0 << card << false << "";
         QTest::addRow("1-graphics") << 1 << Silenced << true << HornsAndWhistleText;
         QTest::addRow("2-multimedia") << 2 << mm << false << "";
@@ -241,6 +236,8 @@ private slots:
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
             QCOMPARE(timeline, heard);
+            clock->RunOut();
+            QCOMPARE(timeline, heard);
             // Bars along the top: blue 1-600 twips (pixels 0-40), a gap, then at
             // 1441-1560 twips (pixels 96-104) the whistle's magenta.
             const PictureBox &picture = *form.Lpicture[0];
@@ -255,22 +252,28 @@ private slots:
         });
     }
 
-    // In modes 3 and 4 a row's bars stand before it is heard and the next
-    // row's bars only after its repetitions.
+    // In modes 3 and 4 a row's bars stand as it begins to be heard and the
+    // next row's bars only after its repetitions, when it begins.
+    void barsGrowAsTheSignalSounds_data()
+    {
+        QTest::addColumn<double>("after");
+        QTest::addColumn<long>("horn");
+        QTest::addColumn<long>("whistle");
+        QTest::addRow("as-it-begins") << 0.0 << Blue << Grey;
+        QTest::addRow("second-horn") << 5.5 << Blue << Grey;
+        QTest::addRow("just-before-the-whistle") << 9.999 << Blue << Grey;
+        QTest::addRow("the-whistle") << 10.0 << Blue << Magenta;
+    }
     void barsGrowAsTheSignalSounds()
     {
+        QFETCH(double, after);
         SoundMode = 3;
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
         Opened([&](SoundForm &form) {
-            long horn = -1;
-            long whistle = -1;
-            duringWait = [&] {
-                horn = form.Lpicture[0]->PixelColour(60, 3);
-                whistle = form.Lpicture[0]->PixelColour(100, 3);
-            };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(horn, Blue);
-            QCOMPARE(whistle, Grey);
+            clock->Advance(after);
+            QTEST(form.Lpicture[0]->PixelColour(60, 3), "horn");
+            QTEST(form.Lpicture[0]->PixelColour(100, 3), "whistle");
         });
     }
 
@@ -305,11 +308,10 @@ private slots:
         SoundMode = mode;
         AddSignal(*fixture, "h", Answer, "e", {Sound(6, 3, 1), Sound(1, 1, 1)});
         Opened([&](SoundForm &form) {
-            QString duringFirstWait = "none";
-            duringWait = [&] { duringFirstWait = form.Llabel[0]->text(); };
             QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
-            if (mode != 1)
-                QCOMPARE(duringFirstWait, Answer);
+            clock->Advance(1);
+            QCOMPARE(form.Llabel[0]->text(), Answer);
+            clock->RunOut();
             QCOMPARE(form.Llabel[0]->text(), Answer);
         });
     }
@@ -426,31 +428,22 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", HornsAndWhistle);
         AddSignal(*fixture, "h", "second", "e", {Sound(4, 5, 1)});
         Opened([&](SoundForm &form) {
-            bool navigationOff = false;
-            bool fileOff = false;
-            bool playOff = false;
-            bool othersOn = false;
-            bool quitChosen = true;
-            duringWait = [&] {
-                navigationOff = !form.Action[0]->isEnabled() && !form.Action[1]->isEnabled() &&
-                                !form.Action[2]->isEnabled() && !form.Action[3]->isEnabled();
-                fileOff = !form.FileMenu->isEnabled();
-                playOff = !form.Action[7]->isEnabled();
-                othersOn = form.Action[4]->isEnabled() && form.Action[8]->isEnabled() && form.Lcheck[0]->isEnabled();
-                QTest::mouseClick(form.Action[7], Qt::LeftButton);
-                QTest::mouseClick(form.Action[2], Qt::LeftButton);
-                QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
-                quitChosen = Choose(form.Fmenu[3]);
-            };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QVERIFY(!quitChosen);
+            clock->Advance(3);
+            QVERIFY(!form.Action[0]->isEnabled() && !form.Action[1]->isEnabled() && !form.Action[2]->isEnabled() &&
+                    !form.Action[3]->isEnabled());
+            QVERIFY(!form.FileMenu->isEnabled());
+            QVERIFY(!form.Action[7]->isEnabled());
+            QVERIFY(form.Action[4]->isEnabled() && form.Action[8]->isEnabled() && form.Lcheck[0]->isEnabled());
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
+            QVERIFY(!Choose(form.Fmenu[3]));
             QVERIFY(form.IsLoaded());
-            QVERIFY(navigationOff);
-            QVERIFY(fileOff);
-            QVERIFY(playOff);
-            QVERIFY(othersOn);
-            QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
-            QCOMPARE(timeline.count("wait 2"), 1);
+            QVERIFY(form.Busy);
+            clock->RunOut();
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV +0", "card Play HORN5.WAV +5",
+                                                       "card Play WHISTLE1.WAV +10"}));
             QCOMPARE(form.Series().Position(), 0L);
             QVERIFY(!form.Busy);
             QVERIFY(form.Action[0]->isEnabled());
@@ -461,7 +454,8 @@ private slots:
 
     // "Pla&y" is greyed while the signal is given, however it began, and
     // takes a click again as soon as the signal's closing pause is over:
-    // the click then gives the signal again.
+    // the click then gives the signal again. The short blast sounds its
+    // second, then the pause takes two.
     void playGreyedWhileTheSignalIsGiven_data()
     {
         QTest::addColumn<QString>("begun");
@@ -475,10 +469,8 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
         AddSignal(*fixture, "h", "second", "e", {Sound(1, 1, 1), Sound(7, 60, 1)});
         Opened([&](SoundForm &form) {
-            QStringList play;
-            SetSignalWaitHook([&](double seconds) {
-                play << QString("wait %1 play %2").arg(seconds).arg(form.Action[7]->isEnabled() ? "on" : "off");
-            });
+            double start = 0;
+            SetSoundWatcher([&](const SoundCall &call) { start = call.at; });
             if (begun == "play") {
                 QTest::mouseClick(form.Action[7], Qt::LeftButton);
             } else if (begun == "next") {
@@ -487,11 +479,18 @@ private slots:
                 for (int i = 0; i < TicksPerCycle; ++i)
                     form.Stimer_Timer();
             }
-            QCOMPARE(play, QStringList({"wait 1 play off", "wait 2 play off"}));
-            QVERIFY(form.Action[7]->isEnabled());
+            SetSoundWatcher({});
+            QStringList play;
+            for (double after : {0.0, 0.9, 1.0, 2.9}) {
+                clock->AdvanceTo(start + after);
+                play << QString("%1 %2").arg(after).arg(form.Action[7]->isEnabled() ? "on" : "off");
+            }
+            clock->AdvanceTo(start + 3);
+            play << QString("3 %1").arg(form.Action[7]->isEnabled() ? "on" : "off");
+            QCOMPARE(play, QStringList({"0 off", "0.9 off", "1 off", "2.9 off", "3 on"}));
             timeline.clear();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(timeline, Silenced + QStringList{"card Play HORN1.WAV"});
+            QCOMPARE(timeline, Silenced + QStringList{"card Play HORN1.WAV +0"});
         });
     }
 
@@ -502,13 +501,15 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1)});
         AddSignal(*fixture, "h", "second", "e", {Sound(1, 5, 1)});
         Opened([&](SoundForm &form) {
-            SetSignalWaitHook([&](double seconds) {
-                timeline << QString("wait %1 next %2").arg(seconds).arg(form.Action[2]->isEnabled() ? "on" : "off");
-            });
+            const double start = clock->Now();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5 next off", "card Play GONG.WAV",
-                                                       "wait 5 next off", "wait 2 next off"}));
-            QVERIFY(form.Action[2]->isEnabled());
+            QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV +0", "card Play GONG.WAV +5"}));
+            QStringList next;
+            for (double after : {4.9, 9.9, 11.99, 12.0}) {
+                clock->AdvanceTo(start + after);
+                next << QString("%1 %2").arg(after).arg(form.Action[2]->isEnabled() ? "on" : "off");
+            }
+            QCOMPARE(next, QStringList({"4.9 off", "9.9 off", "11.99 off", "12 on"}));
         });
     }
 
@@ -536,10 +537,10 @@ private slots:
         const long third = AddSignal(*fixture, "h", "c", "e", {Sound(4, 5, 1)});
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            clock->RunOut();
             timeline.clear();
             if (button < 0) {
-                Form::SetModalHook([third](Form &shown) {
-                    auto &list = static_cast<ListForm &>(shown);
+                WhenShown<ListForm>([third](ListForm &list) {
                     for (int row = 0; row < list.Llist[0]->count(); ++row)
                         if (list.Llist[0]->ItemData(row) == third)
                             ClickEntry(*list.Llist[0], row);
@@ -549,7 +550,7 @@ private slots:
             } else {
                 QTest::mouseClick(form.Action[button], Qt::LeftButton);
             }
-            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV +0"}));
             QCOMPARE(form.Series().Position(), position);
         });
     }
@@ -601,7 +602,9 @@ private slots:
             QVERIFY(horn.open(QIODevice::WriteOnly) && horn.write("this is not a sound") > 0);
         horn.close();
         SetSoundRecorder({});
-        SetSignalWaitHook([](double) {});
+        // The signals are given, not waited for.
+        clock.reset();
+        clock = std::make_unique<TestSignalClock>(true);
         SetSoundWatcher([this](const SoundCall &call) {
             if (call.command == "Play")
                 timeline << QString(call.file).remove(AppPath);
@@ -611,6 +614,7 @@ private slots:
         QStringList heard;
         Opened([&](SoundForm &form) {
             heard << opening;
+            QTRY_VERIFY_WITH_TIMEOUT(!form.Busy, HangCeilingMs);
             QVERIFY(Choose(form.Fmenu[3]));
         });
         Opened([&](SoundForm &) { heard << opening; });
@@ -621,7 +625,8 @@ private slots:
 
     // The sound server goes away while the window is open: the next "Pla&y"
     // says so once, before the signal, as the opening says it; the signal is
-    // still drawn and timed. Once the server is back nothing more is said.
+    // still drawn and timed. Once the server is back nothing more is said,
+    // and when it goes away again, that is said once again.
     void lostServerToldAtTheNextPlay()
     {
         const QString appDir = qEnvironmentVariable("NORVANTA_APP_DIR") + '/';
@@ -632,23 +637,35 @@ private slots:
         for (const QString &name : SoundFileNames())
             QVERIFY(QFile::copy(appDir + name, AppPath + name));
         SetSoundRecorder({});
-        SetSignalWaitHook([this](double) { timeline << "wait"; });
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 2, 2)});
+        const QString lost = "No sound can be heard: no sound server answers.";
         Opened([&](SoundForm &form) {
+            const auto play = [&] {
+                QTest::mouseClick(form.Action[7], Qt::LeftButton);
+                QVERIFY(form.Busy);
+                clock->RunOut();
+                QVERIFY(!form.Busy);
+            };
             QCOMPARE(boxes, QStringList{});
-            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            play();
             QCOMPARE(boxes, QStringList{});
 
             server.Stop();
-            timeline.clear();
-            QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
-            QCOMPARE(timeline, QStringList({"wait", "wait", "wait", "wait", "wait", "wait"}));
+            play();
+            play();
+            QCOMPARE(boxes, QStringList{lost});
 
             QVERIFY2(server.Start().isEmpty(), "the sound server did not come back");
-            QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(boxes.size(), 1);
+            // The speakers reach it again with the next sound.
+            play();
+            QTRY_VERIFY_WITH_TIMEOUT(SoundServer::HasClient("Norvanta"), HangCeilingMs);
+            play();
+            QCOMPARE(boxes, QStringList{lost});
+
+            server.Stop();
+            play();
+            play();
+            QCOMPARE(boxes, QStringList({lost, lost}));
         });
     }
 
@@ -661,61 +678,64 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Vessel(3000, 1500, 150, 1), Sound(1, 2, 2)});
         Opened([&](SoundForm &form) {
             const QSize opening = form.size();
-            duringWait = [&] { form.resize(opening * 3 / 2); };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->Advance(1);
+            form.resize(opening * 3 / 2);
+            clock->RunOut();
             QVERIFY(!form.Busy);
-            QCOMPARE(timeline.count("card Play HORN1.WAV"), 2);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN1.WAV +0", "card Play HORN1.WAV +2"}));
             const QImage afterResize = form.Lpicture[0]->Image().copy();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             QCOMPARE(form.Lpicture[0]->Image(), afterResize);
         });
     }
 
     // A cycle of 120 seconds ticks every 12 s from the signal's start, its
-    // first sound; the ninth tick hands the speakers the next cycle's first
-    // sound, and the tenth presents the signal again without giving it
-    // again, which restarts the count and the timer.
+    // first sound; the ninth tick hands the speakers the next cycle's
+    // signal, due a cycle after the first, and the tenth presents the signal
+    // again without giving it again, which restarts the count and the timer.
     void cycleReplays()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 120, 1)});
         Opened([&](SoundForm &form) {
-            bool countingAtFirstSound = false;
-            SetSoundWatcher([&](const SoundCall &call) {
-                if (call.command == "Play")
-                    countingAtFirstSound = form.Stimer->isActive() && form.Stimer->interval() == 12000;
-            });
+            // Counting as the signal is handed over, before any time passes.
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QVERIFY(countingAtFirstSound);
             QVERIFY(form.Stimer->isActive());
             QCOMPARE(form.Stimer->interval(), 12000);
             QCOMPARE(form.Stimer->timerType(), Qt::PreciseTimer);
+            clock->RunOut();
             timeline.clear();
             for (int i = 0; i < 8; ++i)
                 form.Stimer_Timer();
             QCOMPARE(timeline, QStringList{});
             form.Stimer_Timer();
-            QCOMPARE(timeline, QStringList{"card Play HORN1.WAV"});
+            // Three seconds after the first sound, 119.995 s before the next.
+            QCOMPARE(timeline, QStringList{"card Play HORN1.WAV +116.995"});
             QCOMPARE(form.TickCount, 9L);
             form.Stimer_Timer();
-            QCOMPARE(timeline, QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"}));
+            QCOMPARE(timeline, QStringList{"card Play HORN1.WAV +116.995"});
             QCOMPARE(form.TickCount, 0L);
+            QVERIFY(form.Busy);
+            clock->RunOut();
+            QCOMPARE(timeline, QStringList{"card Play HORN1.WAV +116.995"});
             QVERIFY(form.Stimer->isActive());
         });
     }
 
-    // The next cycle's first sound is in the speakers' hands from the ninth
-    // tick, seconds before it is due a cycle after the first sound, so the
-    // tenth tick, however late the window comes to it, neither gives it
-    // again nor moves it. Whatever ends the cycle before its time takes it
-    // back: a click on "Pla&y" or a window over this one; the window closed
-    // over it hands it over again.
+    // The next cycle's signal is in the speakers' hands from the ninth tick,
+    // seconds before it is due a cycle after the first sound, so the tenth
+    // tick, however late the window comes to it, neither gives it again nor
+    // moves it. Whatever ends the cycle before its time takes it back: a
+    // click on "Pla&y" or a window over this one; the window closed over it
+    // hands it over again.
     void nextCycleHandedAhead_data()
     {
         QTest::addColumn<QString>("then");
         QTest::addColumn<QStringList>("heard");
-        QTest::addRow("its-cycle") << "cycle" << QStringList({"wait 1", "wait 2"});
-        QTest::addRow("play") << "play" << Silenced + QStringList({"card Play HORN1.WAV", "wait 1", "wait 2"});
-        QTest::addRow("covered") << "covered" << Silenced + QStringList{"card Play HORN1.WAV"};
+        QTest::addRow("its-cycle") << "cycle" << QStringList();
+        QTest::addRow("play") << "play" << Silenced + QStringList({"card Play HORN1.WAV +0"});
+        QTest::addRow("covered") << "covered" << Silenced + QStringList{"card Play HORN1.WAV +56.995"};
     }
     void nextCycleHandedAhead()
     {
@@ -728,10 +748,11 @@ private slots:
             SetSoundWatcher([&](const SoundCall &call) {
                 if (call.command == "Play") {
                     due.push_back(call.at);
-                    handed = MonotonicSeconds();
+                    handed = clock->Now();
                 }
             });
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             for (int i = 0; i < TicksPerCycle - 1; ++i)
                 form.Stimer_Timer();
             QCOMPARE(due.size(), size_t(2));
@@ -754,10 +775,11 @@ private slots:
         });
     }
 
-    // Each sound of a signal is due when those before it have had their
-    // seconds, counted from the first sound, however late the window comes
-    // to it; the cycle brings the first sound again a cycle after it
-    // started, never later and at most 10 ms sooner. Either device.
+    // Every sound of a signal goes to the speakers as the signal starts, each
+    // due when those before it have had their seconds, counted from the
+    // first sound, so that however late the window comes to anything
+    // afterwards no sound moves; the cycle brings the signal again a cycle
+    // after it started, never later and at most 10 ms sooner. Either device.
     void soundsKeepToTheSignalsTime_data()
     {
         QTest::addColumn<int>("mode");
@@ -775,17 +797,16 @@ private slots:
                 if (call.command == "Play")
                     due.push_back(call.at);
             });
-            // The window comes late to every step after a wait.
-            SetSignalWaitHook([](double) { QThread::msleep(30); });
             const auto apart = [&](size_t later, size_t earlier) {
                 return QString::number(due[later] - due[earlier], 'f', 4);
             };
-            const double clicked = MonotonicSeconds();
+            const double clicked = clock->Now();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
             QCOMPARE(due.size(), size_t(3));
-            QVERIFY(due[0] >= clicked);
+            QCOMPARE(due[0], clicked);
             QCOMPARE(apart(1, 0), QString("7.0000"));
             QCOMPARE(apart(2, 0), QString("8.0000"));
+            clock->RunOut();
             for (int i = 0; i < TicksPerCycle; ++i)
                 form.Stimer_Timer();
             QCOMPARE(due.size(), size_t(6));
@@ -795,8 +816,8 @@ private slots:
         });
     }
 
-    // The first sound is handed over before the vessels and bars are drawn,
-    // so that drawing cannot make it late.
+    // The sounds are handed over before the vessels and bars are drawn, so
+    // that drawing cannot make them late.
     void firstSoundBeforeDrawing()
     {
         SoundMode = 3;
@@ -810,20 +831,21 @@ private slots:
                                 .arg(form.Lpicture[0]->BackColor(), 0, 16);
             });
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on ffffff"}));
+            QCOMPARE(seen, QStringList({"HORN1.WAV on c0c0c0", "HORN1.WAV on c0c0c0"}));
+            QCOMPARE(form.Lpicture[0]->BackColor(), White);
         });
     }
 
-    // With "Cheat" ticked the first sound is handed over before the answer
-    // and the choices are written, so that writing them cannot make it
-    // late; they stand by the second sound. Either device.
+    // With "Cheat" ticked the sounds are handed over before the answer and
+    // the choices are written, so that writing them cannot make them late;
+    // they stand as soon as the signal has started. Either device.
     void cheatAnswerAfterFirstSound_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("multiChoice");
         QTest::addColumn<QStringList>("seen");
-        const QStringList plain{"\"\" 0 choices", "\"" + Answer + "\" 0 choices"};
-        const QStringList choices{"\"\" 0 choices", "\"" + Answer + "\" 1 choices"};
+        const QStringList plain{"\"\" 0 choices", "\"\" 0 choices", "\"" + Answer + "\" 0 choices"};
+        const QStringList choices{"\"\" 0 choices", "\"\" 0 choices", "\"" + Answer + "\" 1 choices"};
         QTest::addRow("sound-card") << 0 << false << plain;
         QTest::addRow("multimedia") << 2 << false << plain;
         QTest::addRow("card-and-graphics") << 3 << false << plain;
@@ -843,6 +865,7 @@ private slots:
             if (!form.Lcheck[0]->isChecked())
                 QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
             QVERIFY(form.Lcheck[0]->isChecked());
+            clock->RunOut();
             QStringList atPlay;
             SetSoundWatcher([&](const SoundCall &call) {
                 if (call.command == "Play")
@@ -850,32 +873,40 @@ private slots:
             });
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
             SetSoundWatcher({});
+            atPlay << QString("\"%1\" %2 choices").arg(form.Llabel[0]->text()).arg(form.Clist->count());
             QCOMPARE(atPlay, seen);
+            clock->RunOut();
             QCOMPARE(form.Llabel[0]->text(), Answer);
         });
     }
 
-    // A tick during a presentation only counts; a cycle that came round
-    // meanwhile brings the signal again as soon as it has ended.
+    // A tick during a presentation only counts, but the ninth hands the
+    // next cycle's signal over, due as this one ends; a cycle that came
+    // round meanwhile brings the signal again as soon as it has ended, its
+    // sounds in the speakers' hands already.
     void tickDuringPresentationOnlyCounts()
     {
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 2), Sound(7, 10, 1)});
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             timeline.clear();
-            duringWait = [&] {
-                for (int i = 0; i < 12; ++i)
-                    form.Stimer_Timer();
-            };
             for (int i = 0; i < 10; ++i)
                 form.Stimer_Timer();
-            // The replay's first wait saw twelve more ticks, none of which replayed.
-            QCOMPARE(timeline.count("card Play HORN5.WAV"), 2);
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV +0", "card Play HORN5.WAV +5"}));
+            QVERIFY(form.Busy);
+            timeline.clear();
+            for (int i = 0; i < 12; ++i)
+                form.Stimer_Timer();
+            QCOMPARE(timeline, QStringList({"card Play HORN5.WAV +10", "card Play HORN5.WAV +15"}));
             QCOMPARE(form.TickCount, 12L);
+            QVERIFY(form.Busy);
+            clock->RunOut();
+            QVERIFY(!form.Busy);
             QVERIFY(form.Stimer->isActive());
             QCOMPARE(form.Stimer->interval(), 0);
             form.Stimer_Timer();
-            QCOMPARE(timeline.count("card Play HORN5.WAV"), 4);
+            QCOMPARE(timeline, QStringList({"card Play HORN5.WAV +10", "card Play HORN5.WAV +15"}));
             QCOMPARE(form.TickCount, 0L);
             QCOMPARE(form.Stimer->interval(), 1000);
         });
@@ -889,17 +920,17 @@ private slots:
         AddSignal(*fixture, "first hint", "first", "e", {Sound(1, 5, 2)});
         AddSignal(*fixture, "second hint", "second", "e", {Sound(4, 5, 1)});
         Opened([&](SoundForm &form) {
-            Form::SetModalHook([](Form &shown) {
-                Response = -1;
-                shown.Unload();
-            });
             QCOMPARE(form.HintText(), QString("first hint"));
             timeline.clear();
-            duringWait = [&] { ClickEntry(*form.Clist, 0); };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->Advance(2);
+            WhenShown<AnswerForm>(
+                [](AnswerForm &answer) { QTest::mouseClick(answer.Action[0], Qt::LeftButton); });
+            ClickEntry(*form.Clist, 0);
+            clock->RunOut();
             // The answer window silenced the first signal as it opened.
-            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced + Silenced +
-                                   QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV +0", "card Play HORN5.WAV +5"}) +
+                                   Silenced + Silenced + QStringList({"card Play GONG.WAV +0"}));
             QCOMPARE(form.Series().Position(), 1L);
             QCOMPARE(form.HintText(), QString("second hint"));
             QCOMPARE(form.Llabel[0]->text(), QString("second"));
@@ -913,6 +944,7 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Sound(7, 60, 1)});
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             QVERIFY(form.Stimer->isActive());
             form.Stimer_Timer();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
@@ -922,75 +954,77 @@ private slots:
         });
     }
 
-    // Closing the window by its close box during a wait ends the
-    // presentation there: nothing more is drawn or heard, the sounds stop
-    // and no replay follows. ("&Quit" is off while the signal is given.)
-    void closingDuringWait()
+    // Closing the window by its close box while a signal is given ends it
+    // there, during a sound or the pause after the last: nothing more is
+    // drawn or heard, the sounds stop, nothing is left on the clock and no
+    // replay follows. ("&Quit" is off while the signal is given.)
+    void closingDuringTheSignal_data()
     {
+        QTest::addColumn<double>("after");
+        QTest::addRow("during-a-sound") << 7.0;
+        QTest::addRow("during-the-pause") << 16.0;
+    }
+    void closingDuringTheSignal()
+    {
+        QFETCH(double, after);
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 3), Sound(7, 30, 1)});
         Opened([&](SoundForm &form) {
-            duringWait = [&] { form.close(); };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "card Stop", "multimedia Stop",
-                                                       "multimedia Close"}));
-            QVERIFY(!form.Busy);
-        });
-        QVERIFY(!FormInstance<SoundForm>().IsLoaded());
-    }
-
-    // A modal window closed by its close box during a wait: the wait ends
-    // at once, though the unload step runs only after the modal loop.
-    void closingModalWindowDuringWait()
-    {
-        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 5, 3)});
-        Form::SetModalHook([&](Form &shown) {
-            auto &form = static_cast<SoundForm &>(shown);
+            clock->Advance(after);
+            QVERIFY(form.Busy);
             timeline.clear();
-            duringWait = [&] { form.close(); };
-            QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            timeline << "returned";
+            CloseBox(form);
         });
-        FormInstance<SoundForm>().ShowModal();
-        QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5", "card Stop", "multimedia Stop",
-                                                   "multimedia Close", "returned", "card Stop", "multimedia Stop",
-                                                   "multimedia Close"}));
+        QCOMPARE(timeline, QStringList({"card Stop", "multimedia Stop", "multimedia Close"}));
         QVERIFY(!FormInstance<SoundForm>().IsLoaded());
+        QVERIFY(!FormInstance<SoundForm>().Busy);
+        QVERIFY(!clock->AnySet());
     }
 
-    // The real wait: a ten-minute silence, the first signal's as the window
-    // opens, ends as soon as the window closes.
-    void realWaitEndsOnClose()
+    // On the monotonic clock: a ten-minute silence, the first signal's as
+    // the window opens, ends as soon as the window closes, and nothing of
+    // it is left to ring.
+    void realClockEndsOnClose()
     {
-        SetSignalWaitHook({});
+        clock.reset();
         AddSignal(*fixture, "h", Answer, "e", {Sound(6, 600, 1)});
         SoundForm &form = FormInstance<SoundForm>();
         // Closed once the silence has begun, from the window's own loop.
         WhenReady(
-            &form, [&] { return form.Busy; }, [&] { form.close(); });
-        QElapsedTimer clock;
-        clock.start();
+            answers.get(), [&] { return form.Busy; }, [&] { CloseBox(form); });
+        QElapsedTimer elapsed;
+        elapsed.start();
         QVERIFY(form.ShowModal());
-        QVERIFY2(clock.elapsed() < HangCeilingMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(elapsed.elapsed() < HangCeilingMs, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(!form.Busy);
         QVERIFY(!form.isVisible());
     }
 
-    // The real wait lasts as long as asked, on the monotonic clock, and lets
-    // the window events run meanwhile; a wait of nothing returns at once,
-    // before any of them.
-    void realWaitLasts()
+    // An alarm on the monotonic clock rings from the event loop, never
+    // inside the call that sets it, and no sooner than asked; one cleared
+    // does not ring.
+    void realAlarmRings()
     {
-        SetSignalWaitHook({});
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] { ran = true; });
-        QVERIFY(SignalWait(0, [] { return false; }));
-        QVERIFY(!ran);
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(SignalWait(0.3, [] { return false; }));
-        QVERIFY(ran);
-        QVERIFY(clock.elapsed() >= 300);
-        QVERIFY(clock.elapsed() < HangCeilingMs);
+        clock.reset();
+        int rung = 0;
+        double rangAt = 0;
+        const std::unique_ptr<SignalClock::Alarm> alarm = SignalTime().NewAlarm([&] {
+            ++rung;
+            rangAt = SignalTime().Now();
+        });
+        alarm->Set(SignalTime().Now() - 1);
+        QCOMPARE(rung, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rung, 1, HangCeilingMs);
+        const double asked = SignalTime().Now() + 0.3;
+        alarm->Set(asked);
+        QVERIFY(alarm->IsSet());
+        QTRY_COMPARE_WITH_TIMEOUT(rung, 2, HangCeilingMs);
+        QVERIFY2(rangAt >= asked, qPrintable(QString::number(rangAt - asked)));
+        QVERIFY(!alarm->IsSet());
+        alarm->Set(SignalTime().Now());
+        alarm->Clear();
+        QTest::qWait(50);
+        QCOMPARE(rung, 2);
     }
 
     void closingStopsCycle()
@@ -998,6 +1032,7 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Sound(7, 10, 1)});
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             QPointer<QTimer> timer = form.Stimer;
             QVERIFY(timer->isActive());
             QVERIFY(Choose(form.Fmenu[3]));
@@ -1015,11 +1050,15 @@ private slots:
         AddSignal(*fixture, "h", "b", "e", {Sound(7, 10, 1)});
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            clock->RunOut();
             QCOMPARE(boxes, QStringList{});
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             for (int i = 0; i < 10; ++i)
                 form.Stimer_Timer();
+            clock->RunOut();
             form.SetOuterSize(9000, 6000);
             QCOMPARE(boxes, QStringList{});
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
@@ -1038,15 +1077,13 @@ private slots:
             Activate(form);
             QVERIFY(form.Fmenu[2]->isEnabled());
             QTest::mouseClick(form.Action[3], Qt::LeftButton);
-            Form::SetModalHook([](Form &shown) {
-                QVERIFY(qobject_cast<StatForm *>(&shown));
-                Response = 6;
-                shown.Unload();
-            });
+            clock->RunOut();
+            WhenShown<StatForm>(
+                [](StatForm &statistics) { QTest::mouseClick(statistics.Action[0], Qt::LeftButton); });
             timeline.clear();
             QVERIFY(Choose(form.Fmenu[2]));
             QCOMPARE(form.Series().Position(), 0L);
-            QCOMPARE(timeline, Silenced + QStringList({"card Play BELL1.WAV", "wait 1", "wait 2"}));
+            QCOMPARE(timeline, Silenced + QStringList({"card Play BELL1.WAV +0"}));
         });
     }
 
@@ -1095,10 +1132,8 @@ private slots:
     {
         QTest::addColumn<bool>("duringSignal");
         QTest::addColumn<QStringList>("heard");
-        QTest::addRow("during-the-signal") << true << QStringList{"card Play BELLRAP.WAV", "wait 5"};
-        QTest::addRow("between-cycles") << false
-                                        << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
-                                                       "wait 5", "wait 2"};
+        QTest::addRow("during-the-signal") << true << QStringList{"card Play BELLRAP.WAV +0", "card Play GONG.WAV +5"};
+        QTest::addRow("between-cycles") << false << QStringList{"card Play BELLRAP.WAV +0", "card Play GONG.WAV +5"};
     }
     void linkSilencesTheSignal()
     {
@@ -1113,13 +1148,12 @@ private slots:
                 timeline << "link opened";
                 cycling = form.Stimer->isActive();
             });
-            bool chosen = false;
-            if (duringSignal)
-                duringWait = [&] { chosen = Choose(form.Lmenu[0]); };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            if (!duringSignal)
-                chosen = Choose(form.Lmenu[0]);
-            QVERIFY(chosen);
+            clock->Advance(duringSignal ? 3 : 13);
+            QCOMPARE(form.Busy, duringSignal);
+            QVERIFY(Choose(form.Lmenu[0]));
+            QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
+            clock->RunOut();
             QCOMPARE(timeline, Silenced + heard + Silenced + QStringList{"link opened"});
             QVERIFY(!cycling);
             QVERIFY(!form.Stimer->isActive());
@@ -1130,8 +1164,7 @@ private slots:
 
             timeline.clear();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV",
-                                                       "wait 5", "wait 2"}));
+            QCOMPARE(timeline, Silenced + QStringList({"card Play BELLRAP.WAV +0", "card Play GONG.WAV +5"}));
             QVERIFY(form.Stimer->isActive());
         });
     }
@@ -1146,11 +1179,12 @@ private slots:
         QTest::addColumn<bool>("duringSignal");
         QTest::addColumn<QStringList>("heard");
         QTest::addRow("during-the-signal")
-            << true << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Stop", "multimedia Stop"};
-        // Uncovered, the next cycle's first sound is handed to the speakers.
-        QTest::addRow("between-cycles")
-            << false << QStringList{"card Play BELLRAP.WAV", "wait 5", "card Play GONG.WAV", "wait 5", "wait 2",
-                                    "card Play BELLRAP.WAV"};
+            << true << QStringList{"card Play BELLRAP.WAV +0", "card Play GONG.WAV +5", "card Stop", "multimedia Stop"};
+        // Uncovered, the next cycle's signal is handed to the speakers, due a
+        // cycle after this one started.
+        QTest::addRow("between-cycles") << false
+                                        << QStringList{"card Play BELLRAP.WAV +0", "card Play GONG.WAV +5",
+                                                       "card Play BELLRAP.WAV +46.995", "card Play GONG.WAV +51.995"};
     }
     void coveredSilencesTheSignal()
     {
@@ -1159,12 +1193,11 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Sound(3, 5, 1), Sound(4, 5, 1), Sound(7, 60, 1)});
         Opened([&](SoundForm &form) {
             bool cyclingWhileCovered = true;
-            const auto coverAndUncover = [&] { UnderABox([&] { cyclingWhileCovered = form.Stimer->isActive(); }); };
-            if (duringSignal)
-                duringWait = coverAndUncover;
+            const double start = clock->Now();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            if (!duringSignal)
-                coverAndUncover();
+            clock->Advance(duringSignal ? 3 : 13);
+            UnderABox([&] { cyclingWhileCovered = form.Stimer->isActive(); });
+            clock->RunOut();
             QCOMPARE(timeline, Silenced + heard);
             QVERIFY(!cyclingWhileCovered);
             QVERIFY(!form.Busy);
@@ -1175,7 +1208,9 @@ private slots:
             QCOMPARE(form.Stimer->isActive(), !duringSignal);
             if (!duringSignal) {
                 QCOMPARE(form.TickCount, long(TicksPerCycle - 1));
-                QVERIFY2(form.Stimer->interval() > 59000 && form.Stimer->interval() <= 59500,
+                // Half a second before the cycle is due, 5 ms before a minute.
+                const double lastTick = start + 59.495 - clock->Now();
+                QVERIFY2(std::abs(form.Stimer->interval() - lastTick * 1000) <= 1,
                          qPrintable(QString::number(form.Stimer->interval())));
             }
         });
@@ -1192,21 +1227,23 @@ private slots:
         fixture->AddAlternative(4, shown, AddSignal(*fixture, "h", "wrong", "e", {Sound(4, 5, 1)}), false);
         Opened([&](SoundForm &form) {
             QString answer;
-            Form::SetModalHook([&](Form &window) {
+            WhenShown<AnswerForm>([&](AnswerForm &window) {
                 answer = window.windowTitle();
                 timeline << "answer shown";
-                QTest::mouseClick(static_cast<AnswerForm &>(window).Action[1], Qt::LeftButton);
+                QTest::mouseClick(window.Action[1], Qt::LeftButton);
             });
-            duringWait = [&] {
-                QTest::mouseClick(form.Action[8], Qt::LeftButton);
-                for (int row = 0; row < form.Clist->count(); ++row)
-                    if (form.Clist->item(row)->text() == "wrong")
-                        ClickEntry(*form.Clist, row);
-            };
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->Advance(3);
+            QTest::mouseClick(form.Action[8], Qt::LeftButton);
+            for (int row = 0; row < form.Clist->count(); ++row)
+                if (form.Clist->item(row)->text() == "wrong")
+                    ClickEntry(*form.Clist, row);
+            clock->RunOut();
             QCOMPARE(answer, QString("Bad Luck"));
-            QCOMPARE(timeline, Silenced + QStringList({"card Play HORN5.WAV", "wait 5"}) + Silenced +
-                                   QStringList{"answer shown"});
+            QCOMPARE(timeline, Silenced +
+                                   QStringList({"card Play HORN5.WAV +0", "card Play HORN1.WAV +5",
+                                                "card Play HORN1.WAV +7"}) +
+                                   Silenced + QStringList{"answer shown"});
             QVERIFY(!form.Busy);
             QVERIFY(!form.Stimer->isActive());
             QVERIFY(form.Action[7]->isEnabled());
@@ -1220,15 +1257,15 @@ private slots:
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 1, 1)});
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
             UnderABox([&] {
                 timeline.clear();
-                // Past the cycle of one second, however slow the machine.
-                const double due = MonotonicSeconds() + 1.0;
-                QTRY_VERIFY_WITH_TIMEOUT(MonotonicSeconds() > due, HangCeilingMs);
+                // Past the cycle of one second.
+                clock->Advance(1.5);
                 QCOMPARE(timeline, QStringList{});
             });
-            QTRY_COMPARE_WITH_TIMEOUT(timeline.count("card Play HORN1.WAV"), 1, HangCeilingMs);
-            QCOMPARE(timeline.mid(0, 3), Silenced + QStringList{"card Play HORN1.WAV"});
+            QTRY_COMPARE_WITH_TIMEOUT(timeline.count("card Play HORN1.WAV +0"), 1, HangCeilingMs);
+            QCOMPARE(timeline.mid(0, 3), Silenced + QStringList{"card Play HORN1.WAV +0"});
         });
     }
 
@@ -1281,7 +1318,10 @@ private slots:
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
             QCOMPARE(boxes, QStringList{});
-            QCOMPARE(timeline, Silenced + QStringList{"wait 2"});
+            QCOMPARE(timeline, Silenced);
+            QVERIFY(form.Busy);
+            clock->RunOut();
+            QVERIFY(!form.Busy);
             QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Grey);
             QCOMPARE(form.Action[2]->isEnabled(), linkToMissing);
             QCOMPARE(form.HintText(), QString("No Hint"));
@@ -1299,7 +1339,8 @@ private slots:
             QCOMPARE(timeline, QStringList());
             const QImage drawn = form.Lpicture[0]->Image().copy();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            clock->RunOut();
+            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV +0"}));
             QCOMPARE(form.Lpicture[0]->Image(), drawn);
             QCOMPARE(ControlWidth(*form.Lpicture[0]), 9000);
             QCOMPARE(ControlHeight(*form.Lpicture[0]), 6000);
@@ -1347,7 +1388,8 @@ private slots:
             fixture->OverwriteLines("SOUNDLINE", field, 7777, value);
         Opened([&](SoundForm &form) {
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
-            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV", "wait 5", "wait 2"}));
+            clock->RunOut();
+            QCOMPARE(timeline, Silenced + QStringList({"card Play GONG.WAV +0"}));
             form.SetOuterSize(9000, 7000);
             QCOMPARE(boxes, QStringList{report});
         });
@@ -1387,9 +1429,12 @@ private:
                 form.close();
         });
         WhenReady(
-            &opener, [&] { return form.LoadState() == Form::State::Shown && !form.Loading && !form.Busy; },
+            &opener, [&] { return form.LoadState() == Form::State::Shown && !form.Loading; },
             [&] {
                 ran = true;
+                // The first signal is given to its end.
+                if (clock)
+                    clock->RunOut();
                 opening = std::exchange(timeline, {});
                 steps(form);
                 if (form.LoadState() == Form::State::Shown)
@@ -1399,11 +1444,24 @@ private:
         QVERIFY2(ran, "the window did not open");
     }
 
+    // Runs steps on the window of type T once the program has opened it
+    // over this one, as a person answers it.
+    template <class T>
+    void WhenShown(std::function<void(T &)> steps)
+    {
+        T &window = FormInstance<T>();
+        WhenReady(
+            answers.get(), [&window] { return window.LoadState() == Form::State::Shown && window.isVisible(); },
+            [&window, steps] { steps(window); });
+    }
+
     std::unique_ptr<PictureFixture> fixture;
+    std::unique_ptr<TestSignalClock> clock;
+    // What waits to answer a window goes with the test.
+    std::unique_ptr<QObject> answers;
     QStringList timeline;
     QStringList opening;
     QStringList boxes;
-    std::function<void()> duringWait;
 };
 
 QTEST_MAIN(TestSoundForm)

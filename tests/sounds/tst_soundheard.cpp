@@ -1,17 +1,20 @@
 // What a learner hears: the program plays into a sound server of the test's
 // own, the sink's monitor is recorded, and every sound is found in the
 // recording by the level of its strongest frequency: it must start on time,
-// last as long as its file, never be cut by the next nor break up, and a
-// new signal is never heard over the one before.
+// keep the signal's rhythm whatever holds the window up, last as long as its
+// file, never be cut by the next nor break up, a ringing carried on must not
+// dip, a signal is heard whole or not at all, and a new signal is never
+// heard over the one before.
 
 #include "MachineStalls.h"
 #include "SoundAnalysis.h"
 #include "SoundPictures.h"
 #include "SoundServer.h"
+#include "WhenReady.h"
+#include "WindowEvents.h"
 
 #include "platform/sound/Sound.h"
 #include "platform/values/Shuffle.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QCoreApplication>
@@ -188,7 +191,16 @@ private slots:
             QTest::addRow("two-prolonged-whistles-mode-%d", mode)
                 << mode << std::vector<StoredSoundLine>{Sound(5, 5, 2)}
                 << QStringList{"WHISTLE5.WAV 0", "WHISTLE5.WAV 5"} << QString();
+            QTest::addRow("five-short-and-rapid-blasts-mode-%d", mode)
+                << mode << std::vector<StoredSoundLine>{Sound(1, 1, 5)}
+                << QStringList{"HORN1.WAV 0", "HORN1.WAV 1", "HORN1.WAV 2", "HORN1.WAV 3", "HORN1.WAV 4"} << QString();
         }
+        // Longer than the speakers hold at once: the rest follows in time.
+        QTest::addRow("half-a-minute-of-prolonged-blasts-mode-0")
+            << 0 << std::vector<StoredSoundLine>{Sound(1, 5, 6)}
+            << QStringList{"HORN5.WAV 0",  "HORN5.WAV 5",  "HORN5.WAV 10",
+                           "HORN5.WAV 15", "HORN5.WAV 20", "HORN5.WAV 25"}
+            << QString();
         // The cycle runs from the signal's start; a signal longer than its
         // cycle starts again as soon as it ends.
         QTest::addRow("cycle-from-its-start-mode-0")
@@ -211,39 +223,89 @@ private slots:
         QFETCH(std::vector<StoredSoundLine>, lines);
         QFETCH(QStringList, schedule);
         QFETCH(QString, damaged);
-        PictureFixture fixture; // a fresh program state: the output is looked for anew
-        QVERIFY(fixture.Create());
-        SetSpeakerFolder(appDir());
-        for (const QString &name : SoundFiles)
-            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
         if (!damaged.isEmpty()) {
             QFile file(AppPath + damaged);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("not a sound") > 0);
         }
         SoundMode = mode;
         AddSignal(fixture, "h", "a", "e", lines);
-        const QStringList unheard = openQuietly();
-        if (!damaged.isEmpty())
-            QCOMPARE(unheard,
-                     QStringList{"The sound file " + AppPath + damaged + " is damaged, so it cannot be heard."});
-        measureUntilClear([&] { return playSignal(schedule); });
+        inQuiz([&](SoundForm &form, const QStringList &unheard) {
+            if (!damaged.isEmpty())
+                QCOMPARE(unheard,
+                         QStringList{"The sound file " + AppPath + damaged + " is damaged, so it cannot be heard."});
+            measureUntilClear([&] { return playSignal(form, schedule); });
+        });
     }
 
-    // The window held up for 0.3 s just before a sound of the signal is due,
-    // as a busy machine holds it up: the sound still starts on time, for the
-    // speakers have it already and start it themselves.
+    // The window held up in the middle of a signal, as a busy machine holds
+    // it up, just before a sound is due or for a whole second over its
+    // time: every later sound still starts on time, for the speakers have
+    // the whole signal already.
+    void windowHeldUpSoundOnTime_data()
+    {
+        QTest::addColumn<int>("fromMs");
+        QTest::addColumn<int>("heldMs");
+        QTest::addRow("a-third-of-a-second-before-a-sound") << 1900 << 300;
+        QTest::addRow("a-second-over-a-sounds-time") << 1500 << 1000;
+    }
     void windowHeldUpSoundOnTime()
     {
-        PictureFixture fixture; // a fresh program state: the output is looked for anew
-        QVERIFY(fixture.Create());
-        SetSpeakerFolder(appDir());
-        for (const QString &name : SoundFiles)
-            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        QFETCH(int, fromMs);
+        QFETCH(int, heldMs);
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
         AddSignal(fixture, "h", "a", "e", {Sound(1, 2, 3)});
-        openQuietly();
-        measureUntilClear([&] {
-            return playSignal({"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"},
-                              [] { QTimer::singleShot(1900, Qt::PreciseTimer, [] { QThread::msleep(300); }); });
+        inQuiz([&](SoundForm &form, const QStringList &) {
+            measureUntilClear([&] {
+                return playSignal(form, {"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"}, [&] {
+                    QTimer::singleShot(fromMs, Qt::PreciseTimer, [&] { QThread::msleep(heldMs); });
+                });
+            });
+        });
+    }
+
+    // The rhythm inside a signal, start to start to the sample: five short
+    // and rapid blasts a second apart keep to it within 5 ms, the window
+    // held up for a second in the middle of them. The server has the whole
+    // signal from the first blast, so only the machine standing still while
+    // it plays excuses a miss.
+    void rhythmKeptToTheSample()
+    {
+        constexpr double Apart = 1.0;
+        constexpr double Within = 0.005;
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
+        AddSignal(fixture, "h", "a", "e", {Sound(1, 1, 5)});
+        inQuiz([&](SoundForm &form, const QStringList &) {
+            measureUntilClear([&] {
+                MonitorRecording recording;
+                if (!recording.Begin())
+                    return Findings::Of({"parecord gave no samples"}, QString());
+                const double clicked = MonotonicSeconds();
+                QTimer::singleShot(500, Qt::PreciseTimer, [] { QThread::msleep(1000); });
+                QTest::mouseClick(form.Action[7], Qt::LeftButton);
+                QTest::qWait(static_cast<int>((clicked + 5.5 - MonotonicSeconds()) * 1000));
+                recording.Finish();
+                const std::vector<double> &samples = recording.Samples();
+                const double sinceFirst = std::max(0.0, clicked - recording.TimeOf(0));
+                const std::vector<size_t> onsets =
+                    SoundMeasure::Onsets(samples, loudestOf(samples) / 20, SoundServer::Rate / 10,
+                                         static_cast<size_t>(sinceFirst * SoundServer::Rate));
+                QStringList found;
+                QStringList each;
+                if (onsets.size() != 5)
+                    found << QString("%1 blasts heard of 5").arg(onsets.size());
+                for (size_t i = 1; i < onsets.size(); ++i) {
+                    const double apart = double(onsets[i] - onsets[i - 1]) / SoundServer::Rate;
+                    each << QString::number((apart - Apart) * 1000, 'f', 2);
+                    if (std::fabs(apart - Apart) > Within)
+                        found << QString("blast %1 came %2 s after the one before").arg(i + 1).arg(apart, 0, 'f', 4);
+                }
+                qInfo("start to start less a second (ms): %s", qPrintable(each.join(' ')));
+                return Findings::Of(found, stalls.During(clicked, MonotonicSeconds()));
+            });
         });
     }
 
@@ -275,16 +337,11 @@ private slots:
         constexpr double AtAStart = 0.02;
         // How far the first interval may be from the later ones, in seconds.
         constexpr double LikeTheRest = 0.002;
-        PictureFixture fixture; // a fresh program state: the output is looked for anew
-        QVERIFY(fixture.Create());
-        SetSpeakerFolder(appDir());
-        for (const QString &name : SoundFiles)
-            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
         SoundMode = mode;
         AddSignal(fixture, "h", "a", "e", {Sound(kind, 1, 1), Sound(7, Cycle, 1)});
-        openQuietly();
-        SoundForm &form = FormInstance<SoundForm>();
-        measureUntilClear([&] {
+        inQuiz([&](SoundForm &form, const QStringList &) { measureUntilClear([&] {
             MonitorRecording recording(recorderMs);
             if (!recording.Begin())
                 return Findings::Of({"parecord gave no samples"}, QString());
@@ -293,7 +350,7 @@ private slots:
             QTest::qWait(static_cast<int>((clicked + Cycle * Repeats + 1.5 - MonotonicSeconds()) * 1000));
             recording.Finish();
             // The next attempt starts the signal afresh.
-            form.Stimer->stop();
+            settle(form);
             const std::vector<double> &samples = recording.Samples();
             const double loudest = loudestOf(samples);
             const double sinceFirst = std::max(0.0, clicked - recording.TimeOf(0));
@@ -339,7 +396,7 @@ private slots:
             }
             qInfo("%s: start to start less the cycle (ms): %s", QTest::currentDataTag(), qPrintable(each.join(' ')));
             return findings;
-        });
+        }); });
     }
 
     // A sound given at once is heard whole, from its first sample, where the
@@ -443,27 +500,24 @@ private slots:
     // signals at once.
     void nextSilencesTheSignalBefore()
     {
-        PictureFixture fixture; // a fresh program state: the output is looked for anew
-        QVERIFY(fixture.Create());
-        SetSpeakerFolder(appDir());
-        for (const QString &name : SoundFiles)
-            QVERIFY(QFile::copy(appDir() + name, AppPath + name));
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
         AddSignal(fixture, "h", "rings on", "e", {Sound(3, 1, 1)});
         AddSignal(fixture, "h", "next", "e", {Sound(1, 5, 1)});
         // The series in the order added.
         SetShuffleRandom([](long upper) { return upper; });
-        openQuietly();
-        SoundForm &form = FormInstance<SoundForm>();
         const FileSound &bell = files["BELLRAP.WAV"];
         const FileSound &horn = files["HORN5.WAV"];
-        measureUntilClear([&] {
+        inQuiz([&](SoundForm &form, const QStringList &) { measureUntilClear([&] {
             MonitorRecording recording;
             if (!recording.Begin())
                 return Findings::Of({"parecord gave no samples"}, QString());
-            // A click returns once its signal has been given: the bell has
+            // Next comes back once the signal has been given: the bell has
             // its second, then the pause after it, and rings on.
             const double played = MonotonicSeconds();
             QTest::mouseClick(form.Action[0], Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return !form.Busy; }, HangCeilingMs))
+                return Findings::Of({"the signal never ended"}, QString());
             const double clicked = MonotonicSeconds();
             QTest::mouseClick(form.Action[2], Qt::LeftButton);
             QTest::qWait(300);
@@ -491,7 +545,7 @@ private slots:
             else if (late > OnTime)
                 found << QString("the next signal started %1 ms after Next").arg(late * 1000, 0, 'f', 0);
             return Findings::Of(found, stalls.During(played, MonotonicSeconds()));
-        });
+        }); });
     }
 
     // A blast the server holds whole sounds on while the program gets no
@@ -529,6 +583,84 @@ private slots:
             if (gap > 0.005)
                 each << QString("%1 ms").arg(gap * 1000, 0, 'f', 0);
         QVERIFY2(each.isEmpty(), qPrintable("gaps in the blast: " + each.join(", ")));
+    }
+
+    // A ringing carried on by the next, a continuous sounding, does not dip
+    // where one file meets the next: no silence over 5 ms from its start to
+    // its end. The server mixes it whole, so nothing is excused.
+    void ringingCarriedOnWithoutADip_data()
+    {
+        QTest::addColumn<long>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("rapid-bell") << 3L << "BELLRAP.WAV";
+        QTest::addRow("gong") << 4L << "GONG.WAV";
+    }
+    void ringingCarriedOnWithoutADip()
+    {
+        QFETCH(long, kind);
+        QFETCH(QString, file);
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
+        AddSignal(fixture, "h", "a", "e", {Sound(kind, 5, 3)});
+        const FileSound &sound = files[file];
+        inQuiz([&](SoundForm &form, const QStringList &) {
+            MonitorRecording recording;
+            QVERIFY2(recording.Begin(), "parecord gave no samples");
+            const double clicked = MonotonicSeconds();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTest::qWait(static_cast<int>((clicked + 16 - MonotonicSeconds()) * 1000));
+            recording.Finish();
+            const std::vector<double> level =
+                SoundMeasure::Level(recording.Samples(), SoundServer::Rate, sound.frequency);
+            const SoundMeasure::Span heard =
+                SoundMeasure::Sounding(level, sound.threshold, stepAt(recording, clicked - 0.02), level.size());
+            QVERIFY2(heard.found, "the ringing was not heard");
+            QVERIFY2(seconds(heard.length) > 14.5, qPrintable(QString::number(seconds(heard.length))));
+            const auto from = static_cast<size_t>((seconds(heard.start) + 0.1) * SoundServer::Rate);
+            const auto to = static_cast<size_t>((seconds(heard.start + heard.length) - 0.1) * SoundServer::Rate);
+            QStringList each;
+            for (double gap : SoundMeasure::Gaps(recording.Samples(), from, to, SoundServer::Rate))
+                if (gap > 0.005)
+                    each << QString("%1 ms").arg(gap * 1000, 0, 'f', 0);
+            QVERIFY2(each.isEmpty(), qPrintable("dips in the ringing: " + each.join(", ")));
+        });
+    }
+
+    // "Pla&y" while the sound server is gone: the server back while the
+    // signal would still be sounding hears nothing of it, for a signal heard
+    // without its beginning is another signal. The next "Pla&y" gives it
+    // whole.
+    void signalBegunWithoutAServerNotHeardInPart()
+    {
+        PictureFixture fixture;
+        QVERIFY(withTheSoundFiles(fixture));
+        AddSignal(fixture, "h", "a", "e", {Sound(1, 2, 3)});
+        const FileSound &horn = files["HORN1.WAV"];
+        inQuiz([&](SoundForm &form, const QStringList &) {
+            server.Stop();
+            // Back a second into the signal, and heard from then on.
+            MonitorRecording recording;
+            QString problem = "it was not started";
+            bool listening = false;
+            QTimer::singleShot(1000, Qt::PreciseTimer, &form, [&] {
+                problem = server.Start();
+                listening = problem.isEmpty() && recording.Begin();
+            });
+            const double clicked = MonotonicSeconds();
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            QTest::qWait(static_cast<int>((clicked + 6 - MonotonicSeconds()) * 1000));
+            QCOMPARE(boxes, QStringList{"No sound can be heard: no sound server answers."});
+            QVERIFY2(problem.isEmpty(), qPrintable("The sound server did not come back: " + problem));
+            QVERIFY2(listening, "parecord gave no samples");
+            recording.Finish();
+            const std::vector<double> level =
+                SoundMeasure::Level(recording.Samples(), SoundServer::Rate, horn.frequency);
+            const SoundMeasure::Span heard = SoundMeasure::Sounding(level, horn.threshold, 0, level.size());
+            QVERIFY2(!heard.found, qPrintable(QString("a blast was heard %1 s after the click")
+                                                  .arg(recording.TimeOf(0) + seconds(heard.start) - clicked)));
+            QVERIFY(QTest::qWaitFor([&] { return !form.Busy; }, HangCeilingMs));
+            measureUntilClear([&] { return playSignal(form, {"HORN1.WAV 0", "HORN1.WAV 2", "HORN1.WAV 4"}); });
+        });
     }
 
     // After some seconds without a sound the output rests; the next sound
@@ -637,21 +769,60 @@ private:
         QString stalled;
     };
 
-    // Opens the quiz window with its first signal neither heard nor waited
-    // for, then makes the speakers ready as the window does as it opens:
-    // the signals measured are those asked for afterwards. Returns what the
-    // speakers said cannot be heard.
-    QStringList openQuietly()
+    // Opens the quiz window as the main window opens it, its first signal
+    // drawn but not heard, makes the speakers ready as the window does as it
+    // opens, and runs steps on it from its own loop with what the speakers
+    // said cannot be heard: the signals measured are those asked for
+    // afterwards. Every box is answered Ok and kept in boxes.
+    void inQuiz(const std::function<void(SoundForm &, const QStringList &)> &steps)
     {
-        SetSoundRecorder([](const SoundCall &) {});
-        SetSignalWaitHook([](double) {});
-        FormInstance<SoundForm>().Load();
-        SetSignalWaitHook({});
-        SetSoundRecorder({});
-        QStringList files;
+        RecordMessageBoxes(boxes, MsgBoxAnswer::Ok);
+        const int mode = SoundMode;
+        SoundMode = SoundModes::Graphics;
+        SoundForm &form = FormInstance<SoundForm>();
+        bool ran = false;
+        // What waits on the window goes when this does.
+        QObject opener;
+        WhenReady(
+            &opener, [&] { return form.LoadState() == Form::State::Shown && !form.Loading && !form.Busy; },
+            [&] {
+                ran = true;
+                // Drawn once; its cycle, if any, is the measure's to start.
+                form.Stimer->stop();
+                SoundMode = mode;
+                QStringList files;
+                for (const QString &name : SoundFiles)
+                    files << AppPath + name;
+                steps(form, PrepareSounds(files));
+                if (form.LoadState() == Form::State::Shown)
+                    CloseBox(form);
+            });
+        QVERIFY(form.ShowModal());
+        QVERIFY2(ran, "the window did not open");
+    }
+
+    // Stops the signal's cycle and waits for the signal to end, its pause
+    // too, then silences whatever it handed over: the window takes "Pla&y"
+    // again.
+    static void settle(SoundForm &form)
+    {
+        form.Stimer->stop();
+        QVERIFY(QTest::qWaitFor([&] { return !form.Busy; }, HangCeilingMs));
+        form.Stimer->stop();
+        SoundCard::Stop();
+    }
+
+    // A fresh program folder with the program's sound files: the output is
+    // looked for anew.
+    static bool withTheSoundFiles(PictureFixture &fixture)
+    {
+        if (!fixture.Create())
+            return false;
+        SetSpeakerFolder(appDir());
         for (const QString &name : SoundFiles)
-            files << AppPath + name;
-        return PrepareSounds(files);
+            if (!QFile::copy(appDir() + name, AppPath + name))
+                return false;
+        return true;
     }
 
     static double loudestOf(const std::vector<double> &samples)
@@ -714,10 +885,9 @@ private:
     // excused where the machine stood still from that request to the
     // sound's end, which would cut or delay it whatever the program did.
     // atFirstPlay runs as that first request is made.
-    Findings playSignal(const QStringList &schedule, const std::function<void()> &atFirstPlay = {})
+    Findings playSignal(SoundForm &form, const QStringList &schedule, const std::function<void()> &atFirstPlay = {})
     {
         Findings findings;
-        SoundForm &form = FormInstance<SoundForm>();
 
         // The signal's time runs from the program's first request to play.
         double first = 0;
@@ -754,8 +924,7 @@ private:
         QTest::qWait(static_cast<int>((first + end + 0.4 - MonotonicSeconds()) * 1000));
         recording.Finish();
         // The next attempt asks for the signal again in the same window.
-        form.Stimer->stop();
-        SoundCard::Stop();
+        settle(form);
 
         for (const QString &entry : schedule) {
             const QString name = entry.section(' ', 0, 0);
@@ -789,6 +958,7 @@ private:
     SoundServer server;
     MachineStalls stalls;
     std::map<QString, FileSound> files;
+    QStringList boxes;
 };
 
 QTEST_MAIN(TestSoundHeard)

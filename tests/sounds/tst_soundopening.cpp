@@ -2,16 +2,20 @@
 // multiple-choice mode off in the options: the first signal is drawn and
 // heard at once, and its hint and answer are there to be asked for.
 
+#include "HangCeiling.h"
 #include "SoundPictures.h"
+#include "TestSignalClock.h"
+#include "WhenReady.h"
+#include "WindowEvents.h"
 
 #include "core/AboutForm.h"
+#include "core/IntroForm.h"
 #include "core/LoadUser.h"
 #include "core/UserForm.h"
 #include "mainwindow/MenuForm.h"
 #include "platform/graphics/Twips.h"
 #include "platform/sound/Sound.h"
 #include "platform/window/PictureBox.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QCheckBox>
@@ -49,20 +53,37 @@ private slots:
             if (call.command == "Play")
                 heard << QString(call.file).remove(AppPath);
         });
-        SetSignalWaitHook([](double) {});
+        // The signal is given, not waited for.
+        const TestSignalClock clock(true);
         FormInstance<AboutForm>().SplashShown = true;
+        // What waits on a window goes when this does.
+        QObject waiting;
+        // The introduction, shown as the main window opens, closed by its
+        // close box.
+        IntroForm &intro = FormInstance<IntroForm>();
+        WhenReady(
+            &waiting, [&] { return intro.LoadState() == Form::State::Shown && intro.isVisible(); },
+            [&] { CloseBox(intro); });
         auto menu = std::make_unique<MenuForm>();
+        menu->show();
+        QVERIFY(QTest::qWaitFor([&] { return intro.LoadState() == Form::State::Unloaded && menu->isVisible(); },
+                                HangCeilingMs));
 
         // Maintain > User Options: "Use Multichoice Test Mode" unticked, "&Ok".
-        Form::SetModalHook([](Form &shown) {
-            auto *options = qobject_cast<UserForm *>(&shown);
-            QVERIFY(options);
-            QVERIFY(options->Ucheck[1]->isChecked());
-            QTest::mouseClick(options->Ucheck[1], Qt::LeftButton);
-            QVERIFY(!options->Ucheck[1]->isChecked());
-            QTest::mouseClick(options->Action[0], Qt::LeftButton);
-        });
+        UserForm &options = FormInstance<UserForm>();
+        bool optionsShown = false;
+        WhenReady(
+            &waiting, [&] { return options.LoadState() == Form::State::Shown && options.isVisible(); },
+            [&] {
+                optionsShown = true;
+                QVERIFY(options.Ucheck[1]->isChecked());
+                QTest::mouseClick(options.Ucheck[1], Qt::LeftButton);
+                QVERIFY(!options.Ucheck[1]->isChecked());
+                QTest::mouseClick(options.Action[0], Qt::LeftButton);
+            });
         QTest::mouseClick(menu->Simage[UserOptionsIcon], Qt::LeftButton, Qt::NoModifier, OnIcon);
+        QVERIFY(optionsShown);
+        QVERIFY(!options.IsLoaded());
         QVERIFY(!MultiChoice);
 
         // Sounds: the picture shows the vessel and the signal is heard; "&Hint"
@@ -70,20 +91,23 @@ private slots:
         QString hint;
         QString answer;
         bool drawn = false;
-        Form::SetModalHook([&](Form &shown) {
-            auto *sounds = qobject_cast<SoundForm *>(&shown);
-            QVERIFY(sounds);
-            const QImage picture = sounds->Lpicture[0]->Image();
-            QImage blank(picture.size(), picture.format());
-            blank.fill(Qt::white);
-            drawn = picture != blank;
-            QTest::mouseClick(sounds->Action[4], Qt::LeftButton);
-            hint = sounds->Llabel[0]->text();
-            QTest::mouseClick(sounds->Action[8], Qt::LeftButton);
-            answer = sounds->Llabel[0]->text();
-            sounds->close();
-        });
+        SoundForm &sounds = FormInstance<SoundForm>();
+        WhenReady(
+            &waiting,
+            [&] { return sounds.LoadState() == Form::State::Shown && sounds.isVisible() && !sounds.Loading && !sounds.Busy; },
+            [&] {
+                const QImage picture = sounds.Lpicture[0]->Image();
+                QImage blank(picture.size(), picture.format());
+                blank.fill(Qt::white);
+                drawn = picture != blank;
+                QTest::mouseClick(sounds.Action[4], Qt::LeftButton);
+                hint = sounds.Llabel[0]->text();
+                QTest::mouseClick(sounds.Action[8], Qt::LeftButton);
+                answer = sounds.Llabel[0]->text();
+                CloseBox(sounds);
+            });
         QTest::mouseClick(menu->Simage[SoundsIcon], Qt::LeftButton, Qt::NoModifier, OnIcon);
+        QVERIFY(!sounds.IsLoaded());
         QCOMPARE(hint, QString("Two Prolonged Blasts"));
         QCOMPARE(answer, QString("Power-Driven Vessel Underway But Stopped"));
         QCOMPARE(heard, QStringList({"HORN5.WAV", "HORN5.WAV"}));

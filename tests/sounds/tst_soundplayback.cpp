@@ -96,6 +96,57 @@ private slots:
         QVERIFY(QFile(appDir() + name).size() < 200 * 1024);
     }
 
+    // A signal's sounds go over together, each told at its own time from the
+    // signal's start, on either device.
+    void partsSeenAtTheirTimes()
+    {
+        QStringList seen;
+        SetSoundRecorder([&](const SoundCall &call) {
+            seen << QString("%1 %2 %3").arg(call.device, call.command, call.file) +
+                        (call.command == "Play" ? QString(" at %1").arg(call.at - 100) : QString());
+        });
+        const SoundParts parts{{"/p/HORN5.WAV", 0}, {"/p/HORN1.WAV", 7}};
+        auto start = std::make_shared<SoundStart>();
+        start->at = 100;
+        SoundCard::Play(parts, start);
+        QCOMPARE(start->started.load(), 100.0);
+        MMControl smm;
+        smm.SetParts(parts);
+        smm.Command("Open");
+        auto later = std::make_shared<SoundStart>();
+        later->at = 160;
+        smm.SetStart(later);
+        smm.Command("Play");
+        QCOMPARE(seen, QStringList({"card Play /p/HORN5.WAV at 0", "card Play /p/HORN1.WAV at 7",
+                                    "multimedia Open /p/HORN5.WAV", "multimedia Open /p/HORN1.WAV",
+                                    "multimedia Play /p/HORN5.WAV at 60", "multimedia Play /p/HORN1.WAV at 67"}));
+    }
+
+    // A ringing carried on by the next file, as a continuous sounding is
+    // given, does not dip where they meet: no silence over 5 ms (a
+    // twentieth of the loudest, as the sound is heard) across the join.
+    void ringingJoinsWithoutADip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("rapid-bell") << "BELLRAP.WAV";
+        QTest::addRow("gong") << "GONG.WAV";
+    }
+    void ringingJoinsWithoutADip()
+    {
+        QFETCH(QString, name);
+        Wave wave;
+        QVERIFY(ReadWave(appDir() + name, wave));
+        std::vector<double> twice = wave.Values();
+        const size_t join = twice.size();
+        twice.insert(twice.end(), twice.begin(), twice.end());
+        const auto around = static_cast<size_t>(wave.rate / 5);
+        QStringList dips;
+        for (double gap : SoundMeasure::Gaps(twice, join - around, join + around, wave.rate))
+            if (gap > 0.005)
+                dips << QString("%1 ms").arg(gap * 1000, 0, 'f', 0);
+        QVERIFY2(dips.isEmpty(), qPrintable("dips at the join: " + dips.join(", ")));
+    }
+
     // Every sound rises from silence: a first millisecond that jumps far
     // from zero is heard as a click before the sound.
     void startsFromSilence_data() { soundFiles_data(); }
@@ -365,7 +416,7 @@ private slots:
         for (const SoundCall &c : calls)
             seen << c.device + ' ' + c.command + ' ' + c.file;
         QCOMPARE(seen, QStringList({"card Play /p/HORN5.WAV", "card Stop ", "multimedia Close ",
-                                    "multimedia Open /p/GONG.WAV", "multimedia Play "}));
+                                    "multimedia Open /p/GONG.WAV", "multimedia Play /p/GONG.WAV"}));
     }
 
     // The real devices start and stop the program's files and stay silent,

@@ -169,7 +169,10 @@ private:
                 smm.reset();
             });
         }
-        QCOMPARE(told, QStringList{"No sound can be heard: no sound server answers."});
+        // Each loss is told once at most, and only after a server was
+        // reached since the last was told: never one box a Play.
+        QVERIFY2(!told.isEmpty() && told.size() <= Rounds, qPrintable(told.join('|')));
+        QCOMPARE(told.count("No sound can be heard: no sound server answers."), told.size());
         // The last connection made and nothing playing: nothing of the
         // speakers runs.
         call(Rounds, "Play", [&] { SoundCard::Play(file); });

@@ -3,10 +3,12 @@
 
 #include "SoundPictures.h"
 #include "StarterFixture.h"
+#include "TestSignalClock.h"
 
 #include "data/Database.h"
 #include "quiz/session/ListRows.h"
 #include "sounds/plan/SignalPlan.h"
+#include "sounds/plan/SignalPresentation.h"
 #include "sounds/plan/SoundRows.h"
 #include "sounds/plan/SoundTags.h"
 
@@ -375,6 +377,65 @@ private slots:
         QCOMPARE(SoundingSeconds(plan), sounding);
         QCOMPARE(RepeatSeconds(plan), repeat);
         QCOMPARE(plan.endPause, endPause);
+    }
+
+    // A signal given on the clock: its cycle and its first row's bars as it
+    // starts, the next row's bars as that row begins, and its end once the
+    // last sound has had its seconds, all counted from the signal's start as
+    // last told: a start told later moves what has not yet been shown.
+    // Worked by hand: two 5 s horns, then a 1 s whistle, on a cycle of 60 s.
+    void presentationOnTheClock()
+    {
+        TestSignalClock clock;
+        const double start = clock.Now();
+        const SignalPlan plan =
+            PlanSignal({soundRow(1, 5, 2), soundRow(5, 1, 1), soundRow(7, 60, 1)}, 3, 1.0, 120, "/p/");
+        QStringList shown;
+        SignalPresentation presentation(
+            [&](const SignalStep &step) {
+                shown << QString("%1 %2").arg(clock.Now() - start).arg(step.kind == SignalStep::Kind::Cycle
+                                                                         ? QString("cycle")
+                                                                         : QString::number(step.colour, 16));
+            },
+            [&] { shown << QString("%1 sounded").arg(clock.Now() - start); });
+        double origin = start;
+        presentation.Start(plan, [&] { return origin; });
+        QCOMPARE(shown, QStringList({"0 cycle", "0 800000", "0 c0c0c0", "0 800000", "0 c0c0c0"}));
+        QVERIFY(presentation.Running());
+        // The first sound really started 12 ms later than planned.
+        origin = start + 0.012;
+        clock.AdvanceTo(start + 10.011);
+        QCOMPARE(shown.size(), 5);
+        clock.AdvanceTo(start + 10.012);
+        QCOMPARE(shown.mid(5), QStringList({"10.012 800080", "10.012 c0c0c0"}));
+        clock.RunOut();
+        QCOMPARE(shown.mid(7), QStringList({"11.012 sounded"}));
+        QVERIFY(!presentation.Running());
+    }
+
+    // A presentation stopped shows and tells nothing more; started again it
+    // begins anew from the new signal's start.
+    void presentationStopped()
+    {
+        TestSignalClock clock;
+        const SignalPlan plan = PlanSignal({soundRow(1, 5, 1), soundRow(5, 1, 1)}, 3, 1.0, 120, "/p/");
+        int steps = 0;
+        int sounded = 0;
+        SignalPresentation presentation([&](const SignalStep &) { ++steps; }, [&] { ++sounded; });
+        const double start = clock.Now();
+        presentation.Start(plan, [&] { return start; });
+        QCOMPARE(steps, 2);
+        presentation.Stop();
+        clock.RunOut();
+        QCOMPARE(steps, 2);
+        QCOMPARE(sounded, 0);
+        QVERIFY(!presentation.Running());
+        const double again = clock.Now() + 1;
+        presentation.Start(plan, [&] { return again; });
+        QCOMPARE(steps, 2);
+        clock.RunOut();
+        QCOMPARE(steps, 6);
+        QCOMPARE(sounded, 1);
     }
 
     // Every signal the new database holds that has a cycle starts again

@@ -152,34 +152,45 @@ Samples bellStroke()
     return out;
 }
 
+// A ringing is struck at an even pace to its very end, so that a ringing
+// carried on by the next file goes on at the same pace, with no pause
+// between the two.
+constexpr double Ringing = 5.0;
+
 // The clapper swung fast against both sides of the bell.
 Samples bellRapid()
 {
-    Samples out = silence(5.0);
-    int n = 0;
-    for (double start = 0.0; start < 4.8; start += 0.13, ++n)
-        strike(out, start, n % 2 ? 884.0 : 880.0, BellPartials, n % 2 ? 0.8 : 1.0);
+    Samples out = silence(Ringing);
+    constexpr int Strokes = 38;
+    for (int n = 0; n < Strokes; ++n)
+        strike(out, Ringing * n / Strokes, n % 2 ? 884.0 : 880.0, BellPartials, n % 2 ? 0.8 : 1.0);
     return out;
 }
 
 // A gong beaten fast: each stroke rings on under the next.
 Samples gongRapid()
 {
-    Samples out = silence(5.0);
-    int n = 0;
-    for (double start = 0.0; start < 4.6; start += 0.2, ++n)
-        strike(out, start, 220.0, GongPartials, n % 2 ? 0.85 : 1.0);
+    Samples out = silence(Ringing);
+    constexpr int Strokes = 25;
+    for (int n = 0; n < Strokes; ++n)
+        strike(out, Ringing * n / Strokes, 220.0, GongPartials, n % 2 ? 0.85 : 1.0);
     return out;
 }
 
-// Brings the peak to most of full scale and fades the last tenth of a second.
-void finish(Samples &s)
+// Seconds the end of a file fades over: a tenth of a second, or for a
+// ringing a few milliseconds, so that where one ringing runs into the next
+// the sound does not dip.
+constexpr double Fade = 0.1;
+constexpr double RingingFade = 0.005;
+
+// Brings the peak to most of full scale and fades the end.
+void finish(Samples &s, double fadeSeconds)
 {
     double peak = 0;
     for (double v : s)
         peak = std::max(peak, std::fabs(v));
     const double gain = peak > 0 ? 0.8 / peak : 0;
-    const size_t fade = std::min(s.size(), static_cast<size_t>(0.1 * Rate));
+    const size_t fade = std::min(s.size(), static_cast<size_t>(fadeSeconds * Rate));
     for (size_t i = 0; i < s.size(); ++i) {
         s[i] *= gain;
         const size_t left = s.size() - i;
@@ -198,9 +209,9 @@ void put32(std::ofstream &f, uint32_t v)
     put16(f, static_cast<uint16_t>(v >> 16));
 }
 
-bool writeWave(const std::string &path, Samples s)
+bool writeWave(const std::string &path, Samples s, double fadeSeconds)
 {
-    finish(s);
+    finish(s, fadeSeconds);
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f)
         return false;
@@ -233,13 +244,18 @@ int main(int argc, char **argv)
     const struct {
         const char *name;
         Samples samples;
+        double fade;
     } files[] = {
-        {"HORN5.WAV", horn(4.5, 5.0)},       {"HORN1.WAV", horn(0.8, 1.0)}, {"BELL1.WAV", bellStroke()},
-        {"BELLRAP.WAV", bellRapid()},        {"GONG.WAV", gongRapid()},     {"WHISTLE5.WAV", whistle(4.5, 5.0)},
-        {"WHISTLE1.WAV", whistle(0.8, 1.0)},
+        {"HORN5.WAV", horn(4.5, 5.0), Fade},
+        {"HORN1.WAV", horn(0.8, 1.0), Fade},
+        {"BELL1.WAV", bellStroke(), Fade},
+        {"BELLRAP.WAV", bellRapid(), RingingFade},
+        {"GONG.WAV", gongRapid(), RingingFade},
+        {"WHISTLE5.WAV", whistle(4.5, 5.0), Fade},
+        {"WHISTLE1.WAV", whistle(0.8, 1.0), Fade},
     };
     for (const auto &file : files) {
-        if (!writeWave(folder + file.name, file.samples)) {
+        if (!writeWave(folder + file.name, file.samples, file.fade)) {
             std::fprintf(stderr, "mksounds: cannot write %s%s\n", folder.c_str(), file.name);
             return 1;
         }

@@ -17,19 +17,28 @@ SoundRecorder &watcher()
     return w;
 }
 
-bool recorded(const QString &device, const QString &command, const QString &file = QString(),
+bool recorded(const QString &device, const QString &command, const SoundParts &parts = {},
               const std::shared_ptr<SoundStart> &start = {})
 {
-    const SoundCall call{device, command, file, start ? start->at : 0};
-    if (watcher())
-        watcher()(call);
+    // The parts of a signal handed over at once start at their offsets from
+    // its start; a start of 0 is now.
+    const double at = start ? (start->at > 0 ? start->at : MonotonicSeconds()) : 0;
+    std::vector<SoundCall> calls;
+    for (const SoundPart &part : parts)
+        calls.push_back({device, command, part.file, start ? at + part.offset : 0});
+    if (calls.empty())
+        calls.push_back({device, command, QString(), start ? at : 0});
+    for (const SoundCall &call : calls)
+        if (watcher())
+            watcher()(call);
     if (!recorder())
         return false;
-    recorder()(call);
+    for (const SoundCall &call : calls)
+        recorder()(call);
     // The recorder stands for a device that starts each sound exactly when
     // asked, so what a test reckons from it does not hang on its own pace.
     if (start)
-        start->started = start->at > 0 ? start->at : MonotonicSeconds();
+        start->started = at;
     return true;
 }
 
@@ -80,9 +89,14 @@ QStringList SoundsLost()
 namespace SoundCard {
 void Play(const QString &file, std::shared_ptr<SoundStart> start)
 {
-    if (recorded(QStringLiteral("card"), QStringLiteral("Play"), file, start))
+    Play(SoundParts{{file, 0}}, std::move(start));
+}
+
+void Play(const SoundParts &parts, std::shared_ptr<SoundStart> start)
+{
+    if (recorded(QStringLiteral("card"), QStringLiteral("Play"), parts, start))
         return;
-    SoundVoices::Start(file, &CardVoices, std::move(start));
+    SoundVoices::Start(parts, &CardVoices, std::move(start));
 }
 
 void Stop()
@@ -103,18 +117,18 @@ MMControl::~MMControl()
 void MMControl::Command(const QString &command)
 {
     const QString word = command.trimmed();
-    const bool play = word.compare(QLatin1String("Play"), Qt::CaseInsensitive) == 0;
-    std::shared_ptr<SoundStart> start = play ? std::move(nextStart) : nullptr;
-    if (recorded(QStringLiteral("multimedia"), word, word == QLatin1String("Open") ? fileName : QString(), start))
-        return;
-    if (word.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
-        opened = fileName;
-    } else if (play) {
-        if (!opened.isEmpty())
-            SoundVoices::Start(opened, this, std::move(start));
-    } else if (word.compare(QLatin1String("Stop"), Qt::CaseInsensitive) == 0) {
-        SoundVoices::Stop(this);
-    } else if (word.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0) {
+    const auto is = [&word](const char *name) { return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("Open"))
+        opened = named;
+    else if (is("Close"))
         opened.clear();
-    }
+    const bool play = is("Play");
+    std::shared_ptr<SoundStart> start = play ? std::move(nextStart) : nullptr;
+    // An opening is told with what it opened, a start with what it starts.
+    if (recorded(QStringLiteral("multimedia"), word, is("Open") || play ? opened : SoundParts(), start))
+        return;
+    if (play && !opened.empty())
+        SoundVoices::Start(opened, this, std::move(start));
+    else if (is("Stop"))
+        SoundVoices::Stop(this);
 }

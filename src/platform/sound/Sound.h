@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sound/SoundPart.h"
 #include "platform/sound/SoundStart.h"
 
 #include <QObject>
@@ -23,7 +24,8 @@ void WaitForSoundsAhead();
 
 // Asked before sounds are given: what keeps them from being heard that has
 // come about since PrepareSounds and was not told before, the sound server
-// gone. Sounds come back by themselves once the server does.
+// gone. Sounds come back by themselves once the server does, and a loss
+// after that is told again.
 QStringList SoundsLost();
 
 // The sound card: starts playing a WAV file and returns at once. Sounds
@@ -33,13 +35,18 @@ QStringList SoundsLost();
 namespace SoundCard {
 // At the time start asks for, and told there when it did; at once without.
 void Play(const QString &file, std::shared_ptr<SoundStart> start = {});
+// Every part of a signal handed over together, as one sound that starts at
+// the time start asks for: no part can come late against another, and a
+// signal that cannot start on time is not heard at all, not in part.
+void Play(const SoundParts &parts, std::shared_ptr<SoundStart> start);
 // Ends every sound of the card at once.
 void Stop();
 } // namespace SoundCard
 
 // The multimedia device, used as a player of sound files: it is given a file
-// name and then commands. "Open" takes the file named, "Play" starts it from
-// its beginning and returns at once, "Stop" ends every sound the device
+// name, or the parts of a signal, and then commands. "Open" takes the file
+// named or the parts, "Play" starts them from their beginning and returns at
+// once, "Stop" ends every sound the device
 // started, "Close" lets the file go. A sound once started plays to its end
 // unless stopped, so "Close" and the next "Play" never cut it short. Any
 // other word does nothing; a file that cannot be opened plays nothing.
@@ -51,24 +58,26 @@ public:
     explicit MMControl(QObject *parent = nullptr);
     ~MMControl() override;
 
-    QString FileName() const { return fileName; }
-    void SetFileName(const QString &file) { fileName = file; }
+    QString FileName() const { return named.empty() ? QString() : named.front().file; }
+    void SetFileName(const QString &file) { named = {{file, 0}}; }
+    void SetParts(SoundParts parts) { named = std::move(parts); }
     // The next "Play" starts at the time start asks for and tells it when it
     // did; after it, "Play" starts at once again.
     void SetStart(std::shared_ptr<SoundStart> start) { nextStart = std::move(start); }
     void Command(const QString &command);
 
 private:
-    QString fileName;
-    QString opened;
+    SoundParts named;
+    SoundParts opened;
     std::shared_ptr<SoundStart> nextStart;
 };
 
 // Tests: every request to a device goes to the recorder instead of the
 // speakers, and a sound recorded counts as started at its time. device is
 // "card" or "multimedia", command what was asked ("Play", "Stop", "Open",
-// "Close"), file the file concerned, if any. An empty recorder gives the
-// sounds back to the devices.
+// "Close"), file the file concerned, if any; each part of a signal is a
+// call of its own, at its own time. An empty recorder gives the sounds back
+// to the devices.
 struct SoundCall {
     QString device;
     QString command;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cmath>
 #include <future>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ struct Speakers {
     std::map<QString, std::shared_ptr<const SoundSamples>> decoded;
     // What keeps a sound from being heard, once it has been told.
     std::set<QString> told;
+    // The output's connections when the server was last told gone.
+    unsigned connectionsWhenGone = 0;
 };
 
 // Speakers being made ready on a thread of their own; only that thread
@@ -111,6 +114,28 @@ QString faultText(WaveFault fault, const QString &file)
 
 const QString NoServer = QStringLiteral("No sound can be heard: no sound server answers.");
 
+// Whether the server answers; when it does not, the loss is told once, until
+// the output has reached a server again. A server connected is not asked:
+// one that went away is heard of at once, and one held up must not hold up
+// the window.
+bool serverAnswers(Speakers &s)
+{
+    if (s.output->Connected()) {
+        s.told.erase(NoServer);
+        return true;
+    }
+    if (s.told.count(NoServer)) {
+        // Not waited on again while it stays away.
+        if (s.output->Connections() == s.connectionsWhenGone)
+            return false;
+        s.told.erase(NoServer);
+    }
+    if (s.output->Open())
+        return true;
+    s.connectionsWhenGone = s.output->Connections();
+    return false;
+}
+
 // The problems not told before, now counted as told.
 QStringList untold(Speakers &s, const QStringList &problems)
 {
@@ -153,7 +178,7 @@ QStringList Prepare(const QStringList &files)
             problems << faultText(fault, file);
     }
     // Nothing to play, nothing to open.
-    if (any && s.output && !s.output->Open())
+    if (any && s.output && !serverAnswers(s))
         problems.prepend(NoServer);
     return untold(s, problems);
 }
@@ -185,22 +210,26 @@ void WaitAhead()
 
 QStringList Lost()
 {
-    // Nothing made ready, nothing to lose; a loss told is not waited on again.
-    if (!speakers() || !speakers()->output || speakers()->decoded.empty() || speakers()->told.count(NoServer))
-        return {};
-    if (speakers()->output->Open())
+    // Nothing made ready, nothing to lose.
+    if (!speakers() || !speakers()->output || speakers()->decoded.empty() || serverAnswers(*speakers()))
         return {};
     return untold(*speakers(), {NoServer});
 }
 
-void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start)
+void Start(const SoundParts &parts, const void *owner, std::shared_ptr<SoundStart> start)
 {
     Speakers &s = theSpeakers();
-    WaveFault fault;
-    std::shared_ptr<const SoundSamples> samples = decoded(s, file, fault);
-    if (!samples || samples->empty() || !s.output)
+    if (!s.output)
         return;
-    s.output->Start(std::move(samples), owner, std::move(start));
+    SpeakerOutput::Layers layers;
+    for (const SoundPart &part : parts) {
+        WaveFault fault;
+        std::shared_ptr<const SoundSamples> samples = decoded(s, part.file, fault);
+        if (samples && !samples->empty())
+            layers.push_back({std::move(samples), static_cast<std::size_t>(std::lround(part.offset * Rate))});
+    }
+    if (!layers.empty())
+        s.output->Start(std::move(layers), owner, std::move(start));
 }
 
 void Stop(const void *owner)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sound/SoundPart.h"
 #include "platform/sound/SoundStart.h"
 
 #include <QString>
@@ -25,12 +26,14 @@ void PrepareAhead(const QStringList &files);
 // Returns once what PrepareAhead started has ended.
 void WaitAhead();
 // What has come to keep every sound from being heard since Prepare, if not
-// told before: the sound server gone, and not back. Returns within a moment
+// told before: the sound server gone, and not back. A loss is told once, and
+// again once the server has been reached since. Returns within a moment
 // while the server answers.
 QStringList Lost();
-// Starts file from its beginning as a voice of owner, at the time start
-// asks for or at once without one; the voices already playing go on.
-void Start(const QString &file, const void *owner, std::shared_ptr<SoundStart> start);
+// Starts the parts as one voice of owner, each file from its beginning at
+// its offset, at the time start asks for or at once without one; the voices
+// already playing go on. A file that cannot be played is left out.
+void Start(const SoundParts &parts, const void *owner, std::shared_ptr<SoundStart> start);
 // Ends every voice of owner at once.
 void Stop(const void *owner);
 // Tests: the output is looked for in folder instead of beside the program,

@@ -223,6 +223,18 @@ double SoundingSeconds(const SignalPlan &plan)
     return seconds;
 }
 
+std::vector<double> StepTimes(const SignalPlan &plan)
+{
+    std::vector<double> times;
+    double at = 0;
+    for (const SignalStep &step : plan.steps) {
+        times.push_back(at);
+        if (step.kind == SignalStep::Kind::Wait)
+            at += step.seconds;
+    }
+    return times;
+}
+
 double RepeatSeconds(const SignalPlan &plan)
 {
     double at = 0;

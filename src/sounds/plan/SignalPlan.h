@@ -70,6 +70,9 @@ SignalPlan PlanSignal(const std::vector<SoundRow> &rows, int mode, double scale,
 
 // Seconds from the signal's start until its last sound has ended.
 double SoundingSeconds(const SignalPlan &plan);
+// Seconds from the signal's start at which each step runs: the waits before
+// it, one figure a step.
+std::vector<double> StepTimes(const SignalPlan &plan);
 // Seconds from one start of the signal to the next: its cycle, or its own
 // length where it is longer than its cycle; 0 for a signal without a cycle.
 double RepeatSeconds(const SignalPlan &plan);

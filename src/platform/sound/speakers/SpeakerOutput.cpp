@@ -1,6 +1,7 @@
-// The speakers module: every sound goes to the PulseAudio server whole, in
-// a playback stream of its own, the moment it is asked for, and the server
-// mixes the streams. A sound the server already holds cannot break up while
+// The speakers module: every sound goes to the PulseAudio server in a
+// playback stream of its own, the moment it is asked for, and the server
+// mixes the streams. A sound is handed over whole, or for a long one its
+// next many seconds: what the server already holds cannot break up while
 // the machine is busy, and a stream kept ready beforehand lets it start at
 // once. Only opening the output waits on the server, a moment, to learn
 // whether one answers at all; nothing else does, so a server that goes away
@@ -17,9 +18,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <chrono>
-#include <thread>
 
 namespace {
 // Streams made and corked ahead of the sounds, so that a sound never waits
@@ -53,7 +53,15 @@ constexpr double StartSlack = 1.0;
 // Two starts of one stream the server tells this close agree, in seconds.
 constexpr double Agreed = 0.0005;
 // How long the sound server may take to answer before it counts as absent.
-constexpr std::chrono::seconds AnswerWait{3};
+constexpr double AnswerWait = 3;
+// A sound that cannot start within this long of its time, the server out of
+// reach meanwhile, is not heard at all: a learner who hears a signal without
+// its beginning hears another signal.
+constexpr double TooLate = 1.0;
+// A long sound is handed over this many seconds ahead of the speakers, and
+// topped up this often: the server's buffer is bounded.
+constexpr double HeldAhead = 10;
+constexpr double TopUpEvery = 2;
 
 // The thread that talks to the server runs before ordinary work where the
 // system allows it, so that a busy machine does not hold a sound back;
@@ -102,7 +110,7 @@ public:
         // A server connected before may have gone since, unseen until it is
         // next spoken to: it is asked a question, which it answers at once.
         const bool connecting = !context || pa_context_get_state(context) != PA_CONTEXT_READY;
-        pa_operation *asked = connecting ? nullptr : pa_context_get_server_info(context, &Output::Answered, nullptr);
+        pa_operation *asked = connecting ? nullptr : pa_context_get_server_info(context, &Output::Answered, this);
         const auto waiting = [&] {
             const pa_context_state_t state = pa_context_get_state(context);
             if (!PA_CONTEXT_IS_GOOD(state))
@@ -112,12 +120,16 @@ public:
             return asked ? pa_operation_get_state(asked) == PA_OPERATION_RUNNING
                          : ReadySpares() < ReadyStreams || mixedAhead < 0;
         };
-        const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-        while (context && waiting() && std::chrono::steady_clock::now() < deadline) {
-            pa_threaded_mainloop_unlock(loop);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            pa_threaded_mainloop_lock(loop);
-        }
+        // Every answer the server gives wakes this wait, and so does the
+        // deadline, on the loop's own thread.
+        pastDeadline = false;
+        pa_time_event *deadline = context ? pa_context_rttime_new(context, pa_rtclock_now() + pa_usec_t(AnswerWait * 1e6),
+                                                                   &Output::Deadline, this)
+                                          : nullptr;
+        while (context && deadline && waiting() && !pastDeadline)
+            pa_threaded_mainloop_wait(loop);
+        if (deadline)
+            pa_threaded_mainloop_get_api(loop)->time_free(deadline);
         const bool answered = context && pa_context_get_state(context) == PA_CONTEXT_READY &&
                               (!asked || pa_operation_get_state(asked) == PA_OPERATION_DONE);
         if (asked)
@@ -126,29 +138,32 @@ public:
         return answered;
     }
 
-    void Start(std::shared_ptr<const Samples> samples, const void *owner,
-               std::shared_ptr<SoundStart> start) override
+    bool Connected() const override { return connected; }
+    unsigned Connections() const override { return connections; }
+
+    void Start(Layers layers, const void *owner, std::shared_ptr<SoundStart> start) override
     {
-        if (!loop && !StartLoop())
+        Voice voice;
+        const auto empty = [](const Layer &layer) { return !layer.samples || layer.samples->empty(); };
+        layers.erase(std::remove_if(layers.begin(), layers.end(), empty), layers.end());
+        for (const Layer &layer : layers)
+            voice.length = std::max(voice.length, layer.at + layer.samples->size());
+        if (voice.length == 0 || (!loop && !StartLoop()))
             return;
+        voice.layers = std::move(layers);
+        voice.owner = owner;
+        voice.start = std::move(start);
+        voice.asked = MonotonicSeconds();
         pa_threaded_mainloop_lock(loop);
         Connect();
         // A server that cannot be reached now never hears this sound: it
         // would come late, with every other asked for meanwhile.
         if (context) {
-            Voice voice{std::move(samples), owner, std::move(start)};
             const auto at = static_cast<pa_usec_t>((voice.start ? voice.start->at - HandOver : 0) * 1e6);
-            if (at > pa_rtclock_now()) {
+            if (at > pa_rtclock_now())
                 voice.due = pa_context_rttime_new(context, at, &Output::Due, this);
-                if (voice.due) {
-                    scheduled.push_back(std::move(voice));
-                    // The stream it will take is made now.
-                    Serve();
-                    pa_threaded_mainloop_unlock(loop);
-                    return;
-                }
-            }
-            waiting.push_back(std::move(voice));
+            // The stream it will take is made now.
+            (voice.due ? scheduled : waiting).push_back(std::move(voice));
             Serve();
         }
         pa_threaded_mainloop_unlock(loop);
@@ -174,16 +189,23 @@ public:
 
 private:
     struct Voice {
-        std::shared_ptr<const Samples> samples;
+        Layers layers;
+        std::size_t length = 0; // samples of the sound, its layers laid out
         const void *owner = nullptr;
         std::shared_ptr<SoundStart> start;
-        pa_time_event *due = nullptr; // until its time comes, or its silence is made up
-        pa_stream *stream = nullptr;  // once playing
-        double handed = 0;            // when it went to the server
-        double silence = 0;           // seconds of silence before it, while its samples wait
-        double lead = 0;              // seconds of silence written before its samples
-        double began = 0;             // the earliest start its stream was told, 0 before any
-        std::size_t written = 0;      // samples written to its stream
+        double asked = 0;               // when it was asked for
+        pa_time_event *due = nullptr;   // until its time comes, or its silence is made up
+        pa_time_event *topUp = nullptr; // while more of a long sound is to follow
+        pa_stream *stream = nullptr;    // once playing
+        double handed = 0;              // when it went to the server
+        double silence = 0;             // seconds of silence before it, while its samples wait
+        double lead = 0;                // seconds of silence written before its samples
+        double began = 0;               // the earliest start its stream was told, 0 before any
+        double soundAt = 0;             // when its first sample is heard, 0 while its samples wait
+        std::size_t sent = 0;           // samples of the sound written to its stream
+
+        // The time it was asked to start at.
+        double Time() const { return start && start->at > 0 ? start->at : asked; }
     };
 
     bool StartLoop()
@@ -242,6 +264,8 @@ private:
                 break;
             Voice voice = std::move(waiting.front());
             waiting.erase(waiting.begin());
+            if (MonotonicSeconds() - voice.Time() > TooLate)
+                continue;
             voice.stream = *ready;
             spares.erase(ready);
             Play(voice);
@@ -278,12 +302,13 @@ private:
             // mixed ahead, so that the sound starts whole, where the server
             // tells it did.
             voice.lead = std::max(mixedAhead < 0 ? MostMixedAhead : mixedAhead, early - startDelay);
-            if (!WriteSilence(voice, voice.lead) || !WriteSamples(voice)) {
+            voice.soundAt = voice.handed + startDelay + voice.lead;
+            if (!WriteSilence(voice, voice.lead) || !WriteSound(voice)) {
                 Release(voice);
                 return;
             }
             if (voice.start)
-                voice.start->started = voice.handed + startDelay + voice.lead;
+                voice.start->started = voice.soundAt;
         }
         done(pa_stream_cork(s, 0, nullptr, nullptr));
         playing.push_back(std::move(voice));
@@ -295,34 +320,63 @@ private:
         if (count == 0)
             return true;
         const Samples zeros(count, 0);
-        voice.written += count;
         return pa_stream_write(voice.stream, zeros.data(), count * sizeof(std::int16_t), nullptr, 0,
                                PA_SEEK_RELATIVE) >= 0;
     }
 
-    // The sound, then the end of the stream.
-    bool WriteSamples(Voice &voice)
+    // The sound as far as HeldAhead beyond what the speakers have reached,
+    // then, once all of it is written, the end of the stream; the rest of a
+    // longer one follows every TopUpEvery.
+    bool WriteSound(Voice &voice)
     {
-        if (pa_stream_write(voice.stream, voice.samples->data(), voice.samples->size() * sizeof(std::int16_t), nullptr,
-                            0, PA_SEEK_RELATIVE) < 0)
-            return false;
-        voice.written += voice.samples->size();
+        Cancel(voice.topUp);
+        const double reached = std::max(0.0, MonotonicSeconds() - voice.soundAt);
+        const auto upTo = std::min(voice.length, static_cast<std::size_t>((reached + HeldAhead) * rate));
+        if (upTo > voice.sent) {
+            const Samples mixed = Mix(voice.layers, voice.sent, upTo - voice.sent);
+            if (pa_stream_write(voice.stream, mixed.data(), mixed.size() * sizeof(std::int16_t), nullptr, 0,
+                                PA_SEEK_RELATIVE) < 0)
+                return false;
+            voice.sent = upTo;
+        }
+        if (voice.sent < voice.length) {
+            voice.topUp = pa_context_rttime_new(context, pa_rtclock_now() + pa_usec_t(TopUpEvery * 1e6),
+                                                &Output::TopUp, this);
+            return voice.topUp != nullptr;
+        }
         done(pa_stream_drain(voice.stream, &Output::Drained, this));
-        voice.samples.reset();
+        voice.layers.clear();
         return true;
+    }
+
+    // count samples of the layers from sample from, added where they meet.
+    static Samples Mix(const Layers &layers, std::size_t from, std::size_t count)
+    {
+        std::vector<std::int32_t> sum(count, 0);
+        for (const Layer &layer : layers) {
+            const std::size_t begin = std::max(from, layer.at);
+            const std::size_t end = std::min(from + count, layer.at + layer.samples->size());
+            for (std::size_t i = begin; i < end; ++i)
+                sum[i - from] += (*layer.samples)[i - layer.at];
+        }
+        Samples mixed(count);
+        for (std::size_t i = 0; i < count; ++i)
+            mixed[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
+        return mixed;
     }
 
     // The stream of a sound due later began at started: the silence is made
     // up to the sound's time, and the sound follows.
     void FollowSilence(Voice &voice, double started)
     {
-        Cancel(voice);
+        Cancel(voice.due);
         const double more = std::max(0.0, voice.start->at - started - voice.silence);
-        if (!WriteSilence(voice, more) || !WriteSamples(voice)) {
+        voice.soundAt = started + voice.silence + more;
+        if (!WriteSilence(voice, more) || !WriteSound(voice)) {
             Forget(voice.stream);
             return;
         }
-        voice.start->started = started + voice.silence + more;
+        voice.start->started = voice.soundAt;
     }
 
     bool MakeStream()
@@ -364,11 +418,17 @@ private:
         pa_stream_unref(s);
     }
 
+    void Cancel(pa_time_event *&event)
+    {
+        if (event)
+            pa_threaded_mainloop_get_api(loop)->time_free(event);
+        event = nullptr;
+    }
+
     void Cancel(Voice &v)
     {
-        if (v.due)
-            pa_threaded_mainloop_get_api(loop)->time_free(v.due);
-        v.due = nullptr;
+        Cancel(v.due);
+        Cancel(v.topUp);
     }
 
     void Release(Voice &v)
@@ -414,6 +474,7 @@ private:
         mixedAhead = -1;
         if (!context)
             return;
+        connected = false;
         pa_context_set_state_callback(context, nullptr, nullptr);
         pa_context_disconnect(context);
         pa_context_unref(context);
@@ -428,11 +489,15 @@ private:
             putSoundFirst();
             output->raised = true;
         }
+        output->Wake();
         const pa_context_state_t state = pa_context_get_state(c);
         // A context that failed is dropped at the next sound, not inside its
         // own call.
-        if (state == PA_CONTEXT_READY)
+        output->connected = state == PA_CONTEXT_READY;
+        if (state == PA_CONTEXT_READY) {
+            ++output->connections;
             output->Serve();
+        }
         else if (!PA_CONTEXT_IS_GOOD(state))
             output->LetGo();
     }
@@ -440,6 +505,7 @@ private:
     static void StreamChanged(pa_stream *s, void *self)
     {
         auto *output = static_cast<Output *>(self);
+        output->Wake();
         const pa_stream_state_t state = pa_stream_get_state(s);
         if (state == PA_STREAM_READY) {
             // What the server mixes ahead is known before a sound needs it.
@@ -500,7 +566,7 @@ private:
             // not below, and so too late a start: the earliest start told is
             // taken once two answers agree, or once the server should have
             // started the stream.
-            if (!voice->samples)
+            if (voice->soundAt > 0)
                 return;
             const bool agreed = voice->began > 0 && std::fabs(began - voice->began) < Agreed;
             voice->began = voice->began > 0 ? std::min(voice->began, began) : began;
@@ -528,6 +594,16 @@ private:
             output->FollowSilence(*voice, voice->began > 0 ? voice->began : voice->handed + output->startDelay);
     }
 
+    // More of a long sound is due.
+    static void TopUp(pa_mainloop_api *, pa_time_event *e, const struct timeval *, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        const auto voice = std::find_if(output->playing.begin(), output->playing.end(),
+                                        [e](const Voice &v) { return v.topUp == e; });
+        if (voice != output->playing.end() && !output->WriteSound(*voice))
+            output->Forget(voice->stream);
+    }
+
     static void SinkTold(pa_stream *s, int success, void *self)
     {
         if (success)
@@ -539,9 +615,23 @@ private:
     {
         if (timing)
             mixedAhead = std::min(double(timing->configured_sink_usec) / 1e6, MostMixedAhead);
+        Wake();
     }
 
-    static void Answered(pa_context *, const pa_server_info *, void *) {}
+    static void Answered(pa_context *, const pa_server_info *, void *self)
+    {
+        static_cast<Output *>(self)->Wake();
+    }
+
+    static void Deadline(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        output->pastDeadline = true;
+        output->Wake();
+    }
+
+    // Open waits for the server's answers.
+    void Wake() { pa_threaded_mainloop_signal(loop, 0); }
 
     static void Drained(pa_stream *s, int, void *self)
     {
@@ -566,6 +656,9 @@ private:
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     bool raised = false;
+    bool pastDeadline = false;
+    std::atomic<bool> connected{false};
+    std::atomic<unsigned> connections{0};
 };
 } // namespace
 
