@@ -57,8 +57,10 @@ QWidget *Open()
     form.Load();
     form.show();
     // The sounds window is used once its first signal has been given.
-    if constexpr (std::is_same_v<T, SoundForm>)
-        QTest::qWaitFor([&form] { return !form.Busy; }, HangCeilingMs);
+    if constexpr (std::is_same_v<T, SoundForm>) {
+        if (!QTest::qWaitFor([&form] { return !form.Busy; }, HangCeilingMs))
+            return nullptr;
+    }
     return &form;
 }
 

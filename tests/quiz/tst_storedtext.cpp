@@ -87,9 +87,11 @@ QuizForm &OpenQuiz(int topic)
     // has been given; the window is used once it has been given again.
     if (topic == 4) {
         const auto given = [form] { return !static_cast<SoundForm *>(form)->Busy; };
-        QTest::qWaitFor(given, HangCeilingMs);
+        if (!QTest::qWaitFor(given, HangCeilingMs))
+            QTest::qFail("the first signal was never given", __FILE__, __LINE__);
         QTest::mouseClick(Button(*form, "Pla&y"), Qt::LeftButton);
-        QTest::qWaitFor(given, HangCeilingMs);
+        if (!QTest::qWaitFor(given, HangCeilingMs))
+            QTest::qFail("the signal was never given", __FILE__, __LINE__);
     }
     return *form;
 }
