@@ -9,7 +9,7 @@
 #include "platform/print/Printer.h"
 #include "platform/values/Rounding.h"
 #include "platform/window/GridModel.h"
-#include "printing/GridPages.h"
+#include "printing/format/GridPages.h"
 #include "printing/format/PrintFormat.h"
 
 #include <QCoreApplication>
