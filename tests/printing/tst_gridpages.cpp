@@ -1,11 +1,17 @@
+#include "printing/format/ColumnsAcross.h"
 #include "printing/format/GridPages.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
-// Where a grid's rows fall on the pages, and its columns narrowed for
-// scaling, measured without a printer.
+Q_DECLARE_METATYPE(std::vector<int>)
+using Grids = std::vector<std::vector<int>>;
+Q_DECLARE_METATYPE(Grids)
+
+// Where a grid's rows fall on the pages and its columns across them, and a
+// document's print width, measured without a printer.
 class TestGridPages : public QObject
 {
     Q_OBJECT
@@ -88,6 +94,95 @@ private slots:
     {
         QCOMPARE(ScaledColumnWidths({900, 1000, 5}, 2), (std::vector<int>{450, 500, 2}));
         QCOMPARE(ScaledColumnWidths({}, 2), std::vector<int>{});
+    }
+
+    // Columns of 1134 twips (20 mm) from 2 mm with 2 mm gaps: the first
+    // ends at 22 mm, the second at 44, the third at 66. A column prints
+    // while it ends a millimetre inside the page edge; the first one the
+    // edge would cut is left out whole, with every one after it.
+    void columnsAcross_data()
+    {
+        QTest::addColumn<float>("pageWidth");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("all-fit") << 67.5f << "0@2 1@24 2@46";
+        QTest::addRow("edge-cuts-the-last") << 66.5f << "0@2 1@24";
+        QTest::addRow("edge-cuts-the-second") << 44.5f << "0@2";
+        QTest::addRow("none-fits") << 22.5f << "";
+    }
+    void columnsAcross()
+    {
+        QFETCH(float, pageWidth);
+        QFETCH(QString, expected);
+        QStringList placed;
+        for (const ColumnPlace &column : ColumnsAcross({1134, 1134, 1134}, 2, 2, pageWidth)) {
+            QVERIFY(std::abs(column.width - 20) < 1e-4f);
+            placed << QStringLiteral("%1@%2").arg(column.k).arg(std::round(column.left * 1000) / 1000);
+        }
+        QCOMPARE(placed.join(' '), expected);
+    }
+
+    // A document is wider than the page exactly when a column of one of its
+    // grids would be cut at the edge, and scaled by its print width over the
+    // page's, as the print engine scales it (its gaps keep their 2 mm),
+    // every column of every grid prints, ending as far inside the edge as
+    // it was measured to. The passage planning sheet's
+    // grids as designed: its first grid's eleven columns of 854 twips and
+    // their gaps need 188.7 mm; A4 upright prints 197.3 mm across, 160 mm
+    // inside margins of 25 mm.
+    void documentPrintWidth_data()
+    {
+        QTest::addColumn<Grids>("grids");
+        QTest::addColumn<float>("pageWidth");
+        QTest::addColumn<bool>("tooWide");
+        const Grids planning{std::vector<int>(11, 854), std::vector<int>(9, 1043), std::vector<int>(4, 2348),
+                             std::vector<int>(5, 1878), std::vector<int>(4, 2348)};
+        QTest::addRow("fits-as-it-is") << Grids{{1134, 1134, 1134}} << 67.5f << false;
+        QTest::addRow("last-column-at-the-edge") << Grids{{1134, 1134, 1134}} << 66.5f << true;
+        // Both grids have 80 mm of columns: the first needs 85 mm with its gap,
+        // the second 89 with its three.
+        QTest::addRow("the-grid-with-more-gaps-decides") << Grids{{2268, 2268}, {1134, 1134, 1134, 1134}} << 87.f
+                                                         << true;
+        QTest::addRow("planning-on-a4") << planning << 197.3f << false;
+        QTest::addRow("planning-inside-25-mm-margins") << planning << 160.f << true;
+        QTest::addRow("planning-on-a5") << planning << 135.3f << true;
+        QTest::addRow("planning-on-a-narrow-strip") << planning << 40.f << true;
+    }
+    void documentPrintWidth()
+    {
+        QFETCH(Grids, grids);
+        QFETCH(float, pageWidth);
+        QFETCH(bool, tooWide);
+        const float width = DocumentPrintWidth(grids, RowStart, ColumnGap, pageWidth, EdgeClearance);
+        QCOMPARE(width > pageWidth * TwipsPerMm, tooWide);
+        bool cut = false;
+        for (const std::vector<int> &widths : grids)
+            cut = cut || ColumnsAcross(widths, RowStart, ColumnGap, pageWidth).size() < widths.size();
+        QCOMPARE(cut, tooWide);
+        if (!tooWide)
+            return;
+        // Measured to end 1 mm or 3 mm inside the edge, scaled it ends there.
+        for (const float clearance : {EdgeClearance, 3.f}) {
+            const float ratio = DocumentPrintWidth(grids, RowStart, ColumnGap, pageWidth, clearance) / TwipsPerMm
+                                / pageWidth;
+            for (size_t g = 0; g < grids.size(); ++g) {
+                const std::vector<int> scaled = ScaledColumnWidths(grids[g], ratio);
+                const std::vector<ColumnPlace> printed = ColumnsAcross(scaled, RowStart, ColumnGap, pageWidth);
+                QVERIFY2(printed.size() == grids[g].size(), qPrintable(QStringLiteral("grid %1: %2 of %3 columns")
+                                                                           .arg(g)
+                                                                           .arg(printed.size())
+                                                                           .arg(grids[g].size())));
+                const float end = printed.back().left + printed.back().width;
+                QVERIFY2(end <= pageWidth - clearance, qPrintable(QString::number(end)));
+            }
+        }
+    }
+
+    // Gaps that alone fill the page leave no room for any column; a
+    // document with no columns needs no width.
+    void documentPrintWidthWithoutRoom()
+    {
+        QVERIFY(std::isinf(DocumentPrintWidth({std::vector<int>(30, 100)}, RowStart, ColumnGap, 50, EdgeClearance)));
+        QCOMPARE(DocumentPrintWidth({}, RowStart, ColumnGap, 50, EdgeClearance), 0.f);
     }
 };
 
