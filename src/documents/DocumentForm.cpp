@@ -57,6 +57,10 @@ void DocumentForm::CreateControls()
     grid->SetCols(2);
     grid->SetFixedRows(1);
     grid->SetFixedCols(0);
+    // The document's columns share the grid's whole width, as printed; on
+    // the screen they make room for the upright scroll bar, so none hides
+    // behind it and no sideways scroll bar is needed.
+    grid->SetFitColumns(true);
     Dgrid.SetDesigned(0, grid);
     ConnectGrid(0);
 }
@@ -195,9 +199,7 @@ void DocumentForm::LayOutGrid(int index, long Sflag)
     // its heading row alone: its current cell stays in row 0.
     if (index == 0)
         IgnoreErrors([&] { grid->SetRow(0); });
-    // The columns share the width beside the upright scroll bar, so none
-    // hides behind it and no sideways scroll bar is needed.
-    IgnoreErrors([&] { Doc.FitColumns(index, grid->ShareableWidth()); });
+    IgnoreErrors([&] { Doc.FitColumns(index, ControlWidth(*grid)); });
 }
 
 void DocumentForm::EditGrid(long Gindex)

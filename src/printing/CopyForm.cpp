@@ -11,6 +11,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/GridModel.h"
 #include "platform/window/ModalStack.h"
+#include "printing/format/ColumnsAcross.h"
 #include "printing/format/FormatDate.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -40,6 +42,32 @@ static_assert(DocumentFlags == 6191);
 // and never nearer the grids than a column line stands to its column.
 constexpr double ScaleLineInset = 25;
 constexpr double LineClearance = 1;
+
+// The least printable area inside the margins, millimetres across and down:
+// a narrower or shorter strip holds a document's title and headings and
+// hardly a row or a column of it.
+constexpr double LeastAcross = 100;
+constexpr double LeastDown = 100;
+const QString RoomNeeded =
+    QStringLiteral("The Margins Must Leave At Least %1 Millimetres Across And %2 Millimetres Down To Print On")
+        .arg(LeastAcross)
+        .arg(LeastDown);
+
+bool RoomToPrint(const QPageLayout &layout)
+{
+    const QRectF area = layout.paintRect(QPageLayout::Millimeter);
+    return area.width() >= LeastAcross && area.height() >= LeastDown;
+}
+
+// Margins that leave too little room are refused with a word, and the page
+// setup stays open on them.
+bool MarginsLeaveRoom(const QPageLayout &layout)
+{
+    if (RoomToPrint(layout))
+        return true;
+    MsgBox(RoomNeeded, MsgBoxStyle::Information, QStringLiteral("Help"));
+    return false;
+}
 
 // The scale line, from the frame's top to the page's foot, clear of the
 // grids: where their columns reach past its place it stands just after them,
@@ -197,22 +225,29 @@ float CopyForm::CheckTruncate()
     IgnoreErrors([this] { UseSelectedPrinter(); });
     Printer &printer = PrinterInUse();
     const int unit = printer.ScaleMode();
-    IgnoreErrors([&] { printer.SetScaleMode(Printer::UnitTwips); });
 
+    // Every grid is measured, at the widths the document was designed with,
+    // against the width inside the margins: one that would lose a column at
+    // the edge offers to cut it off or to scale the document.
     float W = 0;
-    if (PrintMode >= 2 && PrintMode <= 4 && !documentGrids.empty()) {
-        const GridModel *grid = documentGrids.front();
-        for (int c = 0; c < grid->Cols(); ++c)
-            if (grid->ColWidth(c) > 1)
-                W += static_cast<float>(grid->ColWidth(c)) + 128.4f;
-    }
-    if (W != 0) {
-        W *= 1.15f;
-        if (W > static_cast<float>(printer.Width())) {
+    IgnoreErrors([&] {
+        if (PrintMode < 2 || PrintMode > 4)
+            return;
+        std::vector<std::vector<int>> grids;
+        for (const GridModel *grid : documentGrids) {
+            std::vector<int> &widths = grids.emplace_back();
+            for (int c = 0; c < grid->Cols(); ++c)
+                widths.push_back(grid->ColWidth(c));
+        }
+        printer.SetScaleMode(Printer::UnitMillimetres);
+        const auto page = static_cast<float>(printer.ScaleWidth());
+        if (DocumentPrintWidth(grids, RowStart, ColumnGap, page, EdgeClearance) > page * TwipsPerMm) {
             Coption[0]->setEnabled(true);
             Coption[1]->setEnabled(true);
         }
-    }
+        // Scaled, the document leaves room for the scale line after it.
+        W = DocumentPrintWidth(grids, RowStart, ColumnGap, page, EdgeClearance + LineClearance);
+    });
     IgnoreErrors([&] { printer.SetScaleMode(unit); });
     return W;
 }
@@ -222,7 +257,7 @@ void CopyForm::PrinterSetup()
     // A failure ends the setup quietly.
     IgnoreErrors([this] {
         UseSelectedPrinter();
-        ShowPrintSetup(PrinterInUse(), ModalStack::Exec);
+        ShowPrintSetup(PrinterInUse(), ModalStack::Exec, MarginsLeaveRoom);
         Engine.RequiredWidth = CheckTruncate();
     });
 }
@@ -277,6 +312,12 @@ void CopyForm::PrintThis()
     IgnoreErrors([this] { UseSelectedPrinter(); });
 
     Printer &printer = PrinterInUse();
+    // Margins that leave no room would put nothing of the document on paper.
+    if (!RoomToPrint(printer.PageLayout())) {
+        MsgBox(QStringLiteral("The Document Could Not Be Printed\r\n") + RoomNeeded, MsgBoxStyle::Exclamation,
+               QStringLiteral("Help"));
+        return;
+    }
     IgnoreErrors([&] { printer.SetScaleMode(Printer::UnitMillimetres); });
     const bool document = PrintMode >= 2 && PrintMode <= 4;
     HoldControls(true);

@@ -19,11 +19,12 @@ class QPushButton;
 class QRadioButton;
 
 // The print dialog of the navigation documents: the printer, the number of
-// copies and, for a document wider than the paper, cutting it off at the
-// page edge or scaling it to the page. It prints the grids its opener hands
-// it, in order. It opens and closes as every modal window does; the printer
-// list, its entry chosen and the copies text stay from one printing to the
-// next, and the list is built only at the first.
+// copies and, for a document wider than the page inside its margins,
+// cutting it off at the page edge or scaling it to the page. It prints the
+// grids its opener hands it, in order, on a page whose margins leave room.
+// It opens and closes as every modal window does; the printer list, its
+// entry chosen and the copies text stay from one printing to the next, and
+// the list is built only at the first.
 class CopyForm : public Form
 {
     Q_OBJECT
@@ -51,8 +52,8 @@ public:
 
     // Fills the printer list: the system's default printer, then every printer.
     void BuildList();
-    // Measures the document's first grid for the printer chosen; enables
-    // "&Truncate" and "&Scale" when it is wider than the paper.
+    // Measures the document for the printer chosen; enables "&Truncate"
+    // and "&Scale" when it is wider than the width inside the margins.
     float CheckTruncate();
     void PrinterSetup();
     void PrintThis();

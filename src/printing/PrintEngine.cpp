@@ -9,7 +9,8 @@
 #include "platform/print/Printer.h"
 #include "platform/values/Rounding.h"
 #include "platform/window/GridModel.h"
-#include "printing/GridPages.h"
+#include "printing/format/ColumnsAcross.h"
+#include "printing/format/GridPages.h"
 #include "printing/format/PrintFormat.h"
 
 #include <QCoreApplication>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-constexpr float TwipsPerMm = 56.7f;
-// The page frame and the lines under the rows begin 1 mm in; rows begin a
-// millimetre inside them, as every later column begins a millimetre past the
-// line before it, so no line runs through a character.
-constexpr float FrameLeft = 1;
-constexpr float RowStart = FrameLeft + 1;
-// The last column printed ends a millimetre inside the page edge.
-constexpr float Clearance = 1;
 using Colours::Black;
 const QString Location = QStringLiteral("CopyForm:PrintGrid");
 
@@ -44,12 +37,6 @@ bool PrintFailure(const StepError &e)
 }
 } // namespace
 
-struct PrintEngine::Column {
-    int k;
-    float left;
-    float width;
-};
-
 // The working values of one PrintGrid call.
 struct PrintEngine::Page {
     const GridModel &grid;
@@ -64,7 +51,7 @@ struct PrintEngine::Page {
     float g = 0;  // gap after every column
     bool monochrome = false;
     bool headerBold = false; // the font the header takes on every page
-    std::vector<Column> columns = {};
+    std::vector<ColumnPlace> columns = {};
     std::vector<float> steps = {}; // every row's height
 
     bool Has(long flag) const { return (flags & flag) != 0; }
@@ -97,7 +84,7 @@ void PrintEngine::PrintGrid(GridModel &Pgrid, short Copies, const QString &Repor
 
     Handle(PrintFailure, [&] { p.y = p.Has(StartAtCurrentY) ? static_cast<float>(printer.CurrentY()) : 0; });
     Handle(PrintFailure, [&] { p.x0 = p.Has(StartAtCurrentX) ? static_cast<float>(RoundHalfEven(printer.CurrentX())) : RowStart; });
-    p.g = p.Has(ColumnGaps) ? 2 : 0;
+    p.g = p.Has(ColumnGaps) ? ColumnGap : 0;
     Handle(PrintFailure, [&] { p.headerBold = printer.FontBold(); });
 
     const bool scaling = ScalingChosen && ScalingChosen();
@@ -199,28 +186,18 @@ void PrintEngine::UseRowFont(Page &p, int R)
         Handle(PrintFailure, [&] { printer.SetFontBold(true); });
 }
 
-std::vector<PrintEngine::Column> PrintEngine::PrintedColumns(const Page &p)
+std::vector<ColumnPlace> PrintEngine::PrintedColumns(const Page &p)
 {
     float pageWidth = 0;
     Handle(PrintFailure, [&] { pageWidth = static_cast<float>(printer.ScaleWidth()); });
-    std::vector<Column> columns;
-    float x = p.x0;
-    for (int k = 0; k < static_cast<int>(p.widths.size()); ++k) {
-        const float w = static_cast<float>(p.widths[static_cast<size_t>(k)]) / TwipsPerMm;
-        // A column the page edge would cut is left out, and every one after it.
-        if (x + w > pageWidth - Clearance)
-            break;
-        columns.push_back(Column{k, x, w});
-        x += w + p.g;
-    }
-    return columns;
+    return ColumnsAcross(p.widths, p.x0, p.g, pageWidth);
 }
 
 float PrintEngine::RowStep(Page &p, int R)
 {
     UseRowFont(p, R);
     int lines = 1;
-    for (const Column &column : p.columns)
+    for (const ColumnPlace &column : p.columns)
         if (column.width > 1)
             Handle(PrintFailure, [&] {
                 const QString text = PrintedText(p.grid.TextMatrix(R, column.k));
@@ -264,7 +241,7 @@ void PrintEngine::PrintRow(Page &p, const GridPageRow &row)
     UseRowFont(p, row.row);
     float pageWidth = 0;
     Handle(PrintFailure, [&] { pageWidth = static_cast<float>(printer.ScaleWidth()); });
-    for (const Column &column : p.columns)
+    for (const ColumnPlace &column : p.columns)
         PrintCell(p, row, column, pageWidth);
     const float step = row.height;
     if (p.Has(RowLines))
@@ -272,7 +249,7 @@ void PrintEngine::PrintRow(Page &p, const GridPageRow &row)
     p.y += step;
 }
 
-void PrintEngine::PrintCell(Page &p, const GridPageRow &row, const Column &column, float pageWidth)
+void PrintEngine::PrintCell(Page &p, const GridPageRow &row, const ColumnPlace &column, float pageWidth)
 {
     const GridModel &grid = p.grid;
     const int R = row.row;

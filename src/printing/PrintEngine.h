@@ -8,6 +8,7 @@
 
 class GridModel;
 class Printer;
+struct ColumnPlace;
 struct GridPageRow;
 
 // Prints the cells of a grid's model on the printer, page by page, in
@@ -43,7 +44,8 @@ public:
     bool PrintStop = true;
     // True when the last PrintGrid was stopped by PrintStop before its end.
     bool Stopped = false;
-    // The document's print width in twips, as the print dialog measured it.
+    // The document's print width in twips, as the print dialog measured it:
+    // scaling narrows the columns by its ratio to the printable width.
     float RequiredWidth = 0;
     // Where the columns the last PrintGrid printed end, in millimetres from
     // the left of the printable area.
@@ -79,9 +81,8 @@ public:
 
 private:
     struct Page;
-    struct Column;
     // The columns that print whole inside the page, where each begins.
-    std::vector<Column> PrintedColumns(const Page &p);
+    std::vector<ColumnPlace> PrintedColumns(const Page &p);
     // A row's height: one text line (or the grid's row height), or as many
     // lines as its longest text needs.
     float RowStep(Page &p, int R);
@@ -90,7 +91,7 @@ private:
     void PrintHeader(Page &p);
     // A row, or the part of it a page holds.
     void PrintRow(Page &p, const GridPageRow &row);
-    void PrintCell(Page &p, const GridPageRow &row, const Column &column, float pageWidth);
+    void PrintCell(Page &p, const GridPageRow &row, const ColumnPlace &column, float pageWidth);
     // The font a row prints in: its first cell's with flag 64, else plain;
     // bold for a heading row with flag 32.
     void UseRowFont(Page &p, int R);

@@ -45,16 +45,24 @@ QList<int> Widths(const Grid &grid)
     return widths;
 }
 
+QList<int> ShownWidths(const Grid &grid)
+{
+    QList<int> widths;
+    for (int c = 0; c < grid.Cols(); ++c)
+        widths << grid.ColPixels(c);
+    return widths;
+}
+
 // The point of a grid's cell, in pixels of the grid's viewport.
 QPoint CellCentre(const Grid &grid, int row, int col)
 {
     int x = 0;
     for (int c = 0; c < col; ++c)
-        x += Twips::ToPixelsX(grid.ColWidth(c));
+        x += grid.ColPixels(c);
     int y = 0;
     for (int r = 0; r < row; ++r)
         y += Twips::ToPixelsY(grid.RowHeight(r));
-    return QPoint(x + Twips::ToPixelsX(grid.ColWidth(col)) / 2, y + Twips::ToPixelsY(grid.RowHeight(row)) / 2);
+    return QPoint(x + grid.ColPixels(col) / 2, y + Twips::ToPixelsY(grid.RowHeight(row)) / 2);
 }
 } // namespace
 
@@ -153,13 +161,15 @@ private slots:
         QCOMPARE(form.TopTwips(), Twips::FromPixelsY(Twips::ToPixelsY((14400 - form.HeightTwips()) / 2.0)));
     }
 
-    // Shapes and column widths: the width beside the upright scroll bar
-    // over the columns, rounded half to even. A grid 9390 twips wide is 624
-    // pixels inside its frame; a grid whose rows need the 14-pixel scroll
-    // bar leaves it out, and each column gives up a pixel for its rounding:
-    // 624 - 14 - 11 = 599 pixels, 8985 twips, 816.8 a column. The log's
-    // notes grid in ninths (1013.3 and 8106.7); the navigation sheet's
-    // halved grids are 4575 twips, 303 pixels inside.
+    // Shapes and column widths. A document's columns share its grid's whole
+    // width as designed, rounded half to even: 9390 twips over 11 columns
+    // is 853.6 a column; the log's notes grid in ninths (1043.3 and
+    // 8346.7); the navigation sheet's halved grids are 4575 twips. On the
+    // screen each takes its share of the width beside the upright scroll
+    // bar: a grid 9390 twips wide is 624 pixels inside its frame; one whose
+    // rows need the 14-pixel scroll bar leaves it out, and each column gives
+    // up a pixel for its rounding: 624 - 14 - 11 = 599 pixels over the
+    // planning sheet's first grid, 54.45 a column.
     void gridShapes_data()
     {
         QTest::addColumn<int>("item");
@@ -168,21 +178,23 @@ private slots:
         QTest::addColumn<int>("fixedRows");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QList<int>>("widths");
-        QTest::addRow("planning-0") << 0 << 0 << 15 << 2 << 7 << QList<int>(11, 817);
-        QTest::addRow("planning-1") << 0 << 1 << 15 << 1 << 4 << QList<int>(9, 1002);
-        // 2272.5 to the even neighbour.
-        QTest::addRow("planning-2") << 0 << 2 << 15 << 1 << 4 << QList<int>(4, 2272);
-        QTest::addRow("planning-3") << 0 << 3 << 10 << 2 << 4 << QList<int>(5, 1815);
-        QTest::addRow("planning-4") << 0 << 4 << 10 << 1 << 4 << QList<int>(4, 2272);
-        QTest::addRow("log-0") << 1 << 0 << 25 << 1 << 1 << QList<int>(10, 900);
-        QTest::addRow("log-1-ninths") << 1 << 1 << 25 << 1 << 1 << QList<int>{1013, 8107};
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addRow("planning-0") << 0 << 0 << 15 << 2 << 7 << QList<int>(11, 854) << QList<int>(11, 54);
+        QTest::addRow("planning-1") << 0 << 1 << 15 << 1 << 4 << QList<int>(9, 1043) << QList<int>(9, 67);
+        // 2347.5 to the even neighbour; 606 pixels shared, 151.5 each.
+        QTest::addRow("planning-2") << 0 << 2 << 15 << 1 << 4 << QList<int>(4, 2348) << QList<int>(4, 152);
+        QTest::addRow("planning-3") << 0 << 3 << 10 << 2 << 4 << QList<int>(5, 1878) << QList<int>(5, 121);
+        QTest::addRow("planning-4") << 0 << 4 << 10 << 1 << 4 << QList<int>(4, 2348) << QList<int>(4, 152);
+        QTest::addRow("log-0") << 1 << 0 << 25 << 1 << 1 << QList<int>(10, 939) << QList<int>(10, 60);
+        QTest::addRow("log-1-ninths") << 1 << 1 << 25 << 1 << 1 << QList<int>{1043, 8347} << QList<int>{68, 540};
         // Three rows need no scroll bar: 624 - 8 pixels.
-        QTest::addRow("log-2") << 1 << 2 << 3 << 1 << 7 << QList<int>(8, 1155);
-        QTest::addRow("sheet-0") << 2 << 0 << 4 << 1 << 4 << QList<int>(4, 2325);
-        QTest::addRow("sheet-1") << 2 << 1 << 5 << 1 << 4 << QList<int>(4, 2325);
-        QTest::addRow("sheet-2") << 2 << 2 << 6 << 1 << 4 << QList<int>(3, 1430);
-        QTest::addRow("sheet-3") << 2 << 3 << 14 << 1 << 4 << QList<int>(2, 2152);
-        QTest::addRow("sheet-4") << 2 << 4 << 20 << 1 << 4 << QList<int>(2, 2152);
+        QTest::addRow("log-2") << 1 << 2 << 3 << 1 << 7 << QList<int>(8, 1174) << QList<int>(8, 77);
+        QTest::addRow("sheet-0") << 2 << 0 << 4 << 1 << 4 << QList<int>(4, 2348) << QList<int>(4, 155);
+        QTest::addRow("sheet-1") << 2 << 1 << 5 << 1 << 4 << QList<int>(4, 2348) << QList<int>(4, 155);
+        QTest::addRow("sheet-2") << 2 << 2 << 6 << 1 << 4 << QList<int>(3, 1525) << QList<int>(3, 95);
+        // 2287.5 to the even neighbour.
+        QTest::addRow("sheet-3") << 2 << 3 << 14 << 1 << 4 << QList<int>(2, 2288) << QList<int>(2, 144);
+        QTest::addRow("sheet-4") << 2 << 4 << 20 << 1 << 4 << QList<int>(2, 2288) << QList<int>(2, 144);
     }
     void gridShapes()
     {
@@ -192,6 +204,7 @@ private slots:
         QFETCH(int, fixedRows);
         QFETCH(int, alignment);
         QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, shown);
         DocumentForm &form = Open();
         QVERIFY(Choose(form.Dmenu[item]));
         const Grid &g = *form.Dgrid[grid];
@@ -200,6 +213,7 @@ private slots:
         QCOMPARE(g.FixedRows(), fixedRows);
         QCOMPARE(g.FixedCols(), 0);
         QCOMPARE(Widths(g), widths);
+        QCOMPARE(ShownWidths(g), shown);
         for (int c = 0; c < g.Cols(); ++c) {
             QCOMPARE(g.ColAlignment(c), alignment);
             QCOMPARE(g.FixedAlignment(c), alignment);
@@ -522,13 +536,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Grid &g = *form.Dgrid[0];
         QCOMPARE(g.ColAlignment(2), int(Grid::AlignRight));
-        QVERIFY(QFontMetrics(g.font()).horizontalAdvance("0830 Leave Hamble") > Twips::ToPixelsX(g.ColWidth(2)));
+        QVERIFY(QFontMetrics(g.font()).horizontalAdvance("0830 Leave Hamble") > g.ColPixels(2));
         answer = entry;
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, 2, 2));
         QCOMPARE(g.TextMatrix(2, 2), entry);
         const QPoint centre = CellCentre(g, 2, 2);
-        const QRect cell(centre.x() - Twips::ToPixelsX(g.ColWidth(2)) / 2 + 1,
-                         centre.y() - Twips::ToPixelsY(g.RowHeight(2)) / 2 + 1, Twips::ToPixelsX(g.ColWidth(2)) - 3,
+        const QRect cell(centre.x() - g.ColPixels(2) / 2 + 1,
+                         centre.y() - Twips::ToPixelsY(g.RowHeight(2)) / 2 + 1, g.ColPixels(2) - 3,
                          Twips::ToPixelsY(g.RowHeight(2)) - 3);
         const QImage shown = g.viewport()->grab(cell).toImage();
         g.SetColAlignment(2, Grid::AlignLeft);

@@ -171,7 +171,7 @@ inline QStringList CutCells(const Grid &grid)
             break;
         int x = 0;
         for (const int c : ShownInOrder(grid.Cols(), grid.FixedCols(), grid.LeftCol())) {
-            const int width = Twips::ToPixelsX(grid.ColWidth(c));
+            const int width = grid.ColPixels(c);
             const QString text = grid.TextMatrix(r, c);
             const QRect area = QRect(x, y, width, height).adjusted(2, 0, -3, -1);
             x += width;

@@ -60,7 +60,7 @@ QString ColumnsPastTheView(const Grid &grid)
         return QStringLiteral("a sideways scroll bar");
     int columns = 0;
     for (int c = 0; c < grid.Cols(); ++c)
-        columns += Twips::ToPixelsX(grid.ColWidth(c));
+        columns += grid.ColPixels(c);
     if (columns > grid.viewport()->width())
         return QStringLiteral("columns %1 wide in a view %2 wide").arg(columns).arg(grid.viewport()->width());
     return {};

@@ -359,6 +359,53 @@ private slots:
         QCOMPARE(grid->Col(), col);
     }
 
+    // Columns of 3000, 1500 and 1500 twips (200, 100, 100 px) in a grid
+    // 306 px wide, 304 inside its frame. Fitted, they share the width
+    // beside the upright scroll bar, a pixel a column kept for rounding, in
+    // proportion to their widths: 301 px (4515 twips) without the bar,
+    // 150.5 (to the even 150) and 75.25 a column; with the 14-px bar 287 px,
+    // 143.5 (to 144) and 71.75. Their widths stay as set, no sideways scroll
+    // bar shows, and a click lands in the column where it is drawn: 262 px
+    // in is column 2 fitted, column 1 at the widths as set.
+    void fittedColumns_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<bool>("sideways");
+        QTest::addColumn<int>("clickedCol");
+        QTest::addRow("as-set") << false << 2 << QList<int>{200, 100, 100} << true << 1;
+        QTest::addRow("fitted") << true << 2 << QList<int>{150, 75, 75} << false << 2;
+        QTest::addRow("fitted-beside-the-scroll-bar") << true << 20 << QList<int>{144, 72, 72} << false << 2;
+    }
+    void fittedColumns()
+    {
+        QFETCH(bool, fitted);
+        QFETCH(int, rows);
+        QFETCH(QList<int>, shown);
+        QFETCH(bool, sideways);
+        QFETCH(int, clickedCol);
+        grid->SetRows(rows);
+        grid->SetCols(3);
+        const QList<int> widths{3000, 1500, 1500};
+        for (int c = 0; c < 3; ++c)
+            grid->SetColWidth(c, widths[c]);
+        PlaceControl(*grid, 0, 0, 306 * 15, 100 * 15);
+        grid->SetFitColumns(fitted);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<int> pixels;
+        for (int c = 0; c < 3; ++c) {
+            pixels << grid->ColPixels(c);
+            QCOMPARE(grid->ColWidth(c), widths[c]);
+        }
+        QCOMPARE(pixels, shown);
+        QCOMPARE(grid->horizontalScrollBar()->isVisible(), sideways);
+        QCOMPARE(grid->verticalScrollBar()->isVisible(), rows > 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(262, Twips::ToPixelsY(grid->RowHeight(0)) + 3));
+        QCOMPARE(grid->Col(), clickedCol);
+    }
+
     // Four columns of 100 px in a grid 200 px wide: scrolling reaches column 3
     // at the most; a click then lands in the column shown.
     void leftColumnScrollsSideways_data()

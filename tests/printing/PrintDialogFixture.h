@@ -30,11 +30,12 @@
 #include <functional>
 #include <vector>
 
-// Paper with the quarter inch all round that the PDF writer leaves.
-inline QPageLayout PdfPaper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation)
+// Paper with the quarter inch all round that the PDF writer leaves, or
+// wider margins at its sides.
+inline QPageLayout PdfPaper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double sides = 6.35)
 {
     constexpr double Margin = 6.35;
-    return QPageLayout(QPageSize(size), orientation, QMarginsF(Margin, Margin, Margin, Margin),
+    return QPageLayout(QPageSize(size), orientation, QMarginsF(sides, Margin, sides, Margin),
                        QPageLayout::Millimeter);
 }
 
@@ -52,18 +53,24 @@ struct Paper {
     const char *name;
     QPageSize::PageSizeId size;
     QPageLayout::Orientation orientation;
-    QPageLayout Layout() const { return PdfPaper(size, orientation); }
+    double sides = 6.35;
+    QPageLayout Layout() const { return PdfPaper(size, orientation, sides); }
 };
 inline const Paper Papers[] = {{"a4", QPageSize::A4, QPageLayout::Portrait},
                                {"a4-on-its-side", QPageSize::A4, QPageLayout::Landscape},
                                {"a5", QPageSize::A5, QPageLayout::Portrait},
-                               {"a5-on-its-side", QPageSize::A5, QPageLayout::Landscape}};
+                               {"a5-on-its-side", QPageSize::A5, QPageLayout::Landscape},
+                               {"a4-inside-25-mm-margins", QPageSize::A4, QPageLayout::Portrait, 25}};
 
-// Wider than the paper once measured (the first grid's columns and 128.4
-// twips each, times 1.15), so "&Truncate" is offered: the planning sheet
-// (11959 twips) on upright A4 (11906) and on A5 either way (8391 and
-// 11906), every document on upright A5.
-inline const bool TooWide[3][4] = {{true, false, true, true}, {false, false, true, false}, {false, false, true, false}};
+// Wider than the width inside the margins, so "&Truncate" is offered: a
+// grid's columns, from 2 mm with 2 mm gaps, would end less than a
+// millimetre inside the edge. The documents need 188.7 mm (planning),
+// 186.6 (log) and 174.6 (sheet): every one is too wide for upright A5
+// (135.3 mm) and for A4 inside margins of 25 mm (160 mm), none for A4
+// either way or A5 on its side (197.3 mm).
+inline const bool TooWide[3][5] = {{false, false, true, false, true},
+                                   {false, false, true, false, true},
+                                   {false, false, true, false, true}};
 
 class PrintDialogFixture
 {

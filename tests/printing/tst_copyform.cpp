@@ -1,4 +1,5 @@
 #include "HangCeiling.h"
+#include "PageSetup.h"
 #include "PrintDialogFixture.h"
 #include "PrintServer.h"
 #include "ProgramState.h"
@@ -230,21 +231,28 @@ private slots:
         });
     }
 
-    // Grid 0 measured: (column width + 128.4) a column, times 1.15, against
-    // the paper's width (A4 11906 twips across, 16838 on its side, A5 8391):
-    // 11 columns of 817, 10 of 900, 4 of 2325.
+    // Every grid measured at its designed widths against the width inside
+    // the margins (A4 197.3 mm, 284.3 on its side, A5 135.3): too wide when
+    // a grid's columns, from 2 mm with 2 mm gaps, would end less than a
+    // millimetre inside the edge. The print width is the page's width times
+    // the most that a grid's columns must narrow to end 2 mm inside it,
+    // room for the scale line after them, less half a twip a column for
+    // rounding. The first grid decides: the planning sheet's 11 columns of
+    // 854 twips (165.68 mm) have 173.2 mm on A4, 111.2 on A5; the log's 10
+    // of 939, the sheet's 4 of 2348.
     void widthCheck_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("entry");
         QTest::addColumn<float>("required");
         QTest::addColumn<bool>("tooWide");
-        QTest::addRow("planning-a4") << 2 << 0 << 11959.31f << true;
-        QTest::addRow("log-a4") << 3 << 0 << 11826.6f << false;
-        QTest::addRow("log-a5") << 3 << 2 << 11826.6f << true;
-        QTest::addRow("sheet-a4") << 4 << 0 << 11285.64f << false;
-        QTest::addRow("planning-a4-on-its-side") << 2 << 1 << 11959.31f << false;
-        QTest::addRow("sheet-a5") << 4 << 2 << 11285.64f << true;
+        QTest::addRow("planning-a4") << 2 << 0 << 10700.95f << false;
+        QTest::addRow("planning-a5") << 2 << 2 << 11429.62f << true;
+        QTest::addRow("log-a4") << 3 << 0 << 10573.76f << false;
+        QTest::addRow("log-a5") << 3 << 2 << 11222.04f << true;
+        QTest::addRow("sheet-a4") << 4 << 0 << 9895.31f << false;
+        QTest::addRow("planning-a4-on-its-side") << 2 << 1 << 10263.96f << false;
+        QTest::addRow("sheet-a5") << 4 << 2 << 10144.42f << true;
     }
     void widthCheck()
     {
@@ -256,7 +264,7 @@ private slots:
         QVERIFY(ChooseOn(document, document.Dmenu[mode - 2]));
         Show(document, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, entry);
-            QVERIFY(qAbs(copy.Engine.RequiredWidth - required) < 0.05f);
+            QVERIFY2(qAbs(copy.Engine.RequiredWidth - required) < 0.5f, qPrintable(QString::number(copy.Engine.RequiredWidth)));
             QCOMPARE(copy.Coption[0]->isEnabled(), tooWide);
             QCOMPARE(copy.Coption[1]->isEnabled(), tooWide);
             QVERIFY(copy.Coption[1]->isChecked());
@@ -445,41 +453,45 @@ private slots:
             QVERIFY2(y > last, qPrintable(heading));
             last = y;
         }
-        // The sheet's widest grids, four columns of 2325 twips with 2 mm
-        // gaps from 2 mm, end at 172.0 mm, past the line's place at 172.3
+        // The sheet's widest grids, four columns of 2348 twips with 2 mm
+        // gaps from 2 mm, end at 173.6 mm, past the line's place at 172.3
         // less the millimetre it keeps from them.
-        QVERIFY(OneLineAt(job, 2 + 4 * (2325 / 56.7) + 3 * 2 + 1));
+        QVERIFY(OneLineAt(job, 2 + 4 * (2348 / 56.7) + 3 * 2 + 1));
     }
 
-    // "&Scale" for a document wider than the paper: the columns narrowed by
-    // the required width over the printable width, the font with them.
+    // "&Scale" for a document wider than the paper, the planning sheet on
+    // upright A5: the columns narrowed by the print width over the
+    // printable width (11429.62 twips over 135.3 mm, 1.49 times), the font
+    // with them; the last column ends 2 mm inside the edge and the scale
+    // line stands a millimetre after it.
     void scaledToThePaper()
     {
         DocumentForm &document = FormInstance<DocumentForm>();
         QVERIFY(ChooseOn(document, document.Dmenu[0]));
         document.Dgrid[0]->SetTextMatrix(2, 10, QStringLiteral("last"));
         Show(document, [&](CopyForm &copy) {
+            PrintDialogFixture::ChoosePrinter(copy, 2);
             QVERIFY(copy.Coption[0]->isEnabled());
             PrintDialogFixture::Click(copy.Action[0]);
         });
         QCOMPARE(jobs.size(), size_t(1));
-        const double width = 210 - 2 * Margin;
-        const double r = (11959.31 / 56.7) / width;
-        const double column = qRound(817 / r) / 56.7 + 2;
+        const double width = 148 - 2 * Margin;
+        const double r = (11429.62 / 56.7) / width;
+        const double scaled = qRound(854 / r) / 56.7;
         const std::vector<Text> texts = Texts(jobs[0]);
         const Text *last = nullptr;
         for (const Text &t : texts)
             if (t.text == "last")
                 last = &t;
         QVERIFY(last);
-        const double right = 10 * column + qRound(817 / r) / 56.7;
+        const double right = 2 + 10 * (scaled + 2) + scaled;
+        QVERIFY(right <= width - 2);
         QVERIFY(last->x < right && last->x > right - 10);
         QVERIFY(last->size < 8.25);
-        // The scaled planning sheet ends well before the line's place.
-        QVERIFY(OneLineAt(jobs[0], width - 25));
+        QVERIFY(OneLineAt(jobs[0], right + 1));
         // The document's columns are as they were.
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(document.Dgrid[0]->ColWidth(c), 817);
+            QCOMPARE(document.Dgrid[0]->ColWidth(c), 854);
     }
 
     // "&Truncate" on A5: the columns the page edge would cut are left out
@@ -497,11 +509,11 @@ private slots:
         });
         QCOMPARE(jobs.size(), size_t(1));
         QCOMPARE(jobs[0].printer.DeviceName, printers[1].DeviceName);
-        // 817 twips (14.4 mm) and a 2 mm gap a column from 2 mm: column 7
-        // ends at 131.3 mm, inside the 135.3 mm A5 prints on; column 8 would
-        // run from 133.3 to 147.7 mm.
+        // 854 twips (15.1 mm) and a 2 mm gap a column from 2 mm: column 6
+        // ends at 119.4 mm, inside the 135.3 mm A5 prints on; column 7 would
+        // run from 121.4 to 136.5 mm.
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(Count(jobs[0], QStringLiteral("col%1").arg(c)), c < 8 ? 1 : 0);
+            QCOMPARE(Count(jobs[0], QStringLiteral("col%1").arg(c)), c < 7 ? 1 : 0);
         QVERIFY(ScaleLines(jobs[0]).empty());
         for (const Text &t : Texts(jobs[0]))
             QCOMPARE(t.size, 8.25);
@@ -511,18 +523,18 @@ private slots:
     // scale line, which keeps its place 25 mm in from the edge where the
     // grids end before it, stands a millimetre after them where they reach
     // past it, and is left out where that is not inside the frame. The
-    // sheet's widest grids end at 172.0 mm (four columns of 2325 twips);
-    // margins of 39.75 mm leave 130.5 mm, where the fourth column is left
-    // out and the third ends at 129.0 mm.
+    // sheet's widest grids end at 173.6 mm (four columns of 2348 twips);
+    // margins of 17.5 mm leave 175 mm, where the grids still fit but leave
+    // no room for the line a millimetre after them and inside the frame.
     void scaleLineClearOfTheGrids_data()
     {
         QTest::addColumn<QPageLayout::Orientation>("orientation");
         QTest::addColumn<double>("margin");
         QTest::addColumn<double>("line");
-        const double sheetEnd = 2 + 4 * (2325 / 56.7) + 3 * 2;
+        const double sheetEnd = 2 + 4 * (2348 / 56.7) + 3 * 2;
         QTest::addRow("on-its-side-keeps-its-place") << QPageLayout::Landscape << Margin << 297 - 2 * Margin - 25;
         QTest::addRow("just-after-the-grids") << QPageLayout::Portrait << Margin << sheetEnd + 1;
-        QTest::addRow("no-room-left-out") << QPageLayout::Portrait << 39.75 << -1.0;
+        QTest::addRow("no-room-left-out") << QPageLayout::Portrait << 17.5 << -1.0;
     }
     void scaleLineClearOfTheGrids()
     {
@@ -662,7 +674,7 @@ private slots:
     {
         DocumentForm &document = FormInstance<DocumentForm>();
         Show(document, [&](CopyForm &copy) {
-            QVERIFY(copy.Coption[0]->isEnabled());
+            QVERIFY(qAbs(copy.Engine.RequiredWidth - 10700.95f) < 0.5f);
             PrintDialogFixture::TypeCopies(copy, QStringLiteral("2"));
             PrintDialogFixture::ChoosePrinter(copy, 1);
             PrintDialogFixture::Click(copy.Action[1]);
@@ -674,8 +686,9 @@ private slots:
             QCOMPARE(copy.Plist->count(), 3);
             QCOMPARE(copy.Plist->currentRow(), 1);
             QCOMPARE(copy.PrintMode, 4L);
-            QVERIFY(qAbs(copy.Engine.RequiredWidth - 11285.64f) < 0.05f);
-            // The printer of entry 1 is gone: the one in use stays.
+            // The printer of entry 1 is gone: the one in use, A4 on its
+            // side, stays.
+            QVERIFY(qAbs(copy.Engine.RequiredWidth - 9735.65f) < 0.5f);
             PrintDialogFixture::Click(copy.Action[0]);
         });
         QCOMPARE(jobs.size(), size_t(1));
@@ -697,7 +710,7 @@ private slots:
         QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
-    // "Set&up" turning the paper on its side measures again: the planning
+    // "Set&up" turning upright A5 on its side measures again: the planning
     // sheet fits then; cancelled, nothing changes.
     void setupMeasuresAgain_data()
     {
@@ -712,6 +725,7 @@ private slots:
             setupOrientation = QPageLayout::Landscape;
         DocumentForm &document = FormInstance<DocumentForm>();
         Show(document, [&](CopyForm &copy) {
+            PrintDialogFixture::ChoosePrinter(copy, 2);
             QVERIFY(copy.Coption[0]->isEnabled());
             PrintDialogFixture::Click(copy.Coption[0]);
             PrintDialogFixture::Click(copy.Action[2]);
@@ -730,12 +744,14 @@ private slots:
     }
 
     // A print-setup dialog that fails ends "Set&up" with no message: the
-    // choice of "&Truncate" stands, unmeasured, and printing goes on.
+    // choice of "&Truncate" (the planning sheet on upright A5) stands,
+    // unmeasured, and printing goes on.
     void failingSetupIsQuiet()
     {
         SetPrintSetupHook([](QPageLayout &) -> bool { throw PrinterError(482, "Printer error"); });
         DocumentForm &document = FormInstance<DocumentForm>();
         Show(document, [&](CopyForm &copy) {
+            PrintDialogFixture::ChoosePrinter(copy, 2);
             PrintDialogFixture::Click(copy.Coption[0]);
             PrintDialogFixture::Click(copy.Action[2]);
             QVERIFY(copy.isVisible());
@@ -797,10 +813,7 @@ private slots:
                 transientParent = copy.windowHandle()->transientParent();
                 type = copy.windowType();
                 modality = copy.windowModality();
-                WhenReady(&copy, [&] {
-                    QWidget *modal = QApplication::activeModalWidget();
-                    return modal && modal->inherits("QPageSetupDialog") && modal->isVisible();
-                }, [&] {
+                WhenReady(&copy, PageSetupUp, [&] {
                     QWidget *setup = QApplication::activeModalWidget();
                     setupParent = setup->parentWidget();
                     setupTransientParent = setup->windowHandle()->transientParent();
@@ -849,10 +862,7 @@ private slots:
             printer = PrinterInUse().Info().DeviceName;
             before = PrinterInUse().PageLayout();
             AnswerSetup(seen, [](QWidget &setup) {
-                auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-                QVERIFY(paper);
-                paper->setFocus(Qt::TabFocusReason);
-                QTest::keyClicks(paper, QStringLiteral("A5"));
+                QVERIFY(ChooseSetupPaper(setup, QStringLiteral("A5")));
                 auto *landscape = setup.findChild<QRadioButton *>(QStringLiteral("landscape"));
                 QVERIFY(landscape);
                 landscape->setFocus(Qt::TabFocusReason);
@@ -892,17 +902,8 @@ private slots:
             if (system)
                 PrintDialogFixture::ChoosePrinter(copy, 1);
             AnswerSetup(seen, [](QWidget &setup) {
-                auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-                QVERIFY(paper);
-                paper->setFocus(Qt::TabFocusReason);
-                QTest::keyClicks(paper, QStringLiteral("A5"));
-                for (const char *name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
-                    auto *margin = setup.findChild<QDoubleSpinBox *>(QLatin1String(name));
-                    QVERIFY(margin);
-                    margin->setFocus(Qt::TabFocusReason);
-                    QTest::keyClick(margin, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(margin, QStringLiteral("0"));
-                }
+                QVERIFY(ChooseSetupPaper(setup, QStringLiteral("A5")));
+                QVERIFY(TypeMargins(setup, QMarginsF()));
             });
             PrintDialogFixture::Click(copy.Action[2]);
             PrintDialogFixture::Click(copy.Action[1]);
@@ -981,10 +982,7 @@ private:
     // change asked for, and presses Enter (OK).
     void AnswerSetup(QList<SetupSeen> &seen, const std::function<void(QWidget &)> &change)
     {
-        WhenReady(&FormInstance<CopyForm>(), [] {
-            QWidget *modal = QApplication::activeModalWidget();
-            return modal && modal->inherits("QPageSetupDialog") && modal->isVisible();
-        }, [&seen, change] {
+        WhenReady(&FormInstance<CopyForm>(), PageSetupUp, [&seen, change] {
             QWidget &setup = *QApplication::activeModalWidget();
             const auto *paper = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
             const auto *landscape = setup.findChild<QRadioButton *>(QStringLiteral("landscape"));

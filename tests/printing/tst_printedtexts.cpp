@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 // What a sailor wrote reads whole on paper: every heading and every entry of
@@ -121,7 +122,9 @@ private slots:
     // Every heading and every entry of the columns printed is whole on the
     // page, on one line; every word on a page is a whole word of the
     // document, so no text is cut, whether the document is scaled to the
-    // paper or cut off at its edge, where whole columns are left out.
+    // paper, every column printed, or cut off at its edge, where whole
+    // columns are left out: cutting is offered only where a column would
+    // not fit.
     void everyTextWhole_data()
     {
         QTest::addColumn<int>("document");
@@ -129,11 +132,10 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::addColumn<bool>("columnsLeftOut");
         for (int d = 0; d < 3; ++d)
-            for (int p = 0; p < 4; ++p) {
+            for (int p = 0; p < static_cast<int>(std::size(Papers)); ++p) {
                 QTest::addRow("%s-%s-scaled", Documents[d], Papers[p].name) << d << p << false << false;
-                // Unscaled, only upright A5 is too narrow for a whole document.
                 if (TooWide[d][p])
-                    QTest::addRow("%s-%s-cut", Documents[d], Papers[p].name) << d << p << true << (p == 2);
+                    QTest::addRow("%s-%s-cut", Documents[d], Papers[p].name) << d << p << true << true;
             }
     }
     void everyTextWhole()
@@ -223,14 +225,15 @@ private slots:
     }
 
     // The scale line is printed on the last page from the frame's top to
-    // the page's foot and crosses no word: with an entry in every cell of
-    // each grid's last column, it stands clear of them on every paper.
+    // the page's foot and crosses no word there: with an entry in every
+    // cell of each grid's last column, it stands clear of them on every
+    // paper. The page header stands above the frame.
     void scaleLineClearOfWords_data()
     {
         QTest::addColumn<int>("document");
         QTest::addColumn<int>("paper");
         for (int d = 0; d < 3; ++d)
-            for (int p = 0; p < 4; ++p)
+            for (int p = 0; p < static_cast<int>(std::size(Papers)); ++p)
                 QTest::addRow("%s-%s", Documents[d], Papers[p].name) << d << p;
     }
     void scaleLineClearOfWords()
@@ -265,6 +268,8 @@ private slots:
         QCOMPARE(lines.size(), 1);
         const double line = lines.front() / pixelsPerMm;
         for (const Word &text : Phrases(words.back())) {
+            if (text.box.bottom() / PointsPerMm <= area.top() + 10)
+                continue;
             const double left = text.box.left() / PointsPerMm;
             const double right = text.box.right() / PointsPerMm;
             QVERIFY2(line < left || line > right,

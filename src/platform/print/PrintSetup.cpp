@@ -97,6 +97,30 @@ std::optional<QPageLayout> Shown(QPageSetupDialog &dialog)
         margins->unit->currentData().value<QPageLayout::Unit>());
 }
 
+// OK is taken only on a layout the check lets be kept; else the dialog
+// stays open on what the user chose.
+class CheckedPageSetup : public QPageSetupDialog
+{
+public:
+    CheckedPageSetup(QPrinter *printer, const PageLayoutCheck &acceptable)
+        : QPageSetupDialog(printer), acceptable(acceptable)
+    {
+    }
+
+    void done(int result) override
+    {
+        if (result == Accepted && acceptable) {
+            const std::optional<QPageLayout> shown = Shown(*this);
+            if (shown && !acceptable(*shown))
+                return;
+        }
+        QPageSetupDialog::done(result);
+    }
+
+private:
+    const PageLayoutCheck &acceptable;
+};
+
 // The printer set to what the dialog shows. Margins it cannot print inside
 // become its own for that paper.
 void SetToShown(QPrinter &device, QPageSetupDialog &dialog)
@@ -114,12 +138,12 @@ void SetPrintSetupHook(PrintSetupHook hook)
     setupHook() = std::move(hook);
 }
 
-bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run)
+bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run, const PageLayoutCheck &acceptable)
 {
     QPageLayout layout = printer.PageLayout();
     bool accepted = false;
     if (setupHook()) {
-        accepted = setupHook()(layout);
+        accepted = setupHook()(layout) && (!acceptable || acceptable(layout));
     } else {
         const QPrinterInfo system = QPrinterInfo::printerInfo(printer.Info().DeviceName);
         std::optional<QPrinter> device;
@@ -130,7 +154,7 @@ bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run)
             device.emplace(system, QPrinter::HighResolution);
         }
         device->setPageLayout(layout);
-        QPageSetupDialog dialog(&*device);
+        CheckedPageSetup dialog(&*device, acceptable);
         ChoosePaper(dialog, layout.pageSize());
         ChooseMargins(dialog, layout);
         accepted = run(dialog) == QDialog::Accepted;

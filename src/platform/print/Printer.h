@@ -191,11 +191,15 @@ private:
 // The printer the program prints on, shared by its windows.
 Printer &PrinterInUse();
 
-// The print-setup dialog for the printer in use (paper and orientation),
-// opened on what the printer is set to and shown modally by run; what the
-// user chooses stays with that printer. False when cancelled.
-bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run);
+// Whether a page layout chosen may be kept; one refused is said why.
+using PageLayoutCheck = std::function<bool(const QPageLayout &layout)>;
+// The print-setup dialog for the printer in use (paper, orientation and
+// margins), opened on what the printer is set to and shown modally by run;
+// what the user chooses stays with that printer. OK on a layout the check
+// refuses leaves the dialog open on it. False when cancelled.
+bool ShowPrintSetup(Printer &printer, const std::function<int(QDialog &)> &run, const PageLayoutCheck &acceptable = {});
 // Tests answer the dialog: the hook may change the layout and returns
-// whether it was accepted. An empty hook restores the real dialog.
+// whether it was accepted, and the check has its say on it. An empty hook
+// restores the real dialog.
 using PrintSetupHook = std::function<bool(QPageLayout &layout)>;
 void SetPrintSetupHook(PrintSetupHook hook);

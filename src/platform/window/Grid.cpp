@@ -73,7 +73,19 @@ int Grid::RowPixels(int row) const
 }
 int Grid::ColPixels(int col) const
 {
-    return Twips::ToPixelsX(ColWidth(col));
+    if (!fitColumns)
+        return Twips::ToPixelsX(ColWidth(col));
+    double widths = 0;
+    for (int c = 0; c < Cols(); ++c)
+        widths += ColWidth(c);
+    return widths > 0 ? Twips::ToPixelsX(ColWidth(col) * ShareableWidth() / widths) : 0;
+}
+
+void Grid::SetFitColumns(bool on)
+{
+    fitColumns = on;
+    UpdateScrollBars();
+    Changed();
 }
 
 int Grid::ShareableWidth() const
@@ -448,6 +460,7 @@ void CopyControlProperties(const Grid &from, Grid &to)
     to.own.CopyShape(*from.model);
     to.backColor = from.backColor;
     to.wordWrap = from.wordWrap;
+    to.fitColumns = from.fitColumns;
     to.currentRow = std::min(from.FixedRows(), from.Rows() - 1);
     to.currentCol = std::min(from.FixedCols(), from.Cols() - 1);
     to.topRow = to.FixedRows();

@@ -54,6 +54,14 @@ public:
     // sideways: the inner width less the upright scroll bar its rows need,
     // and a pixel for each column, as each rounds to whole pixels on its own.
     int ShareableWidth() const;
+    // Columns fitted to the grid show within its shareable width, each
+    // taking its share of it in proportion to its own width, so none scrolls
+    // sideways or hides under the scroll bar; the widths are kept as set.
+    // Off at first: each column is as wide as set.
+    bool FitColumns() const { return fitColumns; }
+    void SetFitColumns(bool on);
+    // The width a column is shown at, pixels.
+    int ColPixels(int col) const;
 
     // Alignment of a column's ordinary cells and of its heading cells.
     int ColAlignment(int col) const { return model->ColAlignment(col); }
@@ -117,7 +125,6 @@ private:
     // are kept inside it.
     void ShapeChanged();
     int RowPixels(int row) const;
-    int ColPixels(int col) const;
     // Scroll bars as the sizes need them; the scroll positions kept in range.
     void UpdateScrollBars();
     // The rows (columns) that a room of so many pixels shows: the fixed ones,
@@ -143,11 +150,12 @@ private:
     int leftCol = 0;
     long backColor = 0xFFFFFF;
     bool wordWrap = false;
+    bool fitColumns = false;
     bool pressedOnCell = false;
     bool updatingBars = false;
 };
 
 // A grid loaded as a further element of an indexed set takes element 0's
 // shape (counts, widths, heights, alignments), font and colours into its own
-// model, with every cell empty.
+// model, with every cell empty, and fits its columns as element 0 does.
 void CopyControlProperties(const Grid &from, Grid &to);

@@ -1,4 +1,4 @@
-#include "printing/GridPages.h"
+#include "printing/format/GridPages.h"
 
 #include "platform/values/Rounding.h"
 
