@@ -2,6 +2,7 @@
 #include "ColPictures.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "MainWindowQuizzes.h"
 #include "PictureFixture.h"
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
@@ -42,22 +43,6 @@
 namespace {
 // The letter of each topic's item in a Links menu, topic 1 first.
 const Qt::Key LinkLetters[] = {Qt::Key_L, Qt::Key_S, Qt::Key_B, Qt::Key_O, Qt::Key_C};
-
-QuizForm &Quiz(int topic)
-{
-    switch (topic) {
-    case 1:
-        return FormInstance<LightForm>();
-    case 2:
-        return FormInstance<ShapeForm>();
-    case 3:
-        return FormInstance<BuoyForm>();
-    case 4:
-        return FormInstance<SoundForm>();
-    default:
-        return FormInstance<ColForm>();
-    }
-}
 
 // The enabled state of a quiz window's five Links items as "01000".
 QString Offered(const QuizForm &form)
@@ -133,9 +118,8 @@ private slots:
                    AddCollision(*fixture, "h", "collision", "e")};
         for (int topic = 1; topic <= 5; ++topic)
             fixture->AddLink(topic, records[topic - 1], topic % 5 + 1, records[topic % 5]);
-        menu = std::make_unique<MenuForm>();
-        menu->show();
-        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        menu = ShownMainWindow();
+        QVERIFY(menu);
     }
     void cleanup()
     {
