@@ -32,12 +32,11 @@ QuizForm::Design BuoyDesign()
     d.tables.furtherField = QStringLiteral("LIGHT");
     const QuizForm::CommonRow row{3960, 1335, QStringLiteral("  ")};
     d.actions = QuizForm::CommonActions(row);
-    // "?" comes between "< Previous" and "Next >" in the tab order.
-    d.actions.insert(2, QuizForm::TextAction(row, 8));
     d.actions += {
         {6, QStringLiteral("Light &Info"), {6240, 720, 1335, 375}, Role::Further, Column::RightColumn},
         {5, QStringLiteral("&Reveal"), {6240, 1320, 1335, 375}, Role::Text, Column::RightColumn, true},
         {LightModeButton, LightModeCaption(0), {6240, 2640, 1335, 375}, Role::Own, Column::RightColumn},
+        QuizForm::TextAction(row, 8),
     };
     d.cheat = {6240, 1920, 1335, 255};
     d.list = {6240, 3120, 1335, 255};

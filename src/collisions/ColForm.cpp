@@ -52,15 +52,6 @@ QuizForm::Design ColDesign()
 
 ColForm::ColForm() : QuizForm(ColDesign()), renderer(session, ReadColLine, DrawCol) {}
 
-void ColForm::CreateControls()
-{
-    QuizForm::CreateControls();
-    // "Cheat" comes between "?" and "&IRPCS" in the tab order.
-    setTabOrder(Action[6], Lcheck[0]);
-    setTabOrder(Lcheck[0], Action[RuleButton]);
-    setTabOrder(Action[RuleButton], Clist);
-}
-
 void ColForm::CreateTopicControls(QWidget &client)
 {
     Lpicture.Clear();

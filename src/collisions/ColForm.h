@@ -24,7 +24,6 @@ public:
     const QString &ExtraText() const { return FurtherText(); }
 
 protected:
-    void CreateControls() override;
     void CreateTopicControls(QWidget &client) override;
     QRect LayoutPictures(int scaleWidth, int scaleHeight) override;
     void LayoutTextLines(const QRect &pictures) override;

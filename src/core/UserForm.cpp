@@ -26,13 +26,9 @@ constexpr int ClientHeight = 3015;
 const std::array<const char *, 5> UserForm::SoundModes = {
     "Use Sound Card", "Use Graphics", "Use Multimedia", "Sound Card And Graphics", "Multimedia And Graphics"};
 
-UserForm::UserForm() : Form(QStringLiteral("User Options"), 1000, false)
-{
-    // A sizable frame, but without minimise and maximise buttons; the
-    // controls keep their places, so a smaller window would hide some.
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    SetMinimumOuterSize(ClientWidth + FrameWidth, ClientHeight + FrameHeight);
-}
+// A fixed dialog, without minimise and maximise, as the other dialogs: its
+// controls keep their places, so no other size shows more of it.
+UserForm::UserForm() : Form(QStringLiteral("User Options"), 1000, true) {}
 
 void UserForm::CreateControls()
 {

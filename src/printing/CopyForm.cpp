@@ -82,6 +82,14 @@ void DrawScaleLine(Printer &printer, float gridsEnd)
     printer.Line(x, 10, x, printer.ScaleHeight(), Colours::Black);
 }
 
+// Tab into the pair of options lands on the ticked one, whoever ticked it;
+// the arrows move the tick from there.
+void TabToTicked(const std::array<QRadioButton *, 2> &options)
+{
+    for (QRadioButton *option : options)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 } // namespace
 
 CopyForm::CopyForm() : Form(QStringLiteral("Durvanel - Print Report"), 17000, true), Engine(PrinterInUse())
@@ -113,6 +121,9 @@ void CopyForm::CreateControls()
     Coption[1] = new QRadioButton(QStringLiteral("&Scale"), Cframe);
     PlaceControl(*Coption[1], 120, 960, 1455, 255);
     Coption[1]->setChecked(true);
+    for (QRadioButton *option : Coption)
+        connect(option, &QRadioButton::toggled, this, [this] { TabToTicked(Coption); });
+    TabToTicked(Coption);
 
     Action[1] = new QPushButton(QStringLiteral("&Cancel"), this);
     PlaceControl(*Action[1], 120, 1560, 1815, 375);

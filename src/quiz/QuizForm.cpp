@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 const QString EndOfSeriesQuestion =
     QStringLiteral("This Is The Last Picture In This Series, Do You Want To Shuffle And Restart");
@@ -97,17 +99,12 @@ void QuizForm::CreateControls()
 
     CreateTopicControls(*client);
 
-    TextLine = new TextLineArea(client);
+    auto *line = new TextLineArea(client);
+    TextLine = line;
     PlaceControl(*TextLine, design.textLine.x(), design.textLine.y(), design.textLine.width(),
                  design.textLine.height());
     Llabel.SetDesigned(0, static_cast<QLabel *>(TextLine->widget()));
 
-    QWidget *previous = nullptr;
-    auto chain = [&](QWidget *next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    };
     for (const ActionDesign &a : design.actions) {
         auto *button = new QPushButton(a.caption, client);
         PlaceControl(*button, a.place.x(), a.place.y(), a.place.width(), a.place.height());
@@ -117,26 +114,49 @@ void QuizForm::CreateControls()
         Action.SetDesigned(index, button);
         if (a.role == ActionRole::Next)
             SetDefaultButton(button);
-        chain(button);
     }
 
     auto *cheat = new QCheckBox(QStringLiteral("Cheat"), client);
     PlaceControl(*cheat, design.cheat.x(), design.cheat.y(), design.cheat.width(), design.cheat.height());
     connect(cheat, &QCheckBox::toggled, this, [this] { Lcheck_Click(0); });
     Lcheck.SetDesigned(0, cheat);
-    chain(cheat);
 
     Clist = new ChoiceList(client);
     listLaidOut = false;
     PlaceControl(*Clist, design.list.x(), design.list.y(), design.list.width(), design.list.height());
     Clist->hide();
     connect(Clist, &ChoiceList::Click, this, [this] { Clist_Click(*Clist, [this] { ShowNext(); }); });
-    chain(Clist);
+    line->CoveredBy(*Clist);
+    ChainTabs();
 
     // Before the window is first activated, which may come late or never:
     // a window in link mode offers no further link from its first moment.
     linkModeAtLoad = LinkMode;
     SetMenusByMode();
+}
+
+// Tab follows the layout, in every quiz alike: the text line, the row under
+// it from left to right, the column beside the pictures from top to bottom
+// with "Cheat" in its place there, and last the choice list.
+void QuizForm::ChainTabs()
+{
+    QList<std::pair<int, QWidget *>> row;
+    QList<std::pair<int, QWidget *>> column{{design.cheat.y(), Lcheck[0]}};
+    for (const ActionDesign &a : design.actions) {
+        if (a.column == Column::BottomRow)
+            row.append({a.place.x(), Action[a.index]});
+        else
+            column.append({a.place.y(), Action[a.index]});
+    }
+    const auto byPlace = [](const auto &one, const auto &other) { return one.first < other.first; };
+    std::stable_sort(row.begin(), row.end(), byPlace);
+    std::stable_sort(column.begin(), column.end(), byPlace);
+    QList<QWidget *> order{TextLine};
+    for (const auto &[place, control] : row + column)
+        order << control;
+    order << Clist;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // --- Window events --------------------------------------------------------

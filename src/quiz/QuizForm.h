@@ -58,7 +58,7 @@ public:
         QString gap = QStringLiteral(" ");
     };
     // "<< First", "< Previous", "Next >", "Last >>" (indexes 0 to 3) and
-    // "Hint" (index 4), in tab order.
+    // "Hint" (index 4).
     static QList<ActionDesign> CommonActions(const CommonRow &row);
     // "?", between "< Previous" and "Next >", under the given index.
     static ActionDesign TextAction(const CommonRow &row, int index);
@@ -74,7 +74,8 @@ public:
         int openingHeight = 5175;
         int minimumWidth = 7710;
         int minimumHeight = 5175;
-        QList<ActionDesign> actions; // in tab order
+        // Tab takes them in the order of their places (see ChainTabs).
+        QList<ActionDesign> actions;
         QRect textLine{120, 3240, 6015, 615};
         QRect cheat;
         QRect list;
@@ -194,6 +195,7 @@ protected:
 private:
     int MenuBarHeight() const;
     void PlaceClient();
+    void ChainTabs();
 
     // In multiple-choice mode the first layout shows the choice list; later
     // ones leave it as the toggles left it.

@@ -37,3 +37,27 @@ bool TextLineArea::event(QEvent *e)
     }
     return handled;
 }
+
+void TextLineArea::CoveredBy(QWidget &over)
+{
+    cover = &over;
+    uncoveredFocus = focusPolicy();
+    over.installEventFilter(this);
+    Cover(!over.isHidden());
+}
+
+// Shown or hidden as its window asks, whether the window is on screen yet
+// or not.
+bool TextLineArea::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == cover && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        Cover(e->type() == QEvent::ShowToParent);
+    return QScrollArea::eventFilter(watched, e);
+}
+
+void TextLineArea::Cover(bool covered)
+{
+    setFocusPolicy(covered ? Qt::NoFocus : uncoveredFocus);
+    if (covered && window()->focusWidget() == this)
+        cover->setFocus(Qt::OtherFocusReason);
+}

@@ -11,6 +11,18 @@ class TextLineArea : public QScrollArea
 public:
     explicit TextLineArea(QWidget *parent);
 
+    // The choice list of multiple-choice mode lies over the line: while the
+    // list is shown the line cannot be seen, so Tab passes it by and the
+    // focus it had goes to the list.
+    void CoveredBy(QWidget &cover);
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Cover(bool covered);
+
+    QWidget *cover = nullptr;
+    Qt::FocusPolicy uncoveredFocus = Qt::StrongFocus;
 };

@@ -118,8 +118,11 @@ private slots:
         const QStringList links{"&Light", "&Shape", "&Buoy", "S&ound", "&Collision"};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(form.Lmenu[i]->text(), links[i]);
-        // "Cheat" sits between "?" and "&IRPCS" in the tab order.
-        QCOMPARE(form.Action[6]->nextInFocusChain(), static_cast<QWidget *>(form.Lcheck[0]));
+        // The tab order follows the layout: "?" between "< &Previous" and
+        // "&Next >", "Cheat" between "&Reveal" and "&IRPCS" in the column.
+        QCOMPARE(form.Action[1]->nextInFocusChain(), static_cast<QWidget *>(form.Action[6]));
+        QCOMPARE(form.Action[6]->nextInFocusChain(), static_cast<QWidget *>(form.Action[2]));
+        QCOMPARE(form.Action[5]->nextInFocusChain(), static_cast<QWidget *>(form.Lcheck[0]));
         QCOMPARE(form.Lcheck[0]->nextInFocusChain(), static_cast<QWidget *>(form.Action[7]));
     }
 

@@ -2,6 +2,7 @@
 #include "ColPictures.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "MainWindowQuizzes.h"
 #include "PictureFixture.h"
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
@@ -38,27 +39,12 @@
 #include <QWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
 // The letter of each topic's item in a Links menu, topic 1 first.
 const Qt::Key LinkLetters[] = {Qt::Key_L, Qt::Key_S, Qt::Key_B, Qt::Key_O, Qt::Key_C};
-
-QuizForm &Quiz(int topic)
-{
-    switch (topic) {
-    case 1:
-        return FormInstance<LightForm>();
-    case 2:
-        return FormInstance<ShapeForm>();
-    case 3:
-        return FormInstance<BuoyForm>();
-    case 4:
-        return FormInstance<SoundForm>();
-    default:
-        return FormInstance<ColForm>();
-    }
-}
 
 // The enabled state of a quiz window's five Links items as "01000".
 QString Offered(const QuizForm &form)
@@ -131,9 +117,8 @@ private slots:
                    AddCollision(*fixture, "h", "collision", "e")};
         for (int topic = 1; topic <= 5; ++topic)
             fixture->AddLink(topic, records[topic - 1], topic % 5 + 1, records[topic % 5]);
-        menu = std::make_unique<MenuForm>();
-        menu->show();
-        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        menu = ShownMainWindow();
+        QVERIFY(menu);
     }
     void cleanup()
     {
@@ -280,8 +265,8 @@ private slots:
     }
 
     // Every modal window is a dialog of the window it opens over, modal
-    // only while shown; a fixed dialog has neither minimise nor maximise and
-    // keeps its size; the options window keeps a sizable frame without them.
+    // only while shown; a fixed dialog, the options window among them, has
+    // neither minimise nor maximise and keeps its size.
     void modalWindowsOverTheirOpener_data()
     {
         QTest::addColumn<QString>("window");
@@ -293,7 +278,7 @@ private slots:
         QTest::addRow("introduction") << "introduction" << false << true << false;
         QTest::addRow("wind-chill") << "wind-chill" << false << true << false;
         QTest::addRow("about") << "about" << false << true << false;
-        QTest::addRow("user-options") << "user-options" << false << false << false;
+        QTest::addRow("user-options") << "user-options" << false << true << false;
         QTest::addRow("message-box-over-a-quiz") << "message-box" << false << true << true;
         QTest::addRow("quiz") << "lights" << true << false << false;
     }
@@ -366,19 +351,29 @@ private slots:
     }
 
     // The fixed dialogs as a learner opens them, About from the Help menu
-    // by keys and the answer window by a click on a choice: the window
-    // system is offered neither minimise nor maximise, and a size that
-    // cannot change, from the moment the window is on screen.
+    // and the options from the Maintain menu by keys, the answer window by a
+    // click on a choice, the introduction as the main window comes up: the
+    // window system is offered neither minimise nor maximise, and a size
+    // that cannot change, from the moment the window is on screen, so none
+    // of them can be maximised.
     void fixedDialogsAsOpened_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addRow("about-from-the-help-menu") << "about";
         QTest::addRow("answer-from-a-choice") << "answer";
+        QTest::addRow("user-options-from-the-maintain-menu") << "user-options";
+        QTest::addRow("introduction-as-the-main-window-comes-up") << "introduction";
     }
     void fixedDialogsAsOpened()
     {
         QFETCH(QString, window);
-        Form &dialog = window == "about" ? static_cast<Form &>(FormInstance<AboutForm>()) : FormInstance<AnswerForm>();
+        const std::map<QString, std::function<Form &()>> dialogs{
+            {"about", []() -> Form & { return FormInstance<AboutForm>(); }},
+            {"answer", []() -> Form & { return FormInstance<AnswerForm>(); }},
+            {"user-options", []() -> Form & { return FormInstance<UserForm>(); }},
+            {"introduction", []() -> Form & { return FormInstance<IntroForm>(); }},
+        };
+        Form &dialog = dialogs.at(window)();
         QStringList checked;
         WhenReady(&dialog, [&] { return dialog.LoadState() == Form::State::Shown && dialog.isVisible(); }, [&] {
             const auto close = qScopeGuard([&] { dialog.Unload(); });
@@ -400,6 +395,17 @@ private slots:
             QVERIFY2(help, "Help did not open");
             QTest::keyClick(help, Qt::Key_Up);
             QTest::keyClick(help, Qt::Key_Return);
+        } else if (window == "user-options") {
+            QMenu *maintain = OpenMenu(*menu, Qt::Key_M);
+            QVERIFY2(maintain, "Maintain did not open");
+            QTest::keyClick(maintain, Qt::Key_U);
+        } else if (window == "introduction") {
+            // As at the start of the program.
+            menu.reset();
+            ShowIntro = true;
+            menu = std::make_unique<MenuForm>();
+            menu->show();
+            QVERIFY(QTest::qWaitFor([&] { return !checked.isEmpty(); }, HangCeilingMs));
         } else {
             QuizForm &quiz = Quiz(1);
             WhenReady(&quiz, [&] { return Idle(quiz) && quiz.Clist->isVisible() && quiz.Clist->count() > 0; }, [&] {

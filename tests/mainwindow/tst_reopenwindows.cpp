@@ -4,7 +4,6 @@
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
-#include "core/UserForm.h"
 #include "lights/LightForm.h"
 #include "platform/graphics/Twips.h"
 #include "reference/BeaufortForm.h"
@@ -33,8 +32,6 @@ Form &Window(const QString &name)
         return FormInstance<SoundForm>();
     if (name == "ColForm")
         return FormInstance<ColForm>();
-    if (name == "UserForm")
-        return FormInstance<UserForm>();
     return FormInstance<BeaufortForm>();
 }
 
@@ -79,8 +76,7 @@ private slots:
 
     // Each window with a sizable frame tells the window system its smallest
     // outer size, so a drag of the frame stops there: 7710 x 5175 twips for
-    // the quizzes, the size it opens at for the options and meteorology
-    // windows. The frame as designed holds the menu bar, which is added at
+    // the quizzes, the size it opens at for the meteorology window. The frame as designed holds the menu bar, which is added at
     // its real height.
     void minimumSize_data()
     {
@@ -91,7 +87,6 @@ private slots:
         QTest::addRow("buoys") << "BuoyForm" << QSize(7710, 5175);
         QTest::addRow("sounds") << "SoundForm" << QSize(7710, 5175);
         QTest::addRow("collisions") << "ColForm" << QSize(7710, 5175);
-        QTest::addRow("user-options") << "UserForm" << QSize(4095, 3705);
         QTest::addRow("meteorology") << "BeaufortForm" << QSize(7485, 6630);
     }
 
@@ -131,7 +126,6 @@ private slots:
         QTest::addRow("buoys") << "BuoyForm";
         QTest::addRow("sounds") << "SoundForm";
         QTest::addRow("collisions") << "ColForm";
-        QTest::addRow("user-options") << "UserForm";
         QTest::addRow("meteorology") << "BeaufortForm";
     }
 

@@ -1,3 +1,4 @@
+#include "FocusFramePixels.h"
 #include "ProgramState.h"
 
 #include "platform/ask/MsgBox.h"
@@ -14,7 +15,10 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeView>
 
 #include <random>
 
@@ -41,6 +45,24 @@ private:
         if (window)
             WaitUntilHelpReady(*window);
         return window;
+    }
+
+    // The lines the page's first heading takes at the page's width.
+    static QStringList headingLines(QTextBrowser &page)
+    {
+        QTextDocument *document = page.document();
+        // Laid out in full, at the width the page has now.
+        document->documentLayout()->documentSize();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() != 1)
+                continue;
+            QStringList lines;
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+            return lines;
+        }
+        return {};
     }
 
     // Page shown as its file name, without the help file's address or anchor.
@@ -296,6 +318,77 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Buoys"));
         press(Qt::Key_Return);
         QCOMPARE(pageName(window->CurrentPage()), QStringLiteral("buoys.html"));
+    }
+
+    // Tab shows where it stands in the help window as in every other
+    // window: the contents, where the window opens, and the page, which Tab
+    // reaches from there, wear the dotted frame along their edges while they
+    // have the focus and lose it when Tab moves on.
+    void focusShownInEachPane_data()
+    {
+        QTest::addColumn<QString>("pane");
+        QTest::addRow("contents") << "contents";
+        QTest::addRow("page") << "page";
+    }
+    void focusShownInEachPane()
+    {
+        QFETCH(QString, pane);
+        QPointer<HelpWindow> window = open(helpFile, HelpCommand::DisplayToc);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAbstractScrollArea *area = pane == "contents" ? static_cast<QAbstractScrollArea *>(window->findChild<QTreeView *>())
+                                                       : window->findChild<QTextBrowser *>();
+        QVERIFY(area);
+        for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != area; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), area);
+        const int focused = FramePercent(*area);
+        QVERIFY2(focused >= 25, qPrintable(QString("%1 % of the edge inked with the focus").arg(focused)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != area);
+        const int after = FramePercent(*area);
+        QVERIFY2(after <= 5, qPrintable(QString("%1 % of the edge inked once Tab moved on").arg(after)));
+    }
+
+    // Made as small as it goes, the help window still reads: every title
+    // of the contents shows whole, and the heading of every page, each
+    // opened from the contents by the arrows and Enter, breaks only between
+    // its words, never a letter a line.
+    void smallestSizeStaysReadable()
+    {
+        QPointer<HelpWindow> window = open(helpFile, HelpCommand::DisplayToc);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1, 1);
+        QTRY_COMPARE(window->size(), window->minimumSize());
+        auto *contents = window->findChild<QTreeView *>();
+        auto *page = window->findChild<QTextBrowser *>();
+        QAbstractItemModel *titles = contents->model();
+        QCOMPARE(titles->rowCount(), pageTitles().size());
+        QStringList unreadable;
+        for (int row = 0; row < titles->rowCount(); ++row) {
+            const QModelIndex title = titles->index(row, 0);
+            const int right = contents->visualRect(title).left() + contents->sizeHintForIndex(title).width();
+            if (right > contents->viewport()->width())
+                unreadable << title.data().toString() + " is cut";
+        }
+        contents->setFocus(Qt::TabFocusReason);
+        for (int row = 0; row < titles->rowCount(); ++row) {
+            if (row > 0) {
+                QTest::keyClick(contents, Qt::Key_Down);
+                QTest::keyClick(contents, Qt::Key_Return);
+            }
+            QCOMPARE(window->MarkedTitle(), pageTitles()[row]);
+            const QStringList lines = headingLines(*page);
+            QVERIFY2(!lines.isEmpty(), qPrintable(pageTitles()[row]));
+            for (int line = 0; line + 1 < lines.size(); ++line)
+                if (!lines[line].endsWith(' ')) {
+                    unreadable << "the heading breaks as " + lines.join('|');
+                    break;
+                }
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
+        saveShot(*window, QStringLiteral("help-smallest.png"));
     }
 
     // Help given a modal window as its owner belongs to it, so the modal

@@ -917,6 +917,55 @@ private slots:
             QVERIFY2(qAbs(edge - reach) < 0.01, qPrintable(QString::number(edge)));
     }
 
+    // Tab into the pair of options lands on the ticked one, whoever ticked
+    // it: the width check as the dialog opens, a click (T), the check again
+    // when another printer is chosen (P). The passage planning is wider than
+    // the default printer's A4 and the small printer's A5, so both offer the
+    // pair. From the copies box Tab lands there, the next Tab leaves the
+    // pair, and Shift+Tab comes back to the ticked one.
+    void tabLandsOnTheTickedOption_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("ticked");
+        QTest::addRow("scale-ticked-by-the-width-check") << "" << "&Scale";
+        QTest::addRow("truncate-ticked-by-a-click") << "T" << "&Truncate";
+        QTest::addRow("scale-ticked-again-for-another-printer") << "TP" << "&Scale";
+    }
+    void tabLandsOnTheTickedOption()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, ticked);
+        DocumentForm &document = FormInstance<DocumentForm>();
+        QVERIFY(ChooseOn(document, document.Dmenu[0]));
+        QStringList stops;
+        Show(document, [&](CopyForm &copy) {
+            // Active as the window manager makes a new dialog.
+            copy.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&copy));
+            for (QChar step : steps) {
+                if (step == 'T')
+                    PrintDialogFixture::Click(copy.Coption[0]);
+                else
+                    PrintDialogFixture::ChoosePrinter(copy, 2);
+            }
+            QVERIFY(copy.Coption[0]->isEnabled());
+            QTest::mouseClick(copy.CopyText, Qt::LeftButton);
+            // Each stop by its caption, or what else took the focus.
+            const auto stop = [&](Qt::Key key) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QWidget *at = QApplication::focusWidget();
+                auto *button = qobject_cast<QAbstractButton *>(at);
+                stops << (button ? button->text() : QString::fromLatin1(at ? at->metaObject()->className() : "nothing"));
+            };
+            stop(Qt::Key_Tab);
+            stop(Qt::Key_Tab);
+            stop(Qt::Key_Backtab);
+            PrintDialogFixture::Click(copy.Action[1]);
+        });
+        QCOMPARE(stops, QStringList({ticked, "&Cancel", ticked}));
+        QVERIFY(jobs.empty());
+    }
+
     void copiesTextSelectedOnFocus()
     {
         Show(2, [&](CopyForm &copy) {

@@ -1,6 +1,7 @@
 #include "platform/help/HelpViewer.h"
 
 #include "platform/ask/MsgBox.h"
+#include "platform/window/AreaFocusFrame.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,9 +147,19 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *owner)
     page = new HelpPage(engine, this);
     page->setOpenLinks(true);
 
+    // Tab shows where it stands in each part as in every other window.
+    for (QAbstractScrollArea *part : std::initializer_list<QAbstractScrollArea *>{contents, index, page})
+        ShowAreaFocus(*part);
+
+    // The window never gets so small that the page cannot be read: it
+    // keeps room for lines of some forty-five letters, so a heading breaks
+    // between its words, and for sixteen lines. Neither part folds away.
+    const QFontMetrics text(page->font());
+    page->setMinimumSize(45 * text.averageCharWidth(), 16 * text.lineSpacing());
     auto *splitter = new QSplitter;
     splitter->addWidget(tabs);
     splitter->addWidget(page);
+    splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({240, 580});
     auto *layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "platform/ask/MsgBox.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Twips.h"
+#include "platform/window/AreaFocusFrame.h"
 #include "platform/window/ModalStack.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ bool Form::LoadControls()
     }
     try {
         CreateControls();
+        ShowListFocus(*this);
         KeepMinimumSize();
         Form_Load();
     } catch (...) {

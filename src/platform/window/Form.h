@@ -94,7 +94,8 @@ protected:
     // load, so a drag of the frame stops there.
     void SetMinimumOuterSize(int width, int height) { minimumOuter = QSize(width, height); }
 
-    // Creates the controls as designed; called on every load.
+    // Creates the controls as designed; called on every load. The list
+    // boxes among them show the focus with the dotted frame.
     virtual void CreateControls() = 0;
     virtual void Form_Load() {}
     // Runs once the window is on screen, from its own loop: work that waits
