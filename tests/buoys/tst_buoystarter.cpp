@@ -324,6 +324,8 @@ private slots:
     void loneMarkAgreesWithTheRules_data();
     void loneMarkAgreesWithTheRules();
     void scenesNameEveryLightDrawn();
+    void hintLeavesTheSceneToBeRead_data();
+    void hintLeavesTheSceneToBeRead();
     void answerNamesOnlyTheShapesDrawn();
     void newDangerIsMarkedByTwoMarksAlike();
     void hintNamesTheBandsDrawn_data();
@@ -436,6 +438,31 @@ void TestBuoyStarter::scenesNameEveryLightDrawn()
         QVERIFY2(p.hint.endsWith('?'), qPrintable(p.hint));
     }
     QVERIFY(scenes >= 8);
+}
+
+// What a scene teaches is for the learner to read from the marks: the hint
+// says what is seen, not what it means.
+void TestBuoyStarter::hintLeavesTheSceneToBeRead_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("unsaid");
+    QTest::addRow("new-danger-by-a-duplicate-mark")
+        << "A new danger marked by a duplicate mark"
+        << QStringList{"new", "not yet", "chart", "duplicate", "alike", "doubled"};
+}
+
+void TestBuoyStarter::hintLeavesTheSceneToBeRead()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, unsaid);
+    const auto scene = std::find_if(loaded.begin(), loaded.end(),
+                                    [&](const StarterBuoyPicture &p) { return p.text.startsWith(answer); });
+    QVERIFY(scene != loaded.end());
+    for (const QString &word : unsaid) {
+        const QRegularExpression said("\\b" + word + "\\b", QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!said.match(scene->hint).hasMatch(),
+                 qPrintable(QString("the hint says \"%1\": %2").arg(word, scene->hint)));
+    }
 }
 
 // A cone is a starboard or special mark's shape: an answer that calls a

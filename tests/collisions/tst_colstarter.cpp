@@ -223,6 +223,25 @@ QString pictureCiting(int record, const QString &rule, const QString &alternativ
         .arg(rule, alternatives);
 }
 
+// The pictures `picks` chooses whose hint or answer `holds` finds wanting,
+// each with its hint, answer and rule, or that it chooses fewer than `least`.
+template <class Picks, class Holds>
+QStringList answersWanting(const std::vector<StarterColPicture> &pictures, int least, Picks picks, Holds holds)
+{
+    QStringList faults;
+    int picked = 0;
+    for (const StarterColPicture &p : pictures) {
+        if (!picks(p))
+            continue;
+        ++picked;
+        if (!holds(p))
+            faults << QString("%1: %2 %3\n  under %4").arg(p.record).arg(p.hint, p.text, p.rule);
+    }
+    if (picked < least)
+        faults << QString("only %1 pictures to check, not %2").arg(picked).arg(least);
+    return faults;
+}
+
 // A collision picture as its file writes it: texts, then its drawing.
 QString written(const StarterColPicture &p)
 {
@@ -245,6 +264,10 @@ private slots:
     void everyParagraphAnExamAsksHasAPicture_data();
     void everyParagraphAnExamAsksHasAPicture();
     void onlyTheCrossingRuleForbidsCrossingAhead();
+    void noTextSpeaksOfARightOfWay();
+    void notImpedingIsNotKeepingClear();
+    void riskOfCollisionBindsTheVesselNotToBeImpeded();
+    void noWrongChoiceAlsoAsksYouNotToImpede();
     void crossingGivesWayToTheVesselOnStarboard();
     void sailingVesselsGiveWayByTackAndWindward();
     void responsibilitiesBetweenVessels_data();
@@ -363,16 +386,69 @@ void TestColStarter::onlyTheCrossingRuleForbidsCrossingAhead()
 {
     static const QRegularExpression crossingAhead(R"(\bcross(ing)? ahead\b)",
                                                   QRegularExpression::CaseInsensitiveOption);
+    const QStringList faults = answersWanting(
+        loaded, 1, [](const StarterColPicture &p) { return crossingAhead.match(p.text).hasMatch(); },
+        [](const StarterColPicture &p) { return p.rule.contains("crossing ahead"); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The Rules give no vessel a right of way: they say who keeps out of the
+// way, who stands on and who must not impede. A hint that asks after a right
+// points to the answer "no", and teaches a right the Rules do not know.
+void TestColStarter::noTextSpeaksOfARightOfWay()
+{
+    static const QRegularExpression right(R"(\bright(s)? of way\b|\bany rights?\b|\bright over\b|\bpriority\b)",
+                                          QRegularExpression::CaseInsensitiveOption);
     QStringList faults;
-    int saying = 0;
-    for (const StarterColPicture &p : loaded) {
-        if (!crossingAhead.match(p.text).hasMatch())
-            continue;
-        ++saying;
-        if (!p.rule.contains("crossing ahead"))
-            faults << QString("%1: %2\n  under %3").arg(p.record).arg(p.text, p.rule);
-    }
-    QVERIFY(saying >= 1);
+    for (const StarterColPicture &p : loaded)
+        for (const QString &text : {p.hint, p.rule, p.text, p.caption})
+            if (right.match(text).hasMatch())
+                faults << QString("%1: %2").arg(p.record).arg(text);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A vessel bound not to impede another leaves her room early (Rule 8(f)(i));
+// keeping clear of her, keeping out of her way, is the give-way vessel's
+// duty, which the rule does not lay on her. Hint and answer say what the
+// rule asks.
+void TestColStarter::notImpedingIsNotKeepingClear()
+{
+    static const QRegularExpression notImpede(R"(not impede|avoid impeding)");
+    static const QRegularExpression keepClear(R"(\bkeeps? clear\b)", QRegularExpression::CaseInsensitiveOption);
+    const QStringList faults = answersWanting(
+        loaded, 3,
+        [](const StarterColPicture &p) { return notImpede.match(p.rule).hasMatch() && !p.rule.contains("clear"); },
+        [](const StarterColPicture &p) { return !keepClear.match(p.hint + ' ' + p.text).hasMatch(); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// With the bearing steady, risk of collision exists, and a vessel not to be
+// impeded is bound by the steering rules as well (Rule 8(f)(ii), (iii)): the
+// answer that tells the one not to impede says what that risk brings in.
+void TestColStarter::riskOfCollisionBindsTheVesselNotToBeImpeded()
+{
+    static const QRegularExpression notImpede(R"(not impede|avoid impeding)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QStringList faults = answersWanting(
+        loaded, 2,
+        [](const StarterColPicture &p) {
+            return p.caption.contains("bearing steady") && notImpede.match(p.text).hasMatch();
+        },
+        [](const StarterColPicture &p) { return p.text.contains("risk of collision"); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Not impeding asks the same of you whatever vessel it is owed to: leave her
+// room, early. Beside a picture where it is your duty, an answer that makes
+// it yours is right in all it asks, whatever reason it gives.
+void TestColStarter::noWrongChoiceAlsoAsksYouNotToImpede()
+{
+    static const QRegularExpression yours(R"(\b(you must not impede|avoid impeding|do not impede)\b)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    auto asksYou = [](const StarterColPicture &p) { return yours.match(p.text.section(':', 0, 0)).hasMatch(); };
+    QVERIFY(std::count_if(loaded.begin(), loaded.end(), asksYou) >= 3);
+    const QStringList faults = TrueAnswersOffered(
+        loaded, [&](const StarterColPicture &p, const StarterColPicture &o) { return asksYou(p) && asksYou(o); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
