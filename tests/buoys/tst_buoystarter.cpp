@@ -323,6 +323,7 @@ private slots:
     void rulesAgreeWithTheFlashingLights();
     void loneMarkAgreesWithTheRules_data();
     void loneMarkAgreesWithTheRules();
+    void lateralMarkIsKnownWithoutItsTopmark();
     void scenesNameEveryLightDrawn();
     void hintLeavesTheSceneToBeRead_data();
     void hintLeavesTheSceneToBeRead();
@@ -398,7 +399,7 @@ void TestBuoyStarter::loneMarkAgreesWithTheRules_data()
         QTest::addRow("%s", qPrintable(BuoyKindText(kind))) << kind;
 }
 
-// Every kind has one picture of its own, with its topmark; the hint names
+// Every kind has one picture of its own with its topmark; the hint names
 // what is seen, the answer the mark and how it is passed, the light text its
 // characters.
 void TestBuoyStarter::loneMarkAgreesWithTheRules()
@@ -407,17 +408,32 @@ void TestBuoyStarter::loneMarkAgreesWithTheRules()
     const Rule &rule = rules.at(BuoyKindText(kind));
     std::vector<const StarterBuoyPicture *> own;
     for (const StarterBuoyPicture &p : loaded)
-        if (lone(p) && p.buoys.front().kind == kind)
+        if (lone(p) && p.buoys.front().kind == kind && p.buoys.front().topmark == -1)
             own.push_back(&p);
     QCOMPARE(own.size(), size_t(1));
     const StarterBuoyPicture &p = *own.front();
-    QCOMPARE(p.buoys.front().topmark, -1L);
     QVERIFY2(p.hint.contains(rule.topmark, Qt::CaseInsensitive), qPrintable(p.hint));
     QVERIFY2(p.hint.contains(rule.body, Qt::CaseInsensitive), qPrintable(p.hint));
     QVERIFY2(p.text.startsWith(nameInTheAnswer(kind, rule)), qPrintable(p.text));
     QVERIFY2(p.text.contains(rule.mark, Qt::CaseInsensitive), qPrintable(p.text));
     QVERIFY2(p.text.contains(rule.pass, Qt::CaseInsensitive), qPrintable(p.text));
     QCOMPARE(p.light, rule.light);
+}
+
+// A lateral mark need carry no topmark: its shape and colour say which side
+// it is left on. A picture shows one without, its hint saying what is seen
+// and its answer the mark and how it is passed.
+void TestBuoyStarter::lateralMarkIsKnownWithoutItsTopmark()
+{
+    static const QStringList lateral{"Port Hand Can", "Starboard Cone"};
+    const auto bare = std::find_if(loaded.begin(), loaded.end(), [](const StarterBuoyPicture &p) {
+        return lone(p) && p.buoys.front().topmark == 0 && lateral.contains(BuoyKindText(p.buoys.front().kind));
+    });
+    QVERIFY2(bare != loaded.end(), "no lateral mark without a topmark");
+    const Rule &rule = rules.at(BuoyKindText(bare->buoys.front().kind));
+    QVERIFY2(bare->hint.contains(rule.body) && bare->hint.contains("no topmark"), qPrintable(bare->hint));
+    QVERIFY2(bare->text.contains(rule.mark) && bare->text.contains(rule.pass), qPrintable(bare->text));
+    QCOMPARE(bare->light, rule.light);
 }
 
 // A scene's light text names every light drawn in every light mode (the

@@ -365,6 +365,10 @@ void TestColStarter::everyParagraphAnExamAsksHasAPicture_data()
     QTest::addRow("keeping-out-of-the-separation-zone") << R"(\b10\([^:]*\(e\))";
     QTest::addRow("crossing-a-lane") << R"(\b10\(c\))";
     QTest::addRow("inshore-traffic-zone") << R"(\b10\(d\)\(i\))";
+    QTest::addRow("no-anchoring-in-a-narrow-channel") << R"(\b9\(g\))";
+    QTest::addRow("no-anchoring-in-a-separation-scheme") << R"(\b10\(g\))";
+    QTest::addRow("seaplane-keeps-well-clear") << R"(\b18\(e\))";
+    QTest::addRow("turning-to-port-for-a-vessel-overtaken") << R"(\b19\(d\)\(i\))";
 }
 
 void TestColStarter::everyParagraphAnExamAsksHasAPicture()
