@@ -325,6 +325,7 @@ private slots:
     void loneMarkAgreesWithTheRules();
     void lateralMarkIsKnownWithoutItsTopmark();
     void scenesNameEveryLightDrawn();
+    void nearerMarksAreDrawnLarger();
     void hintLeavesTheSceneToBeRead_data();
     void hintLeavesTheSceneToBeRead();
     void answerNamesOnlyTheShapesDrawn();
@@ -454,6 +455,33 @@ void TestBuoyStarter::scenesNameEveryLightDrawn()
         QVERIFY2(p.hint.endsWith('?'), qPrintable(p.hint));
     }
     QVERIFY(scenes >= 8);
+}
+
+// A scene is seen from a vessel's deck, nearer marks lower: a mark lower
+// than another is drawn no smaller, and where they stand at different
+// distances the nearest is drawn larger than the farthest.
+void TestBuoyStarter::nearerMarksAreDrawnLarger()
+{
+    QStringList faults;
+    for (const StarterBuoyPicture &p : loaded) {
+        if (lone(p))
+            continue;
+        const auto [farthest, nearest] = std::minmax_element(
+            p.buoys.begin(), p.buoys.end(), [](const StarterBuoy &a, const StarterBuoy &b) { return a.y < b.y; });
+        if (nearest->y > farthest->y && nearest->size <= farthest->size)
+            faults << QString("%1: the mark at y %2 is drawn no larger than the one at y %3")
+                          .arg(p.record)
+                          .arg(nearest->y)
+                          .arg(farthest->y);
+        for (const StarterBuoy &a : p.buoys)
+            for (const StarterBuoy &b : p.buoys)
+                if (a.y > b.y && a.size < b.size)
+                    faults << QString("%1: the mark at y %2 is drawn smaller than the one at y %3")
+                                  .arg(p.record)
+                                  .arg(a.y)
+                                  .arg(b.y);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // What a scene teaches is for the learner to read from the marks: the hint

@@ -268,6 +268,8 @@ private slots:
     void notImpedingIsNotKeepingClear();
     void riskOfCollisionBindsTheVesselNotToBeImpeded();
     void noWrongChoiceAlsoAsksYouNotToImpede();
+    void laneLimitEndsWhereItMeetsTheHorizon();
+    void shipInALaneIsDrawnBetweenItsLines();
     void crossingGivesWayToTheVesselOnStarboard();
     void sailingVesselsGiveWayByTackAndWindward();
     void responsibilitiesBetweenVessels_data();
@@ -453,6 +455,77 @@ void TestColStarter::noWrongChoiceAlsoAsksYouNotToImpede()
     QVERIFY(std::count_if(loaded.begin(), loaded.end(), asksYou) >= 3);
     const QStringList faults = TrueAnswersOffered(
         loaded, [&](const StarterColPicture &p, const StarterColPicture &o) { return asksYou(p) && asksYou(o); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A lane's dashed limit runs the way of the lane: seen from your heading, a
+// line running that way meets the horizon at its bearing from your heading,
+// right ahead at the picture's middle and abeam at its edge. No dash of it
+// stands beyond that point.
+void TestColStarter::laneLimitEndsWhereItMeetsTheHorizon()
+{
+    static const QRegularExpression heading(R"(heading (\d+)°)");
+    static const QRegularExpression lane(R"(\b(east|west)-going lane\b)");
+    QStringList faults;
+    int lanes = 0;
+    for (const StarterColPicture &p : loaded) {
+        const QRegularExpressionMatch own = heading.match(p.caption);
+        const QRegularExpressionMatch going = lane.match(p.caption);
+        if (!own.hasMatch() || !going.hasMatch())
+            continue;
+        ++lanes;
+        const int laneRuns = going.captured(1) == "east" ? 90 : 270;
+        const int relative = ((laneRuns - own.captured(1).toInt()) % 360 + 540) % 360 - 180;
+        const double meets = 3000 + 3000 * relative / 90.0;
+        std::set<bool> sides;
+        for (const StarterColElement &e : p.elements) {
+            if (e.kind != Horizontal)
+                continue;
+            const double reach = 2 * e.size;
+            if (e.x - reach <= meets && e.x + reach >= meets)
+                faults << QString("%1: a dash at x %2 runs across x %3").arg(p.record).arg(e.x).arg(meets);
+            sides.insert(e.x < meets);
+        }
+        if (sides.size() > 1)
+            faults << QString("%1: dashes stand on both sides of x %2, where the lane meets the horizon")
+                          .arg(p.record)
+                          .arg(meets);
+    }
+    QVERIFY(lanes >= 4);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Where your heading crosses a scheme its dashed lines run level, a row of
+// bars at one height each. A ship drawn across a row, mast or hull, reads as
+// standing on that line or beyond it: each ship stands whole between two rows.
+void TestColStarter::shipInALaneIsDrawnBetweenItsLines()
+{
+    QStringList faults;
+    int ships = 0;
+    for (const StarterColPicture &p : loaded) {
+        std::set<float> rows;
+        std::map<float, int> bars; // by height
+        for (const StarterColElement &e : p.elements)
+            if (e.kind == Horizontal && ++bars[e.y] == 3)
+                rows.insert(e.y);
+        for (const StarterColElement &e : p.elements) {
+            if (!sideView(e.kind) || rows.empty())
+                continue;
+            ++ships;
+            const Reach r = reachOf(e.kind);
+            const double u = std::round(r.unit * e.size);
+            for (float y : rows) {
+                if (y > e.y - r.up * u && y < e.y + r.down * u)
+                    faults << QString("%1: %2 at %3,%4 runs across the row at y %5")
+                                  .arg(p.record)
+                                  .arg(kindText(e.kind))
+                                  .arg(e.x)
+                                  .arg(e.y)
+                                  .arg(y);
+            }
+        }
+    }
+    QVERIFY(ships >= 3);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
