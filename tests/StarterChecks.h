@@ -136,6 +136,58 @@ inline std::set<QString> VesselStatesNamed(const QString &answer)
     return named;
 }
 
+// Whether an answer shows her making way through the water ("making way"),
+// making none ("making no way") or does not say (""). A vessel propelled by
+// machinery makes way.
+inline QString WayNamed(const QString &answer)
+{
+    static const QRegularExpression noWay(QStringLiteral(R"(Making No Way|Not Making Way|\bStopped\b)"));
+    static const QRegularExpression way(QStringLiteral(R"((?<!Not )Making Way|Propelled By Machinery)"));
+    if (noWay.match(answer).hasMatch())
+        return QStringLiteral("making no way");
+    if (way.match(answer).hasMatch())
+        return QStringLiteral("making way");
+    return QString();
+}
+
+// Links from a picture of topic `topic` (a topic code) to a picture whose
+// answer says she makes way where the first says she makes none, or the
+// reverse: a link joins one vessel in one state.
+inline QStringList LinksAcrossHerWay(Database &db, int topic)
+{
+    static const QStringList heads{"LIGHTHEAD", "SHAPEHEAD", "BUOYHEAD", "SOUNDHEAD", "COLHEAD"};
+    auto answerOf = [&](long type, long record) {
+        Recordset head = db.OpenQuery(QStringLiteral("Select TEXT From %1 Where RECORD = ?").arg(heads[type - 1]),
+                                      {static_cast<qlonglong>(record)});
+        const QString text = head.Eof() ? QString() : head.TextValue(QStringLiteral("TEXT"));
+        head.Close();
+        return text;
+    };
+    QStringList faults;
+    Recordset links = db.OpenQuery(QStringLiteral("Select * From LINKS Where TYPEONE = ?"), {topic});
+    for (; !links.Eof(); links.MoveNext()) {
+        const long type = links.LongValue(QStringLiteral("TYPETWO"));
+        const long record = links.LongValue(QStringLiteral("RECORDTWO"));
+        if (type < 1 || type > heads.size())
+            continue;
+        const long from = links.LongValue(QStringLiteral("RECORDONE"));
+        const QString one = answerOf(topic, from);
+        const QString two = answerOf(type, record);
+        const QString wayOne = WayNamed(one);
+        const QString wayTwo = WayNamed(two);
+        if (!wayOne.isEmpty() && !wayTwo.isEmpty() && wayOne != wayTwo)
+            faults << QStringLiteral("%1:%2 (%3) leads to %4:%5 (%6)")
+                          .arg(topic)
+                          .arg(from)
+                          .arg(wayOne)
+                          .arg(type)
+                          .arg(record)
+                          .arg(wayTwo);
+    }
+    links.Close();
+    return faults;
+}
+
 // Hints that repeat three words in a row of their picture's answer: a hint
 // helps a learner read the picture, and one that says the answer, or half
 // of it, leaves nothing to read.
@@ -205,16 +257,17 @@ inline QStringList LinkFaults(Database &db, int topic)
     return faults;
 }
 
-// LinkFaults of topic `topic` in a new database made from the repository's
+// The faults `check` (LinkFaults unless another is given) finds with the
+// links of topic `topic` in a new database made from the repository's
 // starter folder, or why the database could not be made.
-inline QStringList StarterLinkFaults(int topic)
+inline QStringList StarterLinkFaults(int topic, QStringList (*check)(Database &, int) = LinkFaults)
 {
     QTemporaryDir dir;
     QString failure;
     auto db = OpenStarterDatabase(dir, failure);
     if (!db)
         return {failure};
-    const QStringList faults = LinkFaults(*db, topic);
+    const QStringList faults = check(*db, topic);
     db->Close();
     return faults;
 }

@@ -323,7 +323,11 @@ private slots:
     void rulesAgreeWithTheFlashingLights();
     void loneMarkAgreesWithTheRules_data();
     void loneMarkAgreesWithTheRules();
+    void lateralMarkIsKnownWithoutItsTopmark();
     void scenesNameEveryLightDrawn();
+    void nearerMarksAreDrawnLarger();
+    void hintLeavesTheSceneToBeRead_data();
+    void hintLeavesTheSceneToBeRead();
     void answerNamesOnlyTheShapesDrawn();
     void newDangerIsMarkedByTwoMarksAlike();
     void hintNamesTheBandsDrawn_data();
@@ -396,7 +400,7 @@ void TestBuoyStarter::loneMarkAgreesWithTheRules_data()
         QTest::addRow("%s", qPrintable(BuoyKindText(kind))) << kind;
 }
 
-// Every kind has one picture of its own, with its topmark; the hint names
+// Every kind has one picture of its own with its topmark; the hint names
 // what is seen, the answer the mark and how it is passed, the light text its
 // characters.
 void TestBuoyStarter::loneMarkAgreesWithTheRules()
@@ -405,17 +409,32 @@ void TestBuoyStarter::loneMarkAgreesWithTheRules()
     const Rule &rule = rules.at(BuoyKindText(kind));
     std::vector<const StarterBuoyPicture *> own;
     for (const StarterBuoyPicture &p : loaded)
-        if (lone(p) && p.buoys.front().kind == kind)
+        if (lone(p) && p.buoys.front().kind == kind && p.buoys.front().topmark == -1)
             own.push_back(&p);
     QCOMPARE(own.size(), size_t(1));
     const StarterBuoyPicture &p = *own.front();
-    QCOMPARE(p.buoys.front().topmark, -1L);
     QVERIFY2(p.hint.contains(rule.topmark, Qt::CaseInsensitive), qPrintable(p.hint));
     QVERIFY2(p.hint.contains(rule.body, Qt::CaseInsensitive), qPrintable(p.hint));
     QVERIFY2(p.text.startsWith(nameInTheAnswer(kind, rule)), qPrintable(p.text));
     QVERIFY2(p.text.contains(rule.mark, Qt::CaseInsensitive), qPrintable(p.text));
     QVERIFY2(p.text.contains(rule.pass, Qt::CaseInsensitive), qPrintable(p.text));
     QCOMPARE(p.light, rule.light);
+}
+
+// A lateral mark need carry no topmark: its shape and colour say which side
+// it is left on. A picture shows one without, its hint saying what is seen
+// and its answer the mark and how it is passed.
+void TestBuoyStarter::lateralMarkIsKnownWithoutItsTopmark()
+{
+    static const QStringList lateral{"Port Hand Can", "Starboard Cone"};
+    const auto bare = std::find_if(loaded.begin(), loaded.end(), [](const StarterBuoyPicture &p) {
+        return lone(p) && p.buoys.front().topmark == 0 && lateral.contains(BuoyKindText(p.buoys.front().kind));
+    });
+    QVERIFY2(bare != loaded.end(), "no lateral mark without a topmark");
+    const Rule &rule = rules.at(BuoyKindText(bare->buoys.front().kind));
+    QVERIFY2(bare->hint.contains(rule.body) && bare->hint.contains("no topmark"), qPrintable(bare->hint));
+    QVERIFY2(bare->text.contains(rule.mark) && bare->text.contains(rule.pass), qPrintable(bare->text));
+    QCOMPARE(bare->light, rule.light);
 }
 
 // A scene's light text names every light drawn in every light mode (the
@@ -436,6 +455,58 @@ void TestBuoyStarter::scenesNameEveryLightDrawn()
         QVERIFY2(p.hint.endsWith('?'), qPrintable(p.hint));
     }
     QVERIFY(scenes >= 8);
+}
+
+// A scene is seen from a vessel's deck, nearer marks lower: a mark lower
+// than another is drawn no smaller, and where they stand at different
+// distances the nearest is drawn larger than the farthest.
+void TestBuoyStarter::nearerMarksAreDrawnLarger()
+{
+    QStringList faults;
+    for (const StarterBuoyPicture &p : loaded) {
+        if (lone(p))
+            continue;
+        const auto [farthest, nearest] = std::minmax_element(
+            p.buoys.begin(), p.buoys.end(), [](const StarterBuoy &a, const StarterBuoy &b) { return a.y < b.y; });
+        if (nearest->y > farthest->y && nearest->size <= farthest->size)
+            faults << QString("%1: the mark at y %2 is drawn no larger than the one at y %3")
+                          .arg(p.record)
+                          .arg(nearest->y)
+                          .arg(farthest->y);
+        for (const StarterBuoy &a : p.buoys)
+            for (const StarterBuoy &b : p.buoys)
+                if (a.y > b.y && a.size < b.size)
+                    faults << QString("%1: the mark at y %2 is drawn smaller than the one at y %3")
+                                  .arg(p.record)
+                                  .arg(a.y)
+                                  .arg(b.y);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// What a scene teaches is for the learner to read from the marks: the hint
+// says what is seen, not what it means.
+void TestBuoyStarter::hintLeavesTheSceneToBeRead_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("unsaid");
+    QTest::addRow("new-danger-by-a-duplicate-mark")
+        << "A new danger marked by a duplicate mark"
+        << QStringList{"new", "not yet", "chart", "duplicate", "alike", "doubled"};
+}
+
+void TestBuoyStarter::hintLeavesTheSceneToBeRead()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, unsaid);
+    const auto scene = std::find_if(loaded.begin(), loaded.end(),
+                                    [&](const StarterBuoyPicture &p) { return p.text.startsWith(answer); });
+    QVERIFY(scene != loaded.end());
+    for (const QString &word : unsaid) {
+        const QRegularExpression said("\\b" + word + "\\b", QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!said.match(scene->hint).hasMatch(),
+                 qPrintable(QString("the hint says \"%1\": %2").arg(word, scene->hint)));
+    }
 }
 
 // A cone is a starboard or special mark's shape: an answer that calls a

@@ -223,6 +223,25 @@ QString pictureCiting(int record, const QString &rule, const QString &alternativ
         .arg(rule, alternatives);
 }
 
+// The pictures `picks` chooses whose hint or answer `holds` finds wanting,
+// each with its hint, answer and rule, or that it chooses fewer than `least`.
+template <class Picks, class Holds>
+QStringList answersWanting(const std::vector<StarterColPicture> &pictures, int least, Picks picks, Holds holds)
+{
+    QStringList faults;
+    int picked = 0;
+    for (const StarterColPicture &p : pictures) {
+        if (!picks(p))
+            continue;
+        ++picked;
+        if (!holds(p))
+            faults << QString("%1: %2 %3\n  under %4").arg(p.record).arg(p.hint, p.text, p.rule);
+    }
+    if (picked < least)
+        faults << QString("only %1 pictures to check, not %2").arg(picked).arg(least);
+    return faults;
+}
+
 // A collision picture as its file writes it: texts, then its drawing.
 QString written(const StarterColPicture &p)
 {
@@ -245,6 +264,12 @@ private slots:
     void everyParagraphAnExamAsksHasAPicture_data();
     void everyParagraphAnExamAsksHasAPicture();
     void onlyTheCrossingRuleForbidsCrossingAhead();
+    void noTextSpeaksOfARightOfWay();
+    void notImpedingIsNotKeepingClear();
+    void riskOfCollisionBindsTheVesselNotToBeImpeded();
+    void noWrongChoiceAlsoAsksYouNotToImpede();
+    void laneLimitEndsWhereItMeetsTheHorizon();
+    void shipInALaneIsDrawnBetweenItsLines();
     void crossingGivesWayToTheVesselOnStarboard();
     void sailingVesselsGiveWayByTackAndWindward();
     void responsibilitiesBetweenVessels_data();
@@ -342,6 +367,10 @@ void TestColStarter::everyParagraphAnExamAsksHasAPicture_data()
     QTest::addRow("keeping-out-of-the-separation-zone") << R"(\b10\([^:]*\(e\))";
     QTest::addRow("crossing-a-lane") << R"(\b10\(c\))";
     QTest::addRow("inshore-traffic-zone") << R"(\b10\(d\)\(i\))";
+    QTest::addRow("no-anchoring-in-a-narrow-channel") << R"(\b9\(g\))";
+    QTest::addRow("no-anchoring-in-a-separation-scheme") << R"(\b10\(g\))";
+    QTest::addRow("seaplane-keeps-well-clear") << R"(\b18\(e\))";
+    QTest::addRow("turning-to-port-for-a-vessel-overtaken") << R"(\b19\(d\)\(i\))";
 }
 
 void TestColStarter::everyParagraphAnExamAsksHasAPicture()
@@ -363,16 +392,140 @@ void TestColStarter::onlyTheCrossingRuleForbidsCrossingAhead()
 {
     static const QRegularExpression crossingAhead(R"(\bcross(ing)? ahead\b)",
                                                   QRegularExpression::CaseInsensitiveOption);
+    const QStringList faults = answersWanting(
+        loaded, 1, [](const StarterColPicture &p) { return crossingAhead.match(p.text).hasMatch(); },
+        [](const StarterColPicture &p) { return p.rule.contains("crossing ahead"); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The Rules give no vessel a right of way: they say who keeps out of the
+// way, who stands on and who must not impede. A hint that asks after a right
+// points to the answer "no", and teaches a right the Rules do not know.
+void TestColStarter::noTextSpeaksOfARightOfWay()
+{
+    static const QRegularExpression right(R"(\bright(s)? of way\b|\bany rights?\b|\bright over\b|\bpriority\b)",
+                                          QRegularExpression::CaseInsensitiveOption);
     QStringList faults;
-    int saying = 0;
+    for (const StarterColPicture &p : loaded)
+        for (const QString &text : {p.hint, p.rule, p.text, p.caption})
+            if (right.match(text).hasMatch())
+                faults << QString("%1: %2").arg(p.record).arg(text);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A vessel bound not to impede another leaves her room early (Rule 8(f)(i));
+// keeping clear of her, keeping out of her way, is the give-way vessel's
+// duty, which the rule does not lay on her. Hint and answer say what the
+// rule asks.
+void TestColStarter::notImpedingIsNotKeepingClear()
+{
+    static const QRegularExpression notImpede(R"(not impede|avoid impeding)");
+    static const QRegularExpression keepClear(R"(\bkeeps? clear\b)", QRegularExpression::CaseInsensitiveOption);
+    const QStringList faults = answersWanting(
+        loaded, 3,
+        [](const StarterColPicture &p) { return notImpede.match(p.rule).hasMatch() && !p.rule.contains("clear"); },
+        [](const StarterColPicture &p) { return !keepClear.match(p.hint + ' ' + p.text).hasMatch(); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// With the bearing steady, risk of collision exists, and a vessel not to be
+// impeded is bound by the steering rules as well (Rule 8(f)(ii), (iii)): the
+// answer that tells the one not to impede says what that risk brings in.
+void TestColStarter::riskOfCollisionBindsTheVesselNotToBeImpeded()
+{
+    static const QRegularExpression notImpede(R"(not impede|avoid impeding)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QStringList faults = answersWanting(
+        loaded, 2,
+        [](const StarterColPicture &p) {
+            return p.caption.contains("bearing steady") && notImpede.match(p.text).hasMatch();
+        },
+        [](const StarterColPicture &p) { return p.text.contains("risk of collision"); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Not impeding asks the same of you whatever vessel it is owed to: leave her
+// room, early. Beside a picture where it is your duty, an answer that makes
+// it yours is right in all it asks, whatever reason it gives.
+void TestColStarter::noWrongChoiceAlsoAsksYouNotToImpede()
+{
+    static const QRegularExpression yours(R"(\b(you must not impede|avoid impeding|do not impede)\b)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    auto asksYou = [](const StarterColPicture &p) { return yours.match(p.text.section(':', 0, 0)).hasMatch(); };
+    QVERIFY(std::count_if(loaded.begin(), loaded.end(), asksYou) >= 3);
+    const QStringList faults = TrueAnswersOffered(
+        loaded, [&](const StarterColPicture &p, const StarterColPicture &o) { return asksYou(p) && asksYou(o); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A lane's dashed limit runs the way of the lane: seen from your heading, a
+// line running that way meets the horizon at its bearing from your heading,
+// right ahead at the picture's middle and abeam at its edge. No dash of it
+// stands beyond that point.
+void TestColStarter::laneLimitEndsWhereItMeetsTheHorizon()
+{
+    static const QRegularExpression heading(R"(heading (\d+)°)");
+    static const QRegularExpression lane(R"(\b(east|west)-going lane\b)");
+    QStringList faults;
+    int lanes = 0;
     for (const StarterColPicture &p : loaded) {
-        if (!crossingAhead.match(p.text).hasMatch())
+        const QRegularExpressionMatch own = heading.match(p.caption);
+        const QRegularExpressionMatch going = lane.match(p.caption);
+        if (!own.hasMatch() || !going.hasMatch())
             continue;
-        ++saying;
-        if (!p.rule.contains("crossing ahead"))
-            faults << QString("%1: %2\n  under %3").arg(p.record).arg(p.text, p.rule);
+        ++lanes;
+        const int laneRuns = going.captured(1) == "east" ? 90 : 270;
+        const int relative = ((laneRuns - own.captured(1).toInt()) % 360 + 540) % 360 - 180;
+        const double meets = 3000 + 3000 * relative / 90.0;
+        std::set<bool> sides;
+        for (const StarterColElement &e : p.elements) {
+            if (e.kind != Horizontal)
+                continue;
+            const double reach = 2 * e.size;
+            if (e.x - reach <= meets && e.x + reach >= meets)
+                faults << QString("%1: a dash at x %2 runs across x %3").arg(p.record).arg(e.x).arg(meets);
+            sides.insert(e.x < meets);
+        }
+        if (sides.size() > 1)
+            faults << QString("%1: dashes stand on both sides of x %2, where the lane meets the horizon")
+                          .arg(p.record)
+                          .arg(meets);
     }
-    QVERIFY(saying >= 1);
+    QVERIFY(lanes >= 4);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Where your heading crosses a scheme its dashed lines run level, a row of
+// bars at one height each. A ship drawn across a row, mast or hull, reads as
+// standing on that line or beyond it: each ship stands whole between two rows.
+void TestColStarter::shipInALaneIsDrawnBetweenItsLines()
+{
+    QStringList faults;
+    int ships = 0;
+    for (const StarterColPicture &p : loaded) {
+        std::set<float> rows;
+        std::map<float, int> bars; // by height
+        for (const StarterColElement &e : p.elements)
+            if (e.kind == Horizontal && ++bars[e.y] == 3)
+                rows.insert(e.y);
+        for (const StarterColElement &e : p.elements) {
+            if (!sideView(e.kind) || rows.empty())
+                continue;
+            ++ships;
+            const Reach r = reachOf(e.kind);
+            const double u = std::round(r.unit * e.size);
+            for (float y : rows) {
+                if (y > e.y - r.up * u && y < e.y + r.down * u)
+                    faults << QString("%1: %2 at %3,%4 runs across the row at y %5")
+                                  .arg(p.record)
+                                  .arg(kindText(e.kind))
+                                  .arg(e.x)
+                                  .arg(e.y)
+                                  .arg(y);
+            }
+        }
+    }
+    QVERIFY(ships >= 3);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

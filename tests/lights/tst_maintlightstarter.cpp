@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -162,7 +163,9 @@ bool underALine(const StarterPicture &p, const LightLine &a)
 // seaplane's wing tips, not a hull's sides, and a pair whose discs touch is
 // one lantern showing two colours. A light a third of the picture away from
 // every other stands apart from them: another vessel, such as a tow astern;
-// a light just under a vertical line is told from one off to its side.
+// a light just under a vertical line is told from one off to its side. A
+// light alone is read by its height: in the upper half of the picture it is
+// a masthead tricolour's, in the lower a sidelight or sternlight on deck.
 QString appearanceOf(const StarterPicture &p)
 {
     QStringList lights;
@@ -172,7 +175,9 @@ QString appearanceOf(const StarterPicture &p)
         const bool apart = std::all_of(p.lights.begin(), p.lights.end(), [&](const LightLine &b) {
             return &a == &b || std::hypot(a.x - b.x, a.y - b.y) > 2000;
         });
-        lights << lightWord(a) + (apart ? "-apart" : "") + (underALine(p, a) ? "-under" : "");
+        const bool highAlone = p.lights.size() == 1 && a.y < 1500;
+        lights << lightWord(a) + (apart ? "-apart" : "") + (underALine(p, a) ? "-under" : "") +
+                      (highAlone ? "-high" : "");
         for (size_t j = i + 1; j < p.lights.size(); ++j) {
             const LightLine &b = p.lights[j];
             if (std::abs(a.y - b.y) <= 20 && std::abs(a.x - b.x) > 20) {
@@ -255,6 +260,28 @@ bool mayAlsoBeTrue(const StarterPicture &picture, const StarterPicture &offered)
            ContainsAll(heightsOf(shown), heightsOf(other));
 }
 
+// Whether every light of one picture lies within a light's breadth of a
+// light of the same kind in the other, one to one: shown the one, a learner
+// could take it for the other however its lights are said to stand.
+bool alikeAtAGlance(const StarterPicture &a, const StarterPicture &b)
+{
+    if (a.direction != b.direction || a.lights.size() != b.lights.size())
+        return false;
+    std::vector<size_t> order(b.lights.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    do {
+        bool close = true;
+        for (size_t i = 0; close && i < order.size(); ++i) {
+            const LightLine &l = a.lights[i];
+            const LightLine &m = b.lights[order[i]];
+            close = lightWord(l) == lightWord(m) && std::hypot(l.x - m.x, l.y - m.y) <= l.size + m.size;
+        }
+        if (close)
+            return true;
+    } while (std::next_permutation(order.begin(), order.end()));
+    return false;
+}
+
 StarterPicture pictureOf(const QString &body)
 {
     return ReadStarterLights("Record: 1\nHint: H\nText: T\nFog Signal: F\n" + body).front();
@@ -276,6 +303,9 @@ private slots:
     void everyPictureAgreesWithTheRegulations();
     void wrongAlternativesLookDifferent();
     void noTwoPicturesLookAlike();
+    void nudgedLightsLookAlike_data();
+    void nudgedLightsLookAlike();
+    void noTwoPicturesLookAlikeAtAGlance();
     void alikePicturesAnswerAlike();
     void noWrongChoiceIsAlsoRight();
     void answerMayBeTrueOfMoreLights_data();
@@ -284,6 +314,8 @@ private slots:
     void movingPicturesHeadTheWayTheyAreSeen();
     void vesselIsSeenFromEveryAspect_data();
     void vesselIsSeenFromEveryAspect();
+    void situationAnExamAsksHasAPicture_data();
+    void situationAnExamAsksHasAPicture();
     void lengthTheAnchorLightsTellIsNamed_data();
     void lengthTheAnchorLightsTellIsNamed();
     void hintsDescribeLightsNotTheVessel();
@@ -430,6 +462,55 @@ void TestMaintLightStarter::noTwoPicturesLookAlike()
                                     .arg(appearanceOf(pictures[i]))));
 }
 
+// A tow's masthead lights in one vertical line and the after masthead light
+// of a vessel of 50 metres or more read apart where Annex I puts them: the
+// after light higher above the forward one than the lights of a vertical
+// line stand apart. Nudged a little aside, it reads as a third in the line.
+void TestMaintLightStarter::nudgedLightsLookAlike_data()
+{
+    const QString sidelights = "Light: Green, Large, 2600, 1900\nLight: Red, Large, 3400, 1900\n";
+    const QString towOverTwoHundred = "Direction: Still\nLight: White, Large, 3000, 600\n"
+                                      "Light: White, Large, 3000, 900\nLight: White, Large, 3000, 1200\n" +
+                                      sidelights;
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("alike");
+    QTest::addRow("after-light-nudged-aside")
+        << towOverTwoHundred
+        << "Direction: Still\nLight: White, Large, 3120, 500\nLight: White, Large, 2950, 900\n"
+           "Light: White, Large, 2950, 1200\n" +
+               sidelights
+        << true;
+    QTest::addRow("after-light-well-above-the-line")
+        << towOverTwoHundred
+        << "Direction: Still\nLight: White, Large, 3120, 500\nLight: White, Large, 2950, 1200\n"
+           "Light: White, Large, 2950, 1500\n" +
+               sidelights
+        << false;
+    QTest::addRow("seen-moving-another-way")
+        << towOverTwoHundred << QString(towOverTwoHundred).replace("Still", "Right") << false;
+}
+
+void TestMaintLightStarter::nudgedLightsLookAlike()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, other);
+    QFETCH(bool, alike);
+    QCOMPARE(alikeAtAGlance(pictureOf(picture), pictureOf(other)), alike);
+}
+
+// Pictures with different answers are told apart by more than a nudge.
+void TestMaintLightStarter::noTwoPicturesLookAlikeAtAGlance()
+{
+    QStringList faults;
+    const auto pictures = starter();
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            if (pictures[i].text != pictures[j].text && alikeAtAGlance(pictures[i], pictures[j]))
+                faults << QString("%1 and %2").arg(pictures[i].record).arg(pictures[j].record);
+    QVERIFY2(faults.isEmpty(), qPrintable("alike at a glance: " + faults.join(", ")));
+}
+
 void TestMaintLightStarter::alikePicturesAnswerAlike()
 {
     const QStringList faults = AlikeButAnsweredApart(starter(), drawnRowsOf);
@@ -529,6 +610,8 @@ void TestMaintLightStarter::vesselIsSeenFromEveryAspect_data()
     QTest::addRow("constrained-by-her-draught") << "Constrained By Her Draught" << sides + QStringList{"Astern"};
     QTest::addRow("mine-clearance") << "Engaged In Mine Clearance" << sides + QStringList{"Astern"};
     QTest::addRow("under-sail-and-machinery") << "Under Sail Also Propelled By Machinery" << QStringList{"Ahead"};
+    QTest::addRow("sailing-with-a-masthead-tricolour")
+        << "With A Tricolour Lantern At The Masthead" << sides + QStringList{"Astern"};
 }
 
 void TestMaintLightStarter::vesselIsSeenFromEveryAspect()
@@ -542,6 +625,25 @@ void TestMaintLightStarter::vesselIsSeenFromEveryAspect()
         });
         QVERIFY2(seen, qPrintable(QString("no picture of a vessel %1, seen from %2").arg(vessel, aspect.toLower())));
     }
+}
+
+// Lights an examiner asks about that no other picture shows.
+void TestMaintLightStarter::situationAnExamAsksHasAPicture_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addRow("fishing-other-than-trawling-stopped-without-long-gear")
+        << "Vessel Engaged In Fishing Other Than Trawling, Not Making Way, Without Gear Extending More Than 150 Metres";
+    QTest::addRow("pilot-vessel-of-50-metres-or-more-at-anchor")
+        << "Pilot Vessel On Pilotage Duty, 50 Metres Or More, At Anchor";
+}
+
+void TestMaintLightStarter::situationAnExamAsksHasAPicture()
+{
+    QFETCH(QString, answer);
+    const auto pictures = starter();
+    QVERIFY2(std::any_of(pictures.begin(), pictures.end(),
+                         [&](const StarterPicture &p) { return p.text.startsWith(answer); }),
+             qPrintable("no picture of: " + answer));
 }
 
 // Two anchor lights are shown by a vessel of 50 metres or more (Rule

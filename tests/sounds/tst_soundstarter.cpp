@@ -280,6 +280,9 @@ private slots:
     void everyLinkPointsBothWays();
     void everyLightsPictureLeadsToItsFogSignal();
     void signalAndDayShapesLinkedShareAState();
+    void wayIsReadFromTheAnswer_data();
+    void wayIsReadFromTheAnswer();
+    void linkedPicturesShowHerWayAsHerSignalDoes();
     void faultyStarterFileIsRefused_data();
     void faultyStarterFileIsRefused();
 };
@@ -719,6 +722,34 @@ void TestSoundStarter::signalAndDayShapesLinkedShareAState()
     rows.Close();
     db->Close();
     QVERIFY(links > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestSoundStarter::wayIsReadFromTheAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("way");
+    QTest::addRow("stopped") << "Power-Driven Vessel Underway But Stopped And Making No Way" << "making no way";
+    QTest::addRow("not-making-way") << "Vessel Not Under Command, Not Making Way" << "making no way";
+    QTest::addRow("making-way") << "Vessel Not Under Command, Making Way, Seen From Ahead" << "making way";
+    QTest::addRow("propelled") << "Vessel Under Sail Also Propelled By Machinery" << "making way";
+    QTest::addRow("underway-says-neither") << "Sailing Vessel Of Any Size Underway" << "";
+}
+
+void TestSoundStarter::wayIsReadFromTheAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, way);
+    QCOMPARE(WayNamed(answer), way);
+}
+
+// Two prolonged blasts are a vessel's stopped and making no way; the cone of
+// a vessel under sail also propelled by machinery says she makes way (Rules
+// 25(e), 35(b)): a signal leads to no picture of the vessel in the other
+// state, through her lights or straight.
+void TestSoundStarter::linkedPicturesShowHerWayAsHerSignalDoes()
+{
+    const QStringList faults = StarterLinkFaults(4, LinksAcrossHerWay);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
