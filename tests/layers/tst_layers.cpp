@@ -5,6 +5,7 @@
 // check the build runs before the library's files compile, run here as the
 // build runs it.
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -126,7 +127,16 @@ private slots:
         const Run passed = Start(NORVANTA_CMAKE, check);
         QVERIFY2(passed.status == 0, passed.shown().constData());
 
-        QVERIFY(Append(root.filePath("src/platform/values/Sneak.inc"), "#include <QWidget>\n"));
+        // Dated past the check's stamp: the build tool tells a change by the
+        // time, and one made within the same tick of the clock the file
+        // system dates by would look no newer than the stamp.
+        const QString sneak = root.filePath("src/platform/values/Sneak.inc");
+        const QDateTime stamped =
+            QFileInfo(root.filePath("build/layers/norvanta_platform_values.checked")).lastModified();
+        QVERIFY(Append(sneak, "#include <QWidget>\n"));
+        QFile changed(sneak);
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(stamped.addSecs(1), QFileDevice::FileModificationTime));
         const Run refused = Start(NORVANTA_CMAKE, check);
         QVERIFY2(refused.status != 0, refused.shown().constData());
         QVERIFY2(refused.output.simplified().contains(
