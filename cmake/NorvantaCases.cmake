@@ -5,10 +5,22 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EXECUTABLE} -datatags
+# The program lists its cases with a temporary folder of its own: one that
+# leaves anything there, having only listed them, is refused, as a test
+# removes what it made.
+get_filename_component(temporary "${OUT}" DIRECTORY)
+set(temporary "${temporary}/listing")
+file(REMOVE_RECURSE "${temporary}")
+file(MAKE_DIRECTORY "${temporary}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} TMPDIR=${temporary} ${EXECUTABLE} -datatags
                 OUTPUT_VARIABLE listing ERROR_VARIABLE problems RESULT_VARIABLE status)
+file(GLOB left LIST_DIRECTORIES true RELATIVE "${temporary}" "${temporary}/*")
+file(REMOVE_RECURSE "${temporary}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${EXECUTABLE} -datatags failed (${status}): ${problems}")
+endif()
+if(left)
+  message(FATAL_ERROR "${EXECUTABLE} -datatags left behind in its temporary folder: ${left}")
 endif()
 
 # Each line: the test class, the function, and the data tag when it has one.
