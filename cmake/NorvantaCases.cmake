@@ -1,7 +1,7 @@
 # Run by CMake after a test program is built (see norvanta_test_cases()):
 # asks the program for its cases with QtTest's -datatags and writes one CTest
 # test per case to OUT. CONFIG names a file that sets EXECUTABLE, NAME,
-# RUNNER, ENVIRONMENT, PROPERTIES (more test properties) and OUT.
+# RUNNER, ENVIRONMENT, TIMEOUT, PROPERTIES (more test properties) and OUT.
 cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
 
@@ -36,7 +36,7 @@ foreach(line ${lines})
     set(case "${case}:${CMAKE_MATCH_4}")
   endif()
   string(APPEND tests "add_test([=[${NAME}:${case}]=] [=[${RUNNER}]=] [=[${EXECUTABLE}]=] [=[${case}]=])\n"
-         "set_tests_properties([=[${NAME}:${case}]=] PROPERTIES SKIP_RETURN_CODE 200 TIMEOUT 300\n"
+         "set_tests_properties([=[${NAME}:${case}]=] PROPERTIES SKIP_RETURN_CODE 200 TIMEOUT ${TIMEOUT}\n"
          "                     ENVIRONMENT [=[${ENVIRONMENT}]=] ${PROPERTIES})\n")
   list(APPEND names "${case}")
 endforeach()
