@@ -18,6 +18,14 @@
 # folder the library does not link, and a Qt header (<QtWidgets/QWidget> or
 # <QWidget>) belongs to a Qt module the library links, itself or through
 # the libraries it links.
+#
+# What the build files say, whatever they say: once a library's files are
+# compiled, every file the compiler listed as read for them is checked
+# again before the library is made (cmake/NorvantaReads.cmake); and the
+# library is linked alone into a program of its own, <library>_alone, with
+# every object of it and what it links, nothing else: the link fails when
+# its code needs what nothing it links defines, and every file the linker
+# read is checked (cmake/NorvantaAlone.cmake).
 
 # Every header name in the Qt include root, to the module whose folder holds
 # it; a name two modules hold counts as Core's, then Gui's.
@@ -49,22 +57,57 @@ set(NORVANTA_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 norvanta_qt_header_map(${NORVANTA_LAYERS_DIR}/qtheaders.cmake)
 
 # The check of one library's includes runs, before any of its files
-# compiles, whenever what it links or one of the files it read changes.
+# compiles, whenever what it links or one of the files it read changes; the
+# check of what the compiler read, before the library is made from them,
+# whenever one of them is compiled again.
 function(norvanta_check_includes target folder sources)
   set(stamp ${NORVANTA_LAYERS_DIR}/${target}.checked)
   set(config ${NORVANTA_LAYERS_DIR}/${target}.cmake)
+  set(places ${PROJECT_SOURCE_DIR}/cmake/NorvantaPlaces.cmake)
   list(FILTER sources EXCLUDE REGEX "\\.qrc$")
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -D CONFIG=${config} -D STAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/NorvantaIncludes.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${config} ${NORVANTA_LAYERS_DIR}/qtheaders.cmake ${PROJECT_SOURCE_DIR}/cmake/NorvantaIncludes.cmake
+            ${places}
     DEPFILE ${stamp}.d
     COMMENT "Checking the includes of ${folder}"
     VERBATIM)
   target_sources(${target} PRIVATE ${stamp})
+  add_custom_command(TARGET ${target} PRE_LINK
+                     COMMAND ${CMAKE_COMMAND} -D CONFIG=${config} -P ${PROJECT_SOURCE_DIR}/cmake/NorvantaReads.cmake
+                     VERBATIM)
   set_property(TARGET ${target} PROPERTY NORVANTA_FOLDER ${folder})
   set_property(GLOBAL APPEND PROPERTY NORVANTA_CHECKED ${target})
+endfunction()
+
+# The compiler of a library keeps the list of what it read; the launcher
+# the library was given runs after it.
+function(norvanta_keep_reads target)
+  foreach(language C CXX)
+    get_target_property(launcher ${target} ${language}_COMPILER_LAUNCHER)
+    if(NOT launcher)
+      set(launcher "")
+    endif()
+    set_property(TARGET ${target} PROPERTY ${language}_COMPILER_LAUNCHER
+                                           sh ${PROJECT_SOURCE_DIR}/cmake/NorvantaKeepReads.sh ${launcher})
+  endforeach()
+endfunction()
+
+# The library linked alone: a program that runs nothing, made of every
+# object of the library and what it links.
+function(norvanta_link_alone target config)
+  set(alone ${target}_alone)
+  add_executable(${alone} ${PROJECT_SOURCE_DIR}/cmake/NorvantaAlone.cpp)
+  set_target_properties(${alone} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NORVANTA_LAYERS_DIR} AUTOMOC OFF AUTORCC OFF
+                                            AUTOUIC OFF)
+  target_link_libraries(${alone} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  target_link_options(${alone} PRIVATE LINKER:--no-as-needed LINKER:-Map=${NORVANTA_LAYERS_DIR}/${alone}.map)
+  set_property(TARGET ${alone} PROPERTY RULE_LAUNCH_LINK
+               "\"${CMAKE_COMMAND}\" \"-DCONFIG=${config}\" -P \"${PROJECT_SOURCE_DIR}/cmake/NorvantaAlone.cmake\" --")
+  set_property(TARGET ${alone} PROPERTY LINK_DEPENDS ${config} ${PROJECT_SOURCE_DIR}/cmake/NorvantaAlone.cmake
+                                                     ${PROJECT_SOURCE_DIR}/cmake/NorvantaPlaces.cmake)
 endfunction()
 
 # The link entries in text, generator expressions followed: a wrapper that
@@ -323,6 +366,11 @@ function(norvanta_check_layers)
   get_property(folders GLOBAL PROPERTY NORVANTA_FOLDERS)
   get_property(NORVANTA_QT_WRAPPERS GLOBAL PROPERTY NORVANTA_QT_WRAPPERS)
   get_property(checked GLOBAL PROPERTY NORVANTA_CHECKED)
+  set(libraries "")
+  foreach(target ${checked})
+    get_target_property(folder ${target} NORVANTA_FOLDER)
+    list(APPEND libraries ${folder} $<TARGET_FILE:${target}>)
+  endforeach()
   foreach(target ${checked})
     get_target_property(folder ${target} NORVANTA_FOLDER)
     list(FIND folders ${folder} level)
@@ -376,14 +424,22 @@ function(norvanta_check_layers)
     endforeach()
     norvanta_forced_includes(${target} "${whole_TARGETS}" forced)
 
+    norvanta_keep_reads(${target})
+    norvanta_link_alone(${target} ${NORVANTA_LAYERS_DIR}/${target}.cmake)
+
     # The sources and the include path as the compiler gets them, those the
-    # links add and the precompiled header too, known once generated.
+    # links add and the precompiled header too, known once generated; the
+    # objects, and the file of every folder's library, once built.
     string(CONCAT config "set(FOLDER [=[${folder}]=])\nset(MODULES ${whole_MODULES})\n"
            "set(LINKED [=[${linked}]=])\nset(FOLDERS [=[${folders}]=])\n"
            "set(SOURCES [=[$<TARGET_PROPERTY:${target},SOURCES>]=])\nset(FORCED [=[${forced}]=])\n"
            "set(INCLUDES [=[$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>]=])\n"
            "set(TREES [=[${PROJECT_SOURCE_DIR}/src;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}]=])\n"
-           "set(HEADERS [=[${NORVANTA_LAYERS_DIR}/qtheaders.cmake]=])\n")
+           "set(HEADERS [=[${NORVANTA_LAYERS_DIR}/qtheaders.cmake]=])\n"
+           "set(OBJECTS [=[$<TARGET_OBJECTS:${target}>]=])\n"
+           "set(ALONE [=[$<TARGET_OBJECTS:${target}_alone>]=])\n"
+           "set(MAP [=[${NORVANTA_LAYERS_DIR}/${target}_alone.map]=])\n"
+           "set(LIBRARIES [=[${libraries}]=])\n")
     file(GENERATE OUTPUT ${NORVANTA_LAYERS_DIR}/${target}.cmake CONTENT "${config}" TARGET ${target})
   endforeach()
 endfunction()

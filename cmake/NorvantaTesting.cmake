@@ -32,20 +32,25 @@ function(norvanta_test_run name executable)
   set_property(GLOBAL APPEND PROPERTY NORVANTA_TESTS ${name})
 endfunction()
 
-# norvanta_test_cases(executable [LABELS ...]): each case of the test program
-# (a function, or a function and one of its data tags) a test of its own,
-# named executable:case, with the labels given; they wait for the tests the
+# norvanta_test_cases(executable [TIMEOUT seconds] [LABELS ...]): each case of
+# the test program (a function, or a function and one of its data tags) a
+# test of its own, named executable:case, with the time limit (300 s unless
+# given) and the labels given; they wait for the tests the
 # executable's property NORVANTA_CASES_AFTER names, which may be set later.
 # The cases are read from the program itself each time it is built, so a new
 # row or function always runs; until it is built, a test that fails says so.
 # Called where the executable is made.
 function(norvanta_test_cases executable)
-  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${executable}_cases)
   file(GENERATE OUTPUT ${dir}/config.cmake CONTENT "set(EXECUTABLE [=[$<TARGET_FILE:${executable}>]=])
 set(NAME ${executable})
 set(RUNNER [=[${NORVANTA_TEST_RUNNER}]=])
 set(ENVIRONMENT [=[${NORVANTA_TEST_ENVIRONMENT}]=])
+set(TIMEOUT ${ARG_TIMEOUT})
 set(PROPERTIES [==[LABELS [=[${ARG_LABELS}]=] DEPENDS [=[$<TARGET_PROPERTY:${executable},NORVANTA_CASES_AFTER>]=]]==])
 set(OUT [=[${dir}/tests.cmake]=])
 ")

@@ -46,7 +46,9 @@ norvanta_install_missing() {
     sudo="sudo"
   fi
   echo "Installing Debian packages with ${sudo:+$sudo }apt-get: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Nothing asks a question while installing. sudo hands the command a
+  # fresh environment, so the front end is set on the command itself.
+  local apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+  "${apt[@]}" update -qq
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }

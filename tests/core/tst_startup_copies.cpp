@@ -15,6 +15,9 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 // Two copies of the program started from one program folder: the built
 // executable is copied into a folder of its own, with a fresh database, and
@@ -79,6 +82,16 @@ private:
             QTest::qWait(100);
         }
         return false;
+    }
+
+    // A file as the system tells it apart: its inode and when it was made.
+    using FileIdentity = std::pair<quint64, qint64>;
+    static std::optional<FileIdentity> IdentityOf(const QString &path)
+    {
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return FileIdentity{status.st_ino, status.st_ctim.tv_sec * qint64(1000000000) + status.st_ctim.tv_nsec};
     }
 
     // The "Main Menu" windows of an X display, top to bottom (the order in
@@ -151,25 +164,31 @@ private slots:
     }
 
     // On a real display: the running copy's main window, covered by another
-    // program's, comes to the top when a second copy starts.
+    // program's, comes to the top when a second copy starts. The server is
+    // ended as a session ends it, so that its socket in /tmp goes with it.
     void runningCopysWindowIsRaised()
     {
         QProcess server;
         server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         if (!server.waitForStarted())
             QSKIP("No X server to start");
-        QVERIFY(server.waitForReadyRead(HangCeilingMs));
-        const QString xdisplay = QLatin1Char(':') + QString::fromLocal8Bit(server.readLine()).trimmed();
-        display.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        display.insert(QStringLiteral("DISPLAY"), xdisplay);
         struct StopServer {
             QProcess &server;
-            ~StopServer()
+            void End()
             {
-                server.kill();
-                server.waitForFinished();
+                server.terminate();
+                server.waitForFinished(HangCeilingMs);
             }
+            ~StopServer() { End(); }
         } stop{server};
+        QVERIFY(server.waitForReadyRead(HangCeilingMs));
+        const QString number = QString::fromLocal8Bit(server.readLine()).trimmed();
+        const QString xdisplay = QLatin1Char(':') + number;
+        const QString socket = "/tmp/.X11-unix/X" + number;
+        const std::optional<FileIdentity> serversSocket = IdentityOf(socket);
+        QVERIFY2(serversSocket, qPrintable(socket));
+        display.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        display.insert(QStringLiteral("DISPLAY"), xdisplay);
 
         ProgramFolder folder;
         ProgramFolder other;
@@ -190,6 +209,9 @@ private slots:
             process->waitForFinished();
         }
         started.clear();
+        stop.End();
+        // Another server may have made its own socket there since.
+        QVERIFY2(IdentityOf(socket) != serversSocket, qPrintable(socket + " is left behind"));
     }
 
     // Copies of different folders are different programs: both run.

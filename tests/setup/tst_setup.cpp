@@ -1,8 +1,10 @@
 // What scripts/run and scripts/test install, run from a copy of the scripts
 // with every command that would change the machine replaced by one that
 // writes down how it was called: id gives the user the row asks for,
-// dpkg-query finds nothing installed (or, asked so, everything), and sudo,
-// apt-get, cmake, ctest and the program itself do nothing more.
+// dpkg-query finds nothing installed (or, asked so, everything), sudo gives
+// the command a fresh environment, as its env_reset does, apt-get writes
+// down the debconf front end it got as well, and none of them, nor cmake,
+// ctest or the program itself, does more.
 
 #include <QDir>
 #include <QFile>
@@ -77,9 +79,11 @@ private slots:
         QVERIFY(Write(root.filePath("build/bin/norvanta"), log));
         const QString stubs = root.filePath("stubs");
         QVERIFY(QDir().mkpath(stubs));
-        for (const char *command : {"apt-get", "cmake", "ctest"})
+        for (const char *command : {"cmake", "ctest"})
             QVERIFY(Write(stubs + '/' + command, log));
-        QVERIFY(Write(stubs + "/sudo", log + "exec \"$@\"\n"));
+        QVERIFY(Write(stubs + "/apt-get",
+                      log + "echo \"front end ${DEBIAN_FRONTEND:-none}\" >> '" + calls.toUtf8() + "'\n"));
+        QVERIFY(Write(stubs + "/sudo", log + "exec env -i PATH=\"$PATH\" \"$@\"\n"));
         QVERIFY(Write(stubs + "/id", "#!/bin/sh\necho " + uid.toUtf8() + "\n"));
         QVERIFY(Write(stubs + "/fc-list", "#!/bin/sh\necho 'DejaVu Sans'\n"));
         QVERIFY(Write(stubs + "/dpkg-query", installed ? "#!/bin/sh\nprintf 'install ok installed'\n"
@@ -106,7 +110,11 @@ private slots:
         QCOMPARE(installing.size(), 1);
         const QStringList packages = installing[0].split(' ').mid(5);
         QVERIFY2(output.startsWith(message + packages.join(' ') + '\n'), qPrintable(output));
-        QCOMPARE(lines.contains("sudo apt-get install -y -qq --no-install-recommends " + packages.join(' ')),
+        // debconf asks nothing, whether the packages come through sudo or not.
+        QCOMPARE(lines.filter(QRegularExpression("^front end ")), QStringList(2, "front end noninteractive"));
+        QCOMPARE(lines.contains("sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "
+                                 "--no-install-recommends " +
+                                 packages.join(' ')),
                  uid != "0");
         for (const QString &package : Needed)
             QVERIFY2(packages.contains(package), qPrintable(package));

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class SoundServer
@@ -35,22 +36,24 @@ public:
     // Returns why it could not, or an empty text.
     QString Start()
     {
-        if (!dir.isValid())
+        if (!dir)
+            dir.emplace();
+        if (!dir->isValid())
             return QStringLiteral("no temporary folder for the sound server");
         for (const char *tool : {"pulseaudio", "pactl", "parecord"}) {
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 return QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool);
         }
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString socket = dir.filePath(QStringLiteral("native"));
-        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-        qputenv("PULSE_RUNTIME_PATH", dir.filePath(QStringLiteral("runtime")).toLocal8Bit());
-        qputenv("PULSE_STATE_PATH", dir.filePath(QStringLiteral("state")).toLocal8Bit());
+        QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString socket = dir->filePath(QStringLiteral("native"));
+        qputenv("XDG_RUNTIME_DIR", dir->path().toLocal8Bit());
+        qputenv("PULSE_RUNTIME_PATH", dir->filePath(QStringLiteral("runtime")).toLocal8Bit());
+        qputenv("PULSE_STATE_PATH", dir->filePath(QStringLiteral("state")).toLocal8Bit());
         qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
         qputenv("PULSE_SINK", Sink);
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("HOME"), dir->path());
         daemon.setProcessEnvironment(env);
         daemon.setProcessChannelMode(QProcess::MergedChannels);
         // -n: no default configuration, only the two modules named; the
@@ -126,7 +129,9 @@ public:
     }
 
 private:
-    QTemporaryDir dir;
+    // Made by the first start, and kept for the next: a test program that
+    // only lists its cases makes none.
+    std::optional<QTemporaryDir> dir;
     QProcess daemon;
 };
 

@@ -1,0 +1,46 @@
+# Where a file lies, for the layer check's scripts run by the build
+# (cmake/NorvantaIncludes.cmake, NorvantaReads.cmake, NorvantaAlone.cmake).
+# The script's CONFIG sets TREES (src/, the source tree and the build tree)
+# and FOLDERS (every folder of src/).
+
+set(roots "")
+foreach(tree ${TREES})
+  file(REAL_PATH "${tree}" tree)
+  list(APPEND roots "${tree}/")
+endforeach()
+list(GET roots 0 src)
+list(GET roots 1 top)
+list(GET roots 2 build)
+
+# Where a file of the project lies: "built" for a file the build makes, a
+# folder of src/ (the longest that holds it), "" for another file of the
+# project, or "outside".
+function(norvanta_place file out)
+  set(${out} "" PARENT_SCOPE)
+  set(tree "")
+  foreach(root build src top)
+    string(FIND "${file}" "${${root}}" at)
+    if(at EQUAL 0)
+      set(tree ${root})
+      break()
+    endif()
+  endforeach()
+  if(NOT tree)
+    set(${out} "outside" PARENT_SCOPE)
+  elseif(tree STREQUAL "build")
+    set(${out} "built" PARENT_SCOPE)
+  elseif(tree STREQUAL "src")
+    string(LENGTH "${src}" length)
+    string(SUBSTRING "${file}" ${length} -1 path)
+    set(place "")
+    foreach(folder ${FOLDERS})
+      string(FIND "${path}" "${folder}/" at)
+      string(LENGTH "${folder}" length)
+      string(LENGTH "${place}" longest)
+      if(at EQUAL 0 AND length GREATER longest)
+        set(place ${folder})
+      endif()
+    endforeach()
+    set(${out} "${place}" PARENT_SCOPE)
+  endif()
+endfunction()

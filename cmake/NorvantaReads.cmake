@@ -1,0 +1,82 @@
+# Run before a library of src/ is made from its objects: every file the
+# compiler read for each object, as the compiler itself listed it
+# (cmake/NorvantaKeepReads.sh), lies in a folder the library links or comes
+# from a Qt module it links, however the build files brought it in: an
+# include path or a forced include given to one source, a directive the
+# check before compiling could not read. CONFIG is the library's file of the
+# layer check (see cmake/NorvantaIncludes.cmake), which sets OBJECTS too.
+cmake_minimum_required(VERSION 3.25)
+include(${CONFIG})
+include(${HEADERS})
+include(${CMAKE_CURRENT_LIST_DIR}/NorvantaPlaces.cmake)
+file(REAL_PATH "${QT_ROOT}" qt)
+string(LENGTH "${qt}/" qtLength)
+
+# The files one list names, the compiled source first: the list is a rule
+# of make, "object: source header...", a space in a name written "\ ".
+function(norvanta_listed_files kept source out)
+  string(ASCII 1 space)
+  file(READ "${kept}" text)
+  string(FIND "${text}" "\n" end)
+  string(SUBSTRING "${text}" 0 ${end} dir)
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${text}" ${end} -1 text)
+  string(REPLACE "\\\n" " " text "${text}")
+  string(REPLACE "\\ " "${space}" text "${text}")
+  string(REPLACE "\\#" "#" text "${text}")
+  string(REPLACE "$$" "$" text "${text}")
+  string(REGEX REPLACE "^[^:]*:[ \t]" "" text "${text}")
+  string(REGEX MATCHALL "[^ \t\n]+" words "${text}")
+  set(files "")
+  foreach(word ${words})
+    string(REPLACE "${space}" " " word "${word}")
+    file(REAL_PATH "${word}" file BASE_DIRECTORY "${dir}")
+    list(APPEND files "${file}")
+  endforeach()
+  set(${source} "" PARENT_SCOPE)
+  if(files)
+    list(GET files 0 first)
+    set(${source} "${first}" PARENT_SCOPE)
+  endif()
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+set(problems "")
+foreach(object ${OBJECTS})
+  set(kept "${object}.reads")
+  if(NOT EXISTS "${kept}" OR NOT "${kept}" IS_NEWER_THAN "${object}")
+    string(APPEND problems "\n  ${object}: compiled with no list of the files the compiler read "
+                           "(cmake/NorvantaKeepReads.sh keeps it), which the layer check cannot check.")
+    continue()
+  endif()
+  norvanta_listed_files("${kept}" source files)
+  foreach(file ${files})
+    if(DEFINED "seen_${file}")
+      continue()
+    endif()
+    set("seen_${file}" TRUE)
+    norvanta_place("${file}" place)
+    if(place STREQUAL "outside")
+      string(FIND "${file}" "${qt}/Qt" at)
+      if(NOT at EQUAL 0)
+        continue()
+      endif()
+      string(SUBSTRING "${file}" ${qtLength} -1 path)
+      string(REGEX MATCH "^Qt[A-Za-z]+" module "${path}")
+      string(REGEX REPLACE "^Qt" "" module "${module}")
+      if(NOT module IN_LIST MODULES AND NOT DEFINED "told_module_${module}")
+        set("told_module_${module}" TRUE)
+        string(APPEND problems "\n  ${source}: the compiler read ${file}, from the Qt module ${module}, "
+                               "which ${FOLDER} does not link: a folder uses only the Qt modules it links, "
+                               "itself or through the folders below it.")
+      endif()
+    elseif(NOT place STREQUAL "built" AND NOT place IN_LIST LINKED AND NOT DEFINED "told_folder_${place}")
+      set("told_folder_${place}" TRUE)
+      string(APPEND problems "\n  ${source}: the compiler read ${file}, which is in no folder ${FOLDER} links: "
+                             "a library includes only the files of its folder and the folders it links.")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "Layers:${problems}")
+endif()
