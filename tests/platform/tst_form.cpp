@@ -316,8 +316,8 @@ private slots:
     // covers it and, once that one has closed, that it is uncovered.
     void theFloorIsToldAsAFormIs()
     {
-        struct MainWindow : QWidget, ModalStack::Floor {
-            MainWindow() : ModalStack::Floor(static_cast<QWidget &>(*this)) {}
+        struct MainWindow : QWidget, ModalStack::Layer {
+            MainWindow() : ModalStack::Layer(static_cast<QWidget &>(*this)) { BecomeFloor(); }
             QStringList told;
             void Form_Opened() override { told << "opened"; }
             void Form_Covered() override { told << "covered"; }

@@ -52,7 +52,8 @@ std::vector<QPointer<Form>> &registry()
 } // namespace
 
 Form::Form(const QString &caption, int helpContext, bool fixedFrame)
-    : QDialog(nullptr), helpContext(helpContext), fixedFrame(fixedFrame)
+    : QDialog(nullptr), ModalStack::Layer(static_cast<QWidget &>(*this)), helpContext(helpContext),
+      fixedFrame(fixedFrame)
 {
     setWindowTitle(caption);
     setFont(FormFont());
@@ -89,7 +90,6 @@ bool Form::LoadControls()
 {
     state = State::Loading;
     loaded = true;
-    covered = false;
     resizedSinceLoad = false;
     frameParts.clear();
     for (QObject *child : children())
