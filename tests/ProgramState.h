@@ -54,7 +54,6 @@ inline void ResetProgramState()
 {
 #if __has_include("platform/window/Form.h")
     Forms::DestroyAll();
-    Form::SetModalHook({});
     Form::SetHelpHandler({});
     Form::SetLoadErrorReporter({});
     SetInputBoxHandler({});

@@ -208,8 +208,9 @@ void DrawMenuIconsAhead()
     iconsAhead() = std::async(std::launch::async, DrawIcons, ScreenRatio());
 }
 
-MenuForm::MenuForm() : ModalStack::Floor(static_cast<QWidget &>(*this))
+MenuForm::MenuForm() : ModalStack::Layer(static_cast<QWidget &>(*this))
 {
+    BecomeFloor();
     // Before the icons: it makes their pictures available.
     setWindowIcon(ProgramIcon());
     setWindowTitle(QStringLiteral("Main Menu"));

@@ -27,7 +27,7 @@ void DrawMenuIconsAhead();
 // menu the help file and the About box; below the icons runs the night scene.
 // The only modeless window after start-up, under every modal window: every
 // window it opens is modal.
-class MenuForm : public QMainWindow, private ModalStack::Floor
+class MenuForm : public QMainWindow, private ModalStack::Layer
 {
     Q_OBJECT
 

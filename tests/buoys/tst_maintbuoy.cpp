@@ -4,6 +4,7 @@
 
 #include "../quiz/tst_editor_driver.h"
 #include "LightPictures.h"
+#include "WhenShown.h"
 
 #include "buoys/MaintBuoyForm.h"
 #include "buoys/draw/BuoyKinds.h"
@@ -467,7 +468,7 @@ void TestMaintBuoy::listOpensTheBuoyItems()
     open();
     add();
     QStringList shown;
-    Form::SetModalHook([&](Form &f) {
+    ModalAnswers windows([&](Form &f) {
         shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
         QVERIFY(QuitItemList(f));
     });

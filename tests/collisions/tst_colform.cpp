@@ -5,6 +5,7 @@
 #include "ColPictures.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
+#include "WhenShown.h"
 #include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
@@ -15,6 +16,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
+#include "quiz/StatForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -388,11 +390,11 @@ private slots:
         AddCollision(*fixture, "h", "a", "c");
         AddCollision(*fixture, "h", "b", "c");
         int statistics = 0;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers windows([&](Form &shown) {
             ++statistics;
             QCOMPARE(shown.windowTitle(), QString("Statistics For This Session"));
-            shown.Unload();
-            Response = 6;
+            if (auto *stats = qobject_cast<StatForm *>(&shown))
+                Click(stats->Action[0]);
         });
         ColForm &form = Open();
         QVERIFY(ActivateWindow(form));

@@ -3,6 +3,7 @@
 // and a saved picture as the quiz then shows it.
 
 #include "ColPictures.h"
+#include "WhenShown.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_editor_driver.h"
 
@@ -274,7 +275,7 @@ private slots:
         open();
         add(Diamond, 0);
         int lists = 0;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers windows([&](Form &shown) {
             ++lists;
             QCOMPARE(shown.windowTitle(), QString("Existing Items"));
             QCOMPARE(ListType, 4);

@@ -1,6 +1,7 @@
 #include "tst_useroptions_fixture.h"
 
 #include "Press.h"
+#include "WhenShown.h"
 
 #include "core/IntroForm.h"
 #include "core/LoadUser.h"
@@ -26,9 +27,9 @@ private:
 
     static void ShowIntroForm(const std::function<void(IntroForm &)> &act)
     {
-        Form::SetModalHook([&](Form &form) { act(static_cast<IntroForm &>(form)); });
-        FormInstance<IntroForm>().ShowModal();
-        Form::SetModalHook({});
+        IntroForm &intro = FormInstance<IntroForm>();
+        WhenShown(intro, [&](Form &) { act(intro); });
+        intro.ShowModal();
     }
 
 private slots:
@@ -111,7 +112,7 @@ private slots:
                 QVERIFY(label->wordWrap());
             if (windowMode == 0)
                 SaveShot(form, QStringLiteral("introduction.png"));
-            form.close();
+            CloseBox(form);
         });
         QCOMPARE(WindowMode, windowMode);
     }
@@ -185,7 +186,7 @@ private slots:
             QCOMPARE(form.Fmenu[0]->text(), QStringLiteral("&Quit"));
             QCOMPARE(form.HelpContext(), 10000);
             QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-            form.close();
+            CloseBox(form);
         });
     }
 };

@@ -4,6 +4,7 @@
 #include "LateExpose.h"
 #include "Press.h"
 #include "TestDatabase.h"
+#include "WhenShown.h"
 
 #include "core/AboutForm.h"
 #include "core/IntroForm.h"
@@ -357,9 +358,8 @@ private slots:
         FormInstance<AboutForm>().SplashShown = true;
         for (int opening = 0; opening < 2; ++opening) {
             bool closed = false;
-            Form::SetModalHook([&](Form &form) {
+            WhenShown(FormInstance<AboutForm>(), [&](Form &form) {
                 auto &about = static_cast<AboutForm &>(form);
-                about.show();
                 QCOMPARE(about.windowTitle(), QStringLiteral("Norvanta"));
                 QCOMPARE(about.AboutLabel[0]->text(), QStringLiteral("Norvanta Version 6"));
                 QVERIFY(!about.AboutLabel[1]->text().isEmpty());
@@ -438,8 +438,7 @@ private slots:
         FormInstance<AboutForm>().SplashShown = true;
         Main();
         QUrl opened;
-        Form::SetModalHook([&](Form &form) {
-            form.show();
+        const auto helpAndClose = [&](Form &form) {
             QTest::keyClick(&form, Qt::Key_F1);
             if (HelpWindow *help = CurrentHelpWindow()) {
                 WaitUntilHelpReady(*help);
@@ -449,14 +448,15 @@ private slots:
                 QCOMPARE(help->parentWidget(), &form);
                 QCOMPARE(help->HelpFile(), AppPath + QStringLiteral("NORVANTA.CHM"));
             }
-            form.close();
-        });
+            CloseBox(form);
+        };
+        Form *form = &FormInstance<IntroForm>();
         if (window == "UserForm")
-            FormInstance<UserForm>().ShowModal();
+            form = &FormInstance<UserForm>();
         else if (window == "AboutForm")
-            FormInstance<AboutForm>().ShowModal();
-        else
-            FormInstance<IntroForm>().ShowModal();
+            form = &FormInstance<AboutForm>();
+        WhenShown(*form, helpAndClose);
+        form->ShowModal();
         QCOMPARE(opened.fileName(), page);
     }
 };

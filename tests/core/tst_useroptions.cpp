@@ -2,6 +2,7 @@
 
 #include "PermissionsHold.h"
 #include "Press.h"
+#include "WhenShown.h"
 #include "WindowEvents.h"
 
 #include "core/IntroForm.h"
@@ -33,12 +34,9 @@ private:
     // Shows the options window; while it is on screen, act on it.
     static void ShowUserForm(const std::function<void(UserForm &)> &act)
     {
-        Form::SetModalHook([&](Form &form) {
-            form.show();
-            act(static_cast<UserForm &>(form));
-        });
-        FormInstance<UserForm>().ShowModal();
-        Form::SetModalHook({});
+        UserForm &options = FormInstance<UserForm>();
+        WhenShown(options, [&](Form &) { act(options); });
+        options.ShowModal();
     }
 
 private slots:
@@ -108,7 +106,7 @@ private slots:
             QCOMPARE(form.Ulist->currentRow(), soundMode);
             QCOMPARE(form.Ucheck[0]->isChecked(), showIntro);
             QCOMPARE(form.Ucheck[1]->isChecked(), multiChoice);
-            form.close();
+            CloseBox(form);
         });
         QCOMPARE(fx->messages, QStringList());
     }
@@ -229,11 +227,10 @@ private slots:
                 QVERIFY(!form.isVisible());
             });
         } else {
-            Form::SetModalHook([](Form &form) {
-                form.show();
+            WhenShown(FormInstance<IntroForm>(), [](Form &form) {
                 Click(static_cast<IntroForm &>(form).Icheck[0]);
                 QVERIFY(static_cast<IntroForm &>(form).Icheck[0]->isChecked());
-                form.close();
+                CloseBox(form);
             });
             FormInstance<IntroForm>().ShowModal();
         }
@@ -358,7 +355,7 @@ private slots:
             QVERIFY(form.Action[0]->isDefault());
             QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
             QCOMPARE(form.HelpContext(), 1000);
-            form.close();
+            CloseBox(form);
         });
     }
 
@@ -375,7 +372,7 @@ private slots:
             QCOMPARE(form.Fmenu[0]->text(), QStringLiteral("&Save"));
             QCOMPARE(form.Fmenu[1]->text(), QStringLiteral("&Quit"));
             SaveShot(form, QStringLiteral("useroptions.png"));
-            form.close();
+            CloseBox(form);
         });
     }
 };

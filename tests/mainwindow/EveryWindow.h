@@ -7,6 +7,8 @@
 #include "Press.h"
 #include "ProgramState.h"
 #include "TestSignalClock.h"
+#include "SignalSounded.h"
+#include "WhenShown.h"
 
 #include "buoys/BuoyForm.h"
 #include "buoys/MaintBuoyForm.h"
@@ -50,49 +52,11 @@
 #include <utility>
 #include <vector>
 
-template <class T>
-QWidget *Open()
-{
-    T &form = FormInstance<T>();
-    form.Load();
-    form.show();
-    // The sounds window is used once its first signal has been given.
-    if constexpr (std::is_same_v<T, SoundForm>) {
-        if (!QTest::qWaitFor([&form] { return !form.Busy; }, HangCeilingMs))
-            return nullptr;
-    }
-    return &form;
-}
-
-inline QWidget *OpenList(int topic)
-{
-    ListType = topic;
-    return Open<ListForm>();
-}
-
-// A table or a document chosen from its window's menu with the mouse; null
-// when it could not be chosen.
-inline QWidget *OpenMeteorology(int menu)
-{
-    auto *form = static_cast<BeaufortForm *>(Open<BeaufortForm>());
-    // The menu bar's items in their order: the tables come from "&Beaufort
-    // Scale", the terms' submenu and "&Pressure Changes".
-    QList<QAction *> tables{form->BeaufortMenu};
-    tables += form->TermMenu->actions();
-    tables << form->PressureMenu;
-    return Choose(tables[menu]) ? form : nullptr;
-}
-
-inline QWidget *OpenDocument(int document)
-{
-    auto *form = static_cast<DocumentForm *>(Open<DocumentForm>());
-    return Choose(form->Dmenu[document]) ? form : nullptr;
-}
-
 class EveryWindow
 {
 public:
-    // A test's rows, one a window: the column "window" names what Open opens.
+    // A test's rows, one a window: the column "window" names what Opened
+    // opens.
     static void AddRows()
     {
         QTest::addColumn<QString>("window");
@@ -133,14 +97,15 @@ public:
     }
 
     // Before each test: the program at its start on this database, every
-    // box answered No, every modal window closed at once, sounds unheard.
+    // box answered No, every modal window but the one a test opens closed
+    // at once, sounds unheard.
     void Start()
     {
         ResetProgramState();
         Twips::SetTwipsPerPixel(15, 15);
         AppPath = folder.path() + '/';
         SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::No; });
-        Form::SetModalHook([](Form &form) { form.Unload(); });
+        answers.Set({});
         FormInstance<AboutForm>().SplashShown = true;
         // The signals are shown, not heard: no sound, and given on a clock
         // that does not wait.
@@ -156,49 +121,90 @@ public:
         clock.reset();
     }
 
-    QWidget *Open(const QString &window)
+    // Opens the window named as the program opens it: the main window shown,
+    // any other modally over it. The body runs on the window once it is up,
+    // after a table or a document has been chosen from its menu, and is
+    // given null when that could not be chosen; the window then closes by
+    // its close box.
+    void Opened(const QString &window, const std::function<void(QWidget *)> &body)
     {
+        if (window == "main") {
+            menu = std::make_unique<MenuForm>();
+            menu->show();
+            body(menu.get());
+            return;
+        }
+        const int number = window.back().digitValue();
         if (window.startsWith("item-list-"))
-            return OpenList(window.back().digitValue());
-        if (window.startsWith("meteorology-"))
-            return OpenMeteorology(window.back().digitValue());
-        if (window.startsWith("documents-"))
-            return OpenDocument(window.back().digitValue());
-        const std::map<QString, std::function<QWidget *()>> openers{
-            {"main",
-             [this] {
-                 menu = std::make_unique<MenuForm>();
-                 menu->show();
-                 return menu.get();
-             }},
-            {"introduction", ::Open<IntroForm>},
-            {"user-options", ::Open<UserForm>},
-            {"about", ::Open<AboutForm>},
-            {"answer", ::Open<AnswerForm>},
-            {"statistics", ::Open<StatForm>},
-            {"lights", ::Open<LightForm>},
-            {"shapes", ::Open<ShapeForm>},
-            {"buoys", ::Open<BuoyForm>},
-            {"sounds", ::Open<SoundForm>},
-            {"collisions", ::Open<ColForm>},
-            {"lights-editor", ::Open<MaintLightForm>},
-            {"shapes-editor", ::Open<MaintShapeForm>},
-            {"buoys-editor", ::Open<MaintBuoyForm>},
-            {"sounds-editor", ::Open<MaintSoundForm>},
-            {"collisions-editor", ::Open<MaintColForm>},
-            {"wind-chill", ::Open<ChillForm>},
-            {"symbols", ::Open<SymbolForm>},
-            {"parts-of-yacht", ::Open<YachtForm>},
-            {"sails", ::Open<SailForm>},
-            {"print", ::Open<CopyForm>},
-        };
-        return openers.at(window)();
+            ListType = number;
+        Form &form = Window(window);
+        bool up = false;
+        answers.Set([&](Form &shown) {
+            if (&shown != &form)
+                return;
+            up = true;
+            if (window.startsWith("meteorology-"))
+                body(ChooseTable(static_cast<BeaufortForm &>(form), number));
+            else if (window.startsWith("documents-"))
+                body(Choose(static_cast<DocumentForm &>(form).Dmenu[number]) ? &form : nullptr);
+            else
+                body(&form);
+        });
+        form.ShowModal();
+        answers.Set({});
+        QVERIFY2(up, qPrintable(window + " did not come up"));
     }
 
     QString FilePath(const QString &name) const { return folder.filePath(name); }
 
 private:
+    static Form &Window(const QString &window)
+    {
+        if (window.startsWith("item-list-"))
+            return FormInstance<ListForm>();
+        if (window.startsWith("meteorology-"))
+            return FormInstance<BeaufortForm>();
+        if (window.startsWith("documents-"))
+            return FormInstance<DocumentForm>();
+        const std::map<QString, std::function<Form &()>> windows{
+            {"introduction", FormInstance<IntroForm>},
+            {"user-options", FormInstance<UserForm>},
+            {"about", FormInstance<AboutForm>},
+            {"answer", FormInstance<AnswerForm>},
+            {"statistics", FormInstance<StatForm>},
+            {"lights", FormInstance<LightForm>},
+            {"shapes", FormInstance<ShapeForm>},
+            {"buoys", FormInstance<BuoyForm>},
+            {"sounds", FormInstance<SoundForm>},
+            {"collisions", FormInstance<ColForm>},
+            {"lights-editor", FormInstance<MaintLightForm>},
+            {"shapes-editor", FormInstance<MaintShapeForm>},
+            {"buoys-editor", FormInstance<MaintBuoyForm>},
+            {"sounds-editor", FormInstance<MaintSoundForm>},
+            {"collisions-editor", FormInstance<MaintColForm>},
+            {"wind-chill", FormInstance<ChillForm>},
+            {"symbols", FormInstance<SymbolForm>},
+            {"parts-of-yacht", FormInstance<YachtForm>},
+            {"sails", FormInstance<SailForm>},
+            {"print", FormInstance<CopyForm>},
+        };
+        return windows.at(window)();
+    }
+
+    // A table chosen from the meteorology window's menu with the mouse: the
+    // menu bar's items in their order, the tables from "&Beaufort Scale",
+    // the terms' submenu and "&Pressure Changes"; null when it could not be
+    // chosen.
+    static QWidget *ChooseTable(BeaufortForm &form, int table)
+    {
+        QList<QAction *> tables{form.BeaufortMenu};
+        tables += form.TermMenu->actions();
+        tables << form.PressureMenu;
+        return Choose(tables[table]) ? &form : nullptr;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<MenuForm> menu;
     std::unique_ptr<TestSignalClock> clock;
+    ModalAnswers answers{{}, SignalSounded};
 };

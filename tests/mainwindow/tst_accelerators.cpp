@@ -80,16 +80,17 @@ private slots:
     void oneLetterOneThing()
     {
         QFETCH(QString, window);
-        QWidget *form = windows.Open(window);
-        QVERIFY(form);
-        QStringList clashes = Clashes(WindowCaptions(*form));
-        std::map<QString, QStringList> menus;
-        for (const QMenuBar *bar : form->findChildren<QMenuBar *>())
-            CollectMenus(QString(), bar->actions(), menus);
-        for (const auto &[title, items] : menus)
-            for (const QString &clash : Clashes(items))
-                clashes << QStringLiteral("in %1 %2").arg(title, clash);
-        QVERIFY2(clashes.isEmpty(), qPrintable("\n  " + clashes.join("\n  ")));
+        windows.Opened(window, [&](QWidget *form) {
+            QVERIFY(form);
+            QStringList clashes = Clashes(WindowCaptions(*form));
+            std::map<QString, QStringList> menus;
+            for (const QMenuBar *bar : form->findChildren<QMenuBar *>())
+                CollectMenus(QString(), bar->actions(), menus);
+            for (const auto &[title, items] : menus)
+                for (const QString &clash : Clashes(items))
+                    clashes << QStringLiteral("in %1 %2").arg(title, clash);
+            QVERIFY2(clashes.isEmpty(), qPrintable("\n  " + clashes.join("\n  ")));
+        });
     }
 
     // The letters every quiz's buttons once shared with its menus: pressed
@@ -110,17 +111,18 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, letter);
         QFETCH(QString, menu);
-        QWidget *form = windows.Open(window);
-        QVERIFY(form);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : form, Qt::Key(letter), Qt::AltModifier);
-        auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        const auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-        QVERIFY2(opened, qPrintable("no menu opened" + (button ? ", the press went to " + button->text() : QString())));
-        QCOMPARE(opened->title(), menu);
-        opened->close();
+        windows.Opened(window, [&](QWidget *form) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form, Qt::Key(letter), Qt::AltModifier);
+            auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            const auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            QVERIFY2(opened,
+                     qPrintable("no menu opened" + (button ? ", the press went to " + button->text() : QString())));
+            QCOMPARE(opened->title(), menu);
+            opened->close();
+        });
     }
 
     // "Last >>" answers to its own letter, A, wherever the focus stands as
@@ -135,18 +137,20 @@ private slots:
     void quizLastByItsLetter()
     {
         QFETCH(QString, window);
-        auto *form = qobject_cast<QuizForm *>(windows.Open(window));
-        QVERIFY(form);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        QVERIFY(form->Series().LastIndex() > 0);
-        QCOMPARE(form->Series().Position(), 0L);
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : form, Qt::Key_A, Qt::AltModifier);
-        QVERIFY(!QApplication::activePopupWidget());
-        // A button pressed by its letter shows itself down a moment first.
-        QTRY_COMPARE(form->Series().Position(), form->Series().LastIndex());
-        QVERIFY(!QApplication::activePopupWidget());
+        windows.Opened(window, [&](QWidget *opened) {
+            auto *form = qobject_cast<QuizForm *>(opened);
+            QVERIFY(form);
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QVERIFY(form->Series().LastIndex() > 0);
+            QCOMPARE(form->Series().Position(), 0L);
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form, Qt::Key_A, Qt::AltModifier);
+            QVERIFY(!QApplication::activePopupWidget());
+            // A button pressed by its letter shows itself down a moment first.
+            QTRY_COMPARE(form->Series().Position(), form->Series().LastIndex());
+            QVERIFY(!QApplication::activePopupWidget());
+        });
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
 #include "SoundPictures.h"
+#include "TestSignalClock.h"
 #include "WhenReady.h"
 
 #include "collisions/MaintColForm.h"
@@ -31,7 +32,6 @@
 #include "quiz/MaintForm.h"
 #include "shapes/MaintShapeForm.h"
 #include "sounds/MaintSoundForm.h"
-#include "sounds/SignalWait.h"
 #include "sounds/SoundForm.h"
 
 #include <QAbstractButton>
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(CreateQuizWindowFixture(fixture));
         SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::No; });
         SetSoundRecorder([](const SoundCall &) {});
-        SetSignalWaitHook([](double) {});
+        clock = std::make_unique<TestSignalClock>(true);
         FormInstance<AboutForm>().SplashShown = true;
         // Two pictures a topic, the first with a movement, a rule and
         // choices, so that every button of the quizzes is offered.
@@ -155,6 +155,7 @@ private slots:
     {
         menu.reset();
         fixture.reset();
+        clock.reset();
     }
 
     // Each quiz chosen from the main window's File menu by its letter, in
@@ -337,6 +338,7 @@ private:
 
     std::unique_ptr<PictureFixture> fixture;
     std::unique_ptr<MenuForm> menu;
+    std::unique_ptr<TestSignalClock> clock;
 };
 
 QTEST_MAIN(TestKeyboardPass)

@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 #include "TestDatabase.h"
 #include "UnderABox.h"
+#include "WhenShown.h"
 #include "WindowEvents.h"
 #include "core/AboutForm.h"
 #include "core/LoadUser.h"
@@ -73,7 +74,7 @@ private slots:
         shown.clear();
         messages.clear();
         endCodes.clear();
-        Form::SetModalHook([this](Form &f) { shown << QString::fromLatin1(f.metaObject()->className()); });
+        answers.Set([this](Form &f) { shown << QString::fromLatin1(f.metaObject()->className()); });
         SetMsgBoxHandler([this](const MsgBoxCall &call) {
             messages << call.prompt;
             return MsgBoxAnswer::Ok;
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(MultiChoice);
         form->show();
         bool readWhileOpen = true;
-        Form::SetModalHook([&](Form &f) {
+        answers.Set([&](Form &f) {
             shown << QString::fromLatin1(f.metaObject()->className());
             setStoredOptions(QStringLiteral("Y"), QStringLiteral("N"));
             readWhileOpen = ShowIntro;
@@ -882,6 +883,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MenuForm> form;
+    // Each window the main window opens is noted and closed by its close box.
+    ModalAnswers answers;
     QStringList shown;
     QStringList messages;
     QList<int> endCodes;

@@ -4,6 +4,7 @@
 #include "mainwindow/MenuForm.h"
 
 #include "PictureFixture.h"
+#include "WhenShown.h"
 #include "core/AboutForm.h"
 #include "core/Main.h"
 #include "core/state/Global.h"
@@ -40,7 +41,7 @@ private slots:
         Twips::SetTwipsPerPixel(15, 15);
         shown.clear();
         endCodes.clear();
-        Form::SetModalHook([this](Form &f) { shown << QString::fromLatin1(f.metaObject()->className()); });
+        answers.Set([this](Form &f) { shown << QString::fromLatin1(f.metaObject()->className()); });
         SetEndHandler([this](int code) { endCodes << code; });
         FormInstance<AboutForm>().SplashShown = true;
         form = std::make_unique<MenuForm>();
@@ -151,6 +152,8 @@ private:
 
     std::unique_ptr<PictureFixture> fixture;
     std::unique_ptr<MenuForm> form;
+    // Each window an icon opens is noted and closed by its close box.
+    ModalAnswers answers;
     QStringList shown;
     QList<int> endCodes;
 };

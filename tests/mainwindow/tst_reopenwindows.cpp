@@ -1,6 +1,8 @@
 #include "PictureFixture.h"
 #include "Press.h"
 #include "TestSignalClock.h"
+#include "SignalSounded.h"
+#include "WhenShown.h"
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
@@ -96,25 +98,28 @@ private slots:
         QFETCH(QSize, outer);
         Form &form = Window(window);
         QVERIFY(form.isSizeGripEnabled());
-        Form::SetModalHook([&](Form &f) {
-            f.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&f));
-            const int bar = f.findChild<QMenuBar *>()->height();
-            const QSize smallest((outer.width() - Form::FrameWidth) / 15, (outer.height() - Form::FrameHeight) / 15 + bar);
-            QCOMPARE(f.minimumSize(), smallest);
-            QCOMPARE(f.windowHandle()->minimumSize(), smallest);
-            // The grip dragged far up and to the left stops at the smallest size.
-            QSizeGrip *grip = f.findChild<QSizeGrip *>();
-            QVERIFY(grip);
-            const QPoint held = grip->rect().center();
-            const QPoint dragged = held - QPoint(f.width(), f.height());
-            QTest::mousePress(grip, Qt::LeftButton, {}, held);
-            QTest::mouseMove(grip, dragged);
-            QTest::mouseRelease(grip, Qt::LeftButton, {}, dragged);
-            QTRY_COMPARE(f.size(), smallest);
-            QVERIFY(Choose(QuitItem(f)));
-            QVERIFY(!f.isVisible());
-        });
+        WhenShown(
+            form,
+            [&](Form &f) {
+                QVERIFY(QTest::qWaitForWindowExposed(&f));
+                const int bar = f.findChild<QMenuBar *>()->height();
+                const QSize smallest((outer.width() - Form::FrameWidth) / 15,
+                                     (outer.height() - Form::FrameHeight) / 15 + bar);
+                QCOMPARE(f.minimumSize(), smallest);
+                QCOMPARE(f.windowHandle()->minimumSize(), smallest);
+                // The grip dragged far up and to the left stops at the smallest size.
+                QSizeGrip *grip = f.findChild<QSizeGrip *>();
+                QVERIFY(grip);
+                const QPoint held = grip->rect().center();
+                const QPoint dragged = held - QPoint(f.width(), f.height());
+                QTest::mousePress(grip, Qt::LeftButton, {}, held);
+                QTest::mouseMove(grip, dragged);
+                QTest::mouseRelease(grip, Qt::LeftButton, {}, dragged);
+                QTRY_COMPARE(f.size(), smallest);
+                QVERIFY(Choose(QuitItem(f)));
+                QVERIFY(!f.isVisible());
+            },
+            SignalSounded);
         form.ShowModal();
     }
 
@@ -136,13 +141,12 @@ private slots:
         QVERIFY(form.isSizeGripEnabled());
         int openings = 0;
         QPointer<QSizeGrip> firstGrip;
-        Form::SetModalHook([&](Form &f) {
+        const auto resizeAndQuit = [&](Form &f) {
             ++openings;
             if (openings == 1)
                 firstGrip = f.findChild<QSizeGrip *>();
             else
                 QVERIFY2(firstGrip, "the size grip went with the first closing");
-            f.show();
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             const QSize size = f.size() + QSize(120 * openings, 90 * openings);
             f.resize(size);
@@ -157,10 +161,12 @@ private slots:
             QVERIFY(quit);
             QVERIFY(Choose(quit));
             QVERIFY(!f.isVisible());
-        });
+        };
+        WhenShown(form, resizeAndQuit, SignalSounded);
         form.ShowModal();
         QCOMPARE(openings, 1);
         QVERIFY(!form.IsLoaded());
+        WhenShown(form, resizeAndQuit, SignalSounded);
         form.ShowModal();
         QCOMPARE(openings, 2);
         QVERIFY(!form.IsLoaded());

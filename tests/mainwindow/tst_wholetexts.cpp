@@ -22,18 +22,15 @@ namespace {
 // The quiz windows by topic code, with the buttons that put a text of the
 // picture on show into the text line: "Hint", the further text, "?".
 struct Quiz {
-    std::function<QuizForm &()> open;
+    QString window;
     QList<int> textButtons;
 };
 
 const std::map<int, Quiz> &Quizzes()
 {
     static const std::map<int, Quiz> quizzes{
-        {1, {[]() -> QuizForm & { return FormInstance<LightForm>(); }, {4, 6, 7}}},
-        {2, {[]() -> QuizForm & { return FormInstance<ShapeForm>(); }, {4, 6, 7}}},
-        {3, {[]() -> QuizForm & { return FormInstance<BuoyForm>(); }, {4, 6, 8}}},
-        {4, {[]() -> QuizForm & { return FormInstance<SoundForm>(); }, {4, 6, 8}}},
-        {5, {[]() -> QuizForm & { return FormInstance<ColForm>(); }, {4, 6}}},
+        {1, {"lights", {4, 6, 7}}}, {2, {"shapes", {4, 6, 7}}},  {3, {"buoys", {4, 6, 8}}},
+        {4, {"sounds", {4, 6, 8}}}, {5, {"collisions", {4, 6}}},
     };
     return quizzes;
 }
@@ -64,14 +61,6 @@ QString ColumnsPastTheView(const Grid &grid)
     if (columns > grid.viewport()->width())
         return QStringLiteral("columns %1 wide in a view %2 wide").arg(columns).arg(grid.viewport()->width());
     return {};
-}
-
-QuizForm &ShowQuiz(int topic)
-{
-    QuizForm &form = Quizzes().at(topic).open();
-    form.Load();
-    form.show();
-    return form;
 }
 
 // The text line shows its label whole: the label as wide as the line's
@@ -128,11 +117,12 @@ private slots:
         QFETCH(QString, window);
         if (window == "answer")
             ChosenAnswer = LongestAnswer();
-        QWidget *form = windows.Open(window);
-        QVERIFY(form);
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QStringList cut = CutTexts(*form);
-        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        windows.Opened(window, [&](QWidget *form) {
+            QVERIFY(form);
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            const QStringList cut = CutTexts(*form);
+            QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        });
     }
 
     // Each table of the meteorology window, through its menu item, shares
@@ -148,11 +138,13 @@ private slots:
     void meteorologyColumnsSideBySide()
     {
         QFETCH(int, table);
-        auto *form = static_cast<BeaufortForm *>(OpenMeteorology(table));
-        QVERIFY(form);
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QString past = ColumnsPastTheView(*form->Bgrid);
-        QVERIFY2(past.isEmpty(), qPrintable(past));
+        windows.Opened(QStringLiteral("meteorology-%1").arg(table), [&](QWidget *opened) {
+            auto *form = static_cast<BeaufortForm *>(opened);
+            QVERIFY(form);
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            const QString past = ColumnsPastTheView(*form->Bgrid);
+            QVERIFY2(past.isEmpty(), qPrintable(past));
+        });
     }
 
     // Every grid of every document, through the document menu, likewise.
@@ -170,11 +162,13 @@ private slots:
     {
         QFETCH(int, document);
         QFETCH(int, grid);
-        auto *form = static_cast<DocumentForm *>(OpenDocument(document));
-        QVERIFY(form);
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QString past = ColumnsPastTheView(*form->Dgrid[grid]);
-        QVERIFY2(past.isEmpty(), qPrintable(past));
+        windows.Opened(QStringLiteral("documents-%1").arg(document), [&](QWidget *opened) {
+            auto *form = static_cast<DocumentForm *>(opened);
+            QVERIFY(form);
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            const QString past = ColumnsPastTheView(*form->Dgrid[grid]);
+            QVERIFY2(past.isEmpty(), qPrintable(past));
+        });
     }
 
     // Each starter picture in turn, as the Next button brings it: the text
@@ -184,23 +178,24 @@ private slots:
     {
         QFETCH(int, topic);
         const Quiz &quiz = Quizzes().at(topic);
-        QuizForm &form = ShowQuiz(topic);
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const long pictures = PictureCount(topic);
-        QStringList cut;
-        for (long shown = 0; shown < pictures; ++shown) {
-            for (const int index : quiz.textButtons) {
-                QPushButton *button = form.Action[index];
-                if (!button->isVisible())
-                    continue;
-                QTest::mouseClick(button, Qt::LeftButton);
-                cut << CutTextLine(form);
+        WithQuiz(topic, [&](QuizForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const long pictures = PictureCount(topic);
+            QStringList cut;
+            for (long shown = 0; shown < pictures; ++shown) {
+                for (const int index : quiz.textButtons) {
+                    QPushButton *button = form.Action[index];
+                    if (!button->isVisible())
+                        continue;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    cut << CutTextLine(form);
+                }
+                if (shown + 1 < pictures)
+                    QTest::mouseClick(form.Action[NextButton], Qt::LeftButton);
             }
-            if (shown + 1 < pictures)
-                QTest::mouseClick(form.Action[NextButton], Qt::LeftButton);
-        }
-        cut.removeAll(QString());
-        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+            cut.removeAll(QString());
+            QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        });
     }
 
     // In multiple-choice mode each starter picture offers its answer among
@@ -210,18 +205,19 @@ private slots:
     {
         QFETCH(int, topic);
         MultiChoice = true;
-        QuizForm &form = ShowQuiz(topic);
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const long pictures = PictureCount(topic);
-        QStringList cut;
-        for (long shown = 0; shown < pictures; ++shown) {
-            QVERIFY(form.Clist->isVisible());
-            QVERIFY(form.Clist->count() > 0);
-            cut << CutEntries(*form.Clist);
-            if (shown + 1 < pictures)
-                QTest::mouseClick(form.Action[NextButton], Qt::LeftButton);
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        WithQuiz(topic, [&](QuizForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const long pictures = PictureCount(topic);
+            QStringList cut;
+            for (long shown = 0; shown < pictures; ++shown) {
+                QVERIFY(form.Clist->isVisible());
+                QVERIFY(form.Clist->count() > 0);
+                cut << CutEntries(*form.Clist);
+                if (shown + 1 < pictures)
+                    QTest::mouseClick(form.Action[NextButton], Qt::LeftButton);
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        });
     }
 
     // The longest hint, answer and further text an editor stores are each
@@ -238,19 +234,20 @@ private slots:
         const QString longest = LongestText(250);
         Store(QStringLiteral("Update %1 Set HINT = ?, TEXT = ?, %2 = ?").arg(HeadTables[topic - 1], FurtherFields[topic - 1]),
               {"Hint " + longest, "Text " + longest, "More " + longest});
-        QuizForm &form = ShowQuiz(topic);
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QStringList cut;
-        for (const int index : Quizzes().at(topic).textButtons) {
-            QPushButton *button = form.Action[index];
-            if (!button->isVisible())
-                continue;
-            QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(form.Llabel[0]->text().size(), 255);
-            cut << CutTextLine(form) << CutTexts(form);
-        }
-        cut.removeAll(QString());
-        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        WithQuiz(topic, [&](QuizForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QStringList cut;
+            for (const int index : Quizzes().at(topic).textButtons) {
+                QPushButton *button = form.Action[index];
+                if (!button->isVisible())
+                    continue;
+                QTest::mouseClick(button, Qt::LeftButton);
+                QCOMPARE(form.Llabel[0]->text().size(), 255);
+                cut << CutTextLine(form) << CutTexts(form);
+            }
+            cut.removeAll(QString());
+            QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        });
     }
 
     // The longest answers an editor stores, offered in the choice list at
@@ -267,17 +264,25 @@ private slots:
         Store(QStringLiteral("Update %1 Set TEXT = printf('%04d ', rowid) || ?").arg(HeadTables[topic - 1]),
               {LongestText(250)});
         MultiChoice = true;
-        QuizForm &form = ShowQuiz(topic);
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const ChoiceList &list = *form.Clist;
-        QVERIFY(list.count() > 0);
-        QCOMPARE(list.item(0)->text().size(), 255);
-        QStringList cut = CutEntries(list);
-        cut << UnreachedLines(list);
-        QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        WithQuiz(topic, [&](QuizForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const ChoiceList &list = *form.Clist;
+            QVERIFY(list.count() > 0);
+            QCOMPARE(list.item(0)->text().size(), 255);
+            QStringList cut = CutEntries(list);
+            cut << UnreachedLines(list);
+            QVERIFY2(cut.isEmpty(), qPrintable("\n  " + Joined(cut)));
+        });
     }
 
 private:
+    // The topic's quiz opened as the program opens it; the steps run on it
+    // once it is up.
+    void WithQuiz(int topic, const std::function<void(QuizForm &)> &steps)
+    {
+        windows.Opened(Quizzes().at(topic).window, [&](QWidget *form) { steps(*qobject_cast<QuizForm *>(form)); });
+    }
+
     // Words of the widest capitals take the most lines a text of this many
     // characters can; the places, numbered, show where a cut text ends.
     static QString LongestText(int characters)

@@ -1,6 +1,7 @@
 #include "Press.h"
 #include "ProgramState.h"
 #include "WhenReady.h"
+#include "WhenShown.h"
 
 #include "platform/window/Form.h"
 #include "platform/window/MessageBox.h"
@@ -178,9 +179,8 @@ private slots:
     void reloadRebuildsControlsAndKeepsVariables()
     {
         auto &form = FormInstance<CountingForm>();
-        Form::SetModalHook([](Form &f) {
+        WhenShown(form, [](Form &f) {
             auto &c = static_cast<CountingForm &>(f);
-            c.show();
             c.label->setText(QStringLiteral("changed"));
             Click(c.cancel);
             QVERIFY(!c.isVisible());
@@ -189,12 +189,13 @@ private slots:
         QVERIFY(!form.IsLoaded());
         QVERIFY(form.label.isNull());
 
-        Form::SetModalHook([](Form &f) {
-            auto &c = static_cast<CountingForm &>(f);
-            QCOMPARE(c.label->text(), QStringLiteral("as designed"));
-            c.Unload();
+        QString shown;
+        WhenShown(form, [&](Form &f) {
+            shown = static_cast<CountingForm &>(f).label->text();
+            QTest::keyClick(&f, Qt::Key_Escape);
         });
         form.ShowModal();
+        QCOMPARE(shown, QStringLiteral("as designed"));
         QCOMPARE(form.loads, 2);
         QCOMPARE(&FormInstance<CountingForm>(), &form);
     }
@@ -218,17 +219,17 @@ private slots:
         for (int opening = 1; opening <= 2; ++opening) {
             const QSize size(300 + 100 * opening, 200 + 50 * opening);
             auto resizeAndClose = [&](Form &f) {
-                f.show();
                 f.resize(size);
                 QTRY_COMPARE(f.size(), size);
                 Click(static_cast<SizableForm &>(f).cancel);
                 QVERIFY(!f.isVisible());
             };
             if (modal) {
-                Form::SetModalHook(resizeAndClose);
+                WhenShown(form, resizeAndClose);
                 form.ShowModal();
             } else {
                 form.Load();
+                form.show();
                 resizeAndClose(form);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
@@ -316,8 +317,8 @@ private slots:
     // covers it and, once that one has closed, that it is uncovered.
     void theFloorIsToldAsAFormIs()
     {
-        struct MainWindow : QWidget, ModalStack::Floor {
-            MainWindow() : ModalStack::Floor(static_cast<QWidget &>(*this)) {}
+        struct MainWindow : QWidget, ModalStack::Layer {
+            MainWindow() : ModalStack::Layer(static_cast<QWidget &>(*this)) { BecomeFloor(); }
             QStringList told;
             void Form_Opened() override { told << "opened"; }
             void Form_Covered() override { told << "covered"; }

@@ -7,9 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
-// The window shown where a test has only loaded it (the documents window,
-// or one whose modal wait a test stands in for), so its menus can be
-// clicked; false when it does not come up.
+// The window shown where a test has only loaded it (the documents window),
+// so its menus can be clicked; false when it does not come up.
 inline bool ShownForMenus(QWidget &window)
 {
     if (window.isVisible())

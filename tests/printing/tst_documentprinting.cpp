@@ -3,6 +3,7 @@
 #include "ChooseOn.h"
 #include "ProgramState.h"
 #include "TestDatabase.h"
+#include "WhenShown.h"
 #include "core/AboutForm.h"
 #include "core/Main.h"
 #include "core/state/Global.h"
@@ -60,7 +61,7 @@ private slots:
     void printTheLogFromTheMainWindow()
     {
         long mode = 0;
-        Form::SetModalHook([&](Form &f) {
+        ModalAnswers windows([&](Form &f) {
             // The print dialog, opened over the documents window.
             if (auto *copy = qobject_cast<CopyForm *>(&f)) {
                 mode = copy->PrintMode;
@@ -72,7 +73,8 @@ private slots:
             QVERIFY(ChooseOn(*document, document->Dmenu[1]));
             document->Dgrid[1]->SetTextMatrix(1, 1, QStringLiteral("Reefed off Cowes"));
             QVERIFY(ChooseOn(*document, document->Fmenu[0]));
-            document->Unload();
+            // Closed, the window asks whether its entries may go: they may.
+            SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::Yes; });
         });
         QTest::mouseClick(form->Simage[9], Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
         QCOMPARE(mode, 3L);

@@ -1,5 +1,6 @@
 #include "Press.h"
 #include "ProgramState.h"
+#include "WhenShown.h"
 
 #include "core/state/Global.h"
 #include "platform/graphics/Twips.h"
@@ -23,7 +24,6 @@ enum class Close { GoOn, TryAgain, Quit, Frame, Enter, Esc };
 
 void CloseAnswer(AnswerForm &form, Close how)
 {
-    form.show();
     switch (how) {
     case Close::GoOn:
         Click(form.Action[0]);
@@ -35,7 +35,7 @@ void CloseAnswer(AnswerForm &form, Close how)
         QVERIFY(Choose(form.Fmenu[0]));
         break;
     case Close::Frame:
-        form.close();
+        CloseBox(form);
         break;
     case Close::Enter:
         QTest::keyClick(&form, Qt::Key_Return);
@@ -64,11 +64,15 @@ class TestAnswer : public QObject
 
 private:
     ChoiceList *list = nullptr;
+    // Each window the answer opens is answered as the test says and closed
+    // by its close box.
+    ModalAnswers windows;
 
 private slots:
     void init()
     {
         ResetProgramState();
+        windows.Set({});
         list = new ChoiceList;
         list->SetChoices({{"Sailing vessel underway", -1}, {"Vessel at anchor", 0}});
     }
@@ -104,9 +108,8 @@ private slots:
         QFETCH(bool, linkMode);
         LinkMode = linkMode;
         Seen seen;
-        Form::SetModalHook([&](Form &f) {
+        windows.Set([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
-            form.show();
             QVERIFY(ActivateWindow(form));
             seen = {form.windowTitle(),
                     form.Alabel[0]->text(),
@@ -114,7 +117,7 @@ private slots:
                     form.Action[0]->isEnabled(),
                     form.Action[1]->isEnabled(),
                     form.Action[0]->text()};
-            form.close();
+            CloseBox(form);
         });
         list->setCurrentRow(row);
         Clist_Click(*list, {});
@@ -203,7 +206,7 @@ private slots:
         QFETCH(int, picturesMoved);
 
         Close how = Close::GoOn;
-        Form::SetModalHook([&](Form &f) {
+        windows.Set([&](Form &f) {
             if (auto *answer = dynamic_cast<AnswerForm *>(&f))
                 CloseAnswer(*answer, how);
         });
@@ -244,7 +247,7 @@ private slots:
 
         QStringList figures;
         int whileShown = 0;
-        Form::SetModalHook([&](Form &f) {
+        windows.Set([&](Form &f) {
             auto &stats = dynamic_cast<StatForm &>(f);
             for (int i = 4; i < 8; ++i)
                 figures << stats.Slabel[i]->text();
@@ -272,7 +275,7 @@ private slots:
         auto place = [](const QWidget &w) {
             return QRect(ControlLeft(w), ControlTop(w), ControlWidth(w), ControlHeight(w));
         };
-        Form::SetModalHook([&](Form &f) {
+        windows.Set([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
             QCOMPARE(place(*form.Alabel[0]), QRect(120, 120, 5535, 1575));
             QCOMPARE(place(*form.Action[0]), QRect(4080, 1920, 1575, 375));
@@ -281,7 +284,7 @@ private slots:
             QCOMPARE(form.Alabel[0]->alignment(), Qt::AlignLeft | Qt::AlignTop);
             QVERIFY2(qAbs(form.x() - (1280 - form.width()) / 2) <= 1, qPrintable(QString::number(form.x())));
             QVERIFY2(qAbs(form.y() - (960 - form.height()) / 2) <= 1, qPrintable(QString::number(form.y())));
-            form.close();
+            CloseBox(form);
         });
         list->setCurrentRow(0);
         Clist_Click(*list, {});
@@ -302,13 +305,12 @@ private slots:
         Twips::SetTwipsPerPixel(15, 15);
         list->SetChoices({{QString(255, 'W'), -1}, {QString(255, 'M'), 0}});
         QString cut = QStringLiteral("not shown");
-        Form::SetModalHook([&](Form &f) {
+        windows.Set([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
-            form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QLabel &label = *form.Alabel[0];
             cut = label.text().size() == 255 ? WrapCut(label, label.width()) : label.text();
-            form.close();
+            CloseBox(form);
         });
         list->setCurrentRow(row);
         Clist_Click(*list, {});
@@ -319,7 +321,7 @@ private slots:
     // another try; nothing moves on.
     void wrongAnswerKeepsTheList()
     {
-        Form::SetModalHook([](Form &f) { Click(dynamic_cast<AnswerForm &>(f).Action[1]); });
+        windows.Set([](Form &f) { Click(dynamic_cast<AnswerForm &>(f).Action[1]); });
         list->setCurrentRow(1);
         int moved = 0;
         Clist_Click(*list, [&] { ++moved; });
@@ -335,9 +337,9 @@ private slots:
     void userSelectionOpensAnswer()
     {
         int shown = 0;
-        Form::SetModalHook([&](Form &f) {
+        windows.Set([&](Form &f) {
             ++shown;
-            f.close();
+            CloseBox(f);
         });
         connect(list, &ChoiceList::Click, list, [this] { Clist_Click(*list, {}); });
         list->resize(200, 100);

@@ -9,6 +9,7 @@
 #include "tst_editor_driver.h"
 
 #include "WhenReady.h"
+#include "WhenShown.h"
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"
@@ -1076,12 +1077,11 @@ void TestEditor::listOpensTheItemListForMaintenance()
     add(2);
     TypeOver(*editor().Mtext[0], "Hint");
     QStringList shown;
-    Form::SetModalHook([&](Form &f) {
+    ModalAnswers answers([&](Form &f) {
         shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
         QVERIFY(QuitItemList(f));
     });
     QVERIFY(Choose(editor().Fmenu[0]));
-    Form::SetModalHook({});
 
     QCOMPARE(shown, QStringList{"ListForm 3 1"});
     QCOMPARE(editor().PictureCount, 2L);

@@ -1,5 +1,6 @@
 #include "PictureFixture.h"
 #include "Press.h"
+#include "WhenShown.h"
 
 #include "core/state/ReportError.h"
 #include "lights/LightForm.h"
@@ -225,9 +226,8 @@ private slots:
         bool linkMenuOpen = true;
         bool linkModeInside = false;
         QString caption;
-        Form::SetModalHook([&](Form &f) {
+        WhenShown(FormInstance<LightForm>(), [&](Form &f) {
             auto &lights = dynamic_cast<LightForm &>(f);
-            lights.show();
             QVERIFY(ActivateWindow(lights));
             series = lights.Series().Items();
             linkMenuOpen = lights.LinkMenu->menuAction()->isEnabled();

@@ -338,16 +338,16 @@ private slots:
     {
         db->AddPicture(4, "One prolonged blast");
         db->AddPicture(4, "Two prolonged blasts");
-        Form::SetModalHook([](Form &f) {
+        WhenShown(FormInstance<ListForm>(), [](Form &f) {
             auto &form = dynamic_cast<ListForm &>(f);
             QVERIFY(!form.Fmenu[0]->isEnabled());
-            form.Llist[0]->setCurrentRow(1);
+            ClickEntry(*form.Llist[0], 1);
             Click(form.Action[0]);
         });
         QCOMPARE(PickListItem(3), 2L);
         QCOMPARE(ListType, 3);
         QVERIFY(!ListEdit);
-        Form::SetModalHook([](Form &f) {
+        WhenShown(FormInstance<ListForm>(), [](Form &f) {
             auto &form = dynamic_cast<ListForm &>(f);
             QVERIFY(form.Fmenu[0]->isEnabled());
             Click(form.Action[1]);

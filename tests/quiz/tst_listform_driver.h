@@ -4,6 +4,7 @@
 // message boxes it shows, answering them as a test says.
 
 #include "Press.h"
+#include "WhenShown.h"
 
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
@@ -24,12 +25,9 @@ inline void WithListForm(int listType, bool maintenance, const std::function<voi
 {
     ListType = listType;
     ListEdit = maintenance;
-    Form::SetModalHook([&](Form &f) {
-        f.show();
-        steps(dynamic_cast<ListForm &>(f));
-    });
-    FormInstance<ListForm>().ShowModal();
-    Form::SetModalHook({});
+    ListForm &list = FormInstance<ListForm>();
+    WhenShown(list, [&](Form &) { steps(list); });
+    list.ShowModal();
 }
 
 struct Boxes {

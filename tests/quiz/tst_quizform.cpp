@@ -1,6 +1,7 @@
 #include "LightPictures.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
+#include "WhenShown.h"
 
 #include "platform/ask/MsgBox.h"
 #include "platform/values/Shuffle.h"
@@ -8,6 +9,8 @@
 #include "platform/window/PictureBox.h"
 #include "quiz/AnswerForm.h"
 #include "quiz/ChoiceList.h"
+#include "quiz/ListBox.h"
+#include "quiz/ListForm.h"
 #include "quiz/QuizForm.h"
 #include "quiz/StatForm.h"
 #include "quiz/session/TopicRegistry.h"
@@ -25,6 +28,12 @@
 #include <map>
 
 namespace {
+// The statistics window left as the reply says: "&Start Again" (6) or "&Ok".
+void StartAgainOrOk(StatForm &stats, int reply)
+{
+    Click(stats.Action[reply == 6 ? 0 : 1]);
+}
+
 QStringList Entries(const ChoiceList &list)
 {
     QStringList entries;
@@ -228,12 +237,11 @@ private slots:
         AddLightPicture(*fixture, "h", "b", "f", 0);
         MultiChoice = true;
         int statistics = 0;
-        Form::SetModalHook([&](Form &shown) {
-            if (qobject_cast<StatForm *>(&shown)) {
+        ModalAnswers windows([&](Form &shown) {
+            if (auto *stats = qobject_cast<StatForm *>(&shown)) {
                 ++statistics;
-                Response = reply;
+                StartAgainOrOk(*stats, reply);
             }
-            shown.Unload();
         });
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
@@ -271,10 +279,9 @@ private slots:
         fixture->AddAlternative(1, a, b, false);
         MultiChoice = true;
         QStringList answered;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers windows([&](Form &shown) {
             if (qobject_cast<AnswerForm *>(&shown))
                 answered << ChosenAnswer;
-            shown.Unload();
         });
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
@@ -402,9 +409,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             AddLightPicture(*fixture, "h", "t", "f", 0);
         MultiChoice = true;
-        Form::SetModalHook([&](Form &shown) {
-            Response = reply;
-            shown.Unload();
+        ModalAnswers windows([&](Form &shown) {
+            if (auto *stats = qobject_cast<StatForm *>(&shown))
+                StartAgainOrOk(*stats, reply);
         });
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
@@ -436,23 +443,28 @@ private slots:
         std::vector<long> records;
         for (int i = 0; i < 3; ++i)
             records.push_back(AddLightPicture(*fixture, "h", "t", "f", 0));
-        // A picture whose head row went after its number was listed: the
-        // series does not hold it.
-        const long outside = AddLightPicture(*fixture, "h", "t", "f", 0);
-        fixture->DeleteHead("LIGHTHEAD", outside);
         int pickers = 0;
-        Form::SetModalHook([&](Form &shown) {
+        long outside = 0;
+        ModalAnswers windows([&](Form &shown) {
             ++pickers;
             QCOMPARE(ListType, 0);
             QVERIFY(!ListEdit);
-            shown.Unload();
-            // What the item list leaves behind once closed.
-            ListRecord = chosen < 0 ? 0 : (chosen == 9 ? outside : records[size_t(chosen)]);
+            auto &list = dynamic_cast<ListForm &>(shown);
+            if (chosen < 0)
+                return;
+            const long record = chosen == 9 ? outside : records[size_t(chosen)];
+            for (int row = 0; row < list.Llist[0]->count(); ++row)
+                if (list.Llist[0]->ItemData(row) == record)
+                    ClickEntry(*list.Llist[0], row);
+            Click(list.Action[0]);
         });
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();
         Click(form.Action[3]);
+        // A picture stored once the window has its series: the series does
+        // not hold it, the item list does.
+        outside = AddLightPicture(*fixture, "h", "t", "f", 0);
         const int shows = form.shown.size();
         QVERIFY(Choose(form.Fmenu[1]));
         QCOMPARE(pickers, 1);
@@ -559,7 +571,7 @@ private slots:
         QFETCH(bool, multiChoice);
         MultiChoice = multiChoice;
         AddLightPicture(*fixture, "h", "a", "f", 0);
-        Form::SetModalHook([](Form &shown) { shown.Unload(); });
+        ModalAnswers windows;
         TestQuiz &form = FormInstance<TestQuiz>();
         form.Load();
         form.show();

@@ -1,5 +1,6 @@
 #include "Press.h"
 #include "ProgramState.h"
+#include "WhenShown.h"
 
 #include "core/state/Global.h"
 #include "platform/window/Form.h"
@@ -92,9 +93,8 @@ private slots:
         TryCount = 4;
         CorrectCount = 3;
         QStringList shown;
-        Form::SetModalHook([&](Form &f) {
+        ModalAnswers answers([&](Form &f) {
             auto &form = dynamic_cast<StatForm &>(f);
-            form.show();
             shown << form.Slabel[4]->text() << form.Slabel[5]->text() << form.Slabel[6]->text()
                   << form.Slabel[7]->text();
             if (how == "start")
@@ -108,7 +108,7 @@ private slots:
             else if (how == "quit")
                 QVERIFY(Choose(form.Fmenu[0]));
             else
-                form.close();
+                CloseBox(form);
             QVERIFY(!form.isVisible());
         });
         FormInstance<StatForm>().ShowModal();
@@ -126,7 +126,7 @@ private slots:
     // The window as designed: headings, buttons and the one File item.
     void design()
     {
-        Form::SetModalHook([](Form &f) {
+        WhenShown(FormInstance<StatForm>(), [](Form &f) {
             auto &form = dynamic_cast<StatForm &>(f);
             QCOMPARE(form.windowTitle(), QString("Statistics For This Session"));
             QCOMPARE(form.Slabel[0]->text(), QString("Number Of Tries"));
@@ -136,7 +136,6 @@ private slots:
             QCOMPARE(form.Action[0]->text(), QString("&Start Again"));
             QCOMPARE(form.Action[1]->text(), QString("&Ok"));
             QCOMPARE(form.Fmenu[0]->text(), QString("&Quit"));
-            form.close();
         });
         FormInstance<StatForm>().ShowModal();
     }

@@ -7,6 +7,7 @@
 #include "Press.h"
 #include "ShownText.h"
 #include "TestSignalClock.h"
+#include "WhenShown.h"
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
@@ -200,10 +201,9 @@ private slots:
         MultiChoice = true;
         fixture->AddHead(Topics::HeadTable(topic), {{"HINT", "h"}, {"TEXT", stored}, {FurtherField(topic), "f"}});
         QStringList answered;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers answers([&](Form &shown) {
             if (auto *answer = qobject_cast<AnswerForm *>(&shown))
                 answered << ShownText(*answer->Alabel[0]);
-            shown.Unload();
         });
         QuizForm &form = OpenQuiz(topic);
         ChoiceList &list = *form.Clist;
@@ -231,11 +231,10 @@ private slots:
         QFETCH(QString, stored);
         fixture->AddHead(Topics::HeadTable(topic), {{"HINT", "h"}, {"TEXT", stored}, {FurtherField(topic), "f"}});
         QStringList entries;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers answers([&](Form &shown) {
             if (auto *list = qobject_cast<ListForm *>(&shown))
                 for (int row = 0; row < list->Llist[0]->count(); ++row)
                     entries << list->Llist[0]->item(row)->text();
-            shown.Unload();
         });
         QuizForm &form = OpenQuiz(topic);
         QVERIFY(Choose(form.Fmenu[1]));

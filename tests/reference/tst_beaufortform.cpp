@@ -1,6 +1,7 @@
 #include "HangCeiling.h"
 #include "Press.h"
 #include "ProgramState.h"
+#include "WhenShown.h"
 
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
@@ -557,10 +558,7 @@ private slots:
         BeaufortForm &form = Open();
         const QList<QStringList> before = GridTexts(*form.Bgrid);
         QStringList opened;
-        Form::SetModalHook([&](Form &shown) {
-            opened << shown.windowTitle();
-            shown.Unload();
-        });
+        ModalAnswers windows([&](Form &shown) { opened << shown.windowTitle(); });
         for (QAction *item : form.findChild<QMenuBar *>()->actions())
             if (item->text() == menu)
                 QVERIFY(Choose(item));

@@ -1,5 +1,6 @@
 #include "Press.h"
 #include "ProgramState.h"
+#include "WhenShown.h"
 
 #include "platform/graphics/Colour.h"
 #include "platform/graphics/Twips.h"
@@ -324,11 +325,10 @@ private slots:
         const QList<long> before = States(yacht);
         QList<long> sailStates;
         QString caption;
-        Form::SetModalHook([&](Form &shown) {
+        WhenShown(FormInstance<SailForm>(), [&](Form &shown) {
             caption = shown.windowTitle();
             auto &sail = static_cast<LabelledPictureForm &>(shown);
             sailStates = States(sail);
-            sail.show();
             QTest::mouseClick(sail.Ylabel[0], Qt::LeftButton);
             QCOMPARE(sail.LabelBackColor(0), White);
             QVERIFY(Choose(sail.Fmenu[2]));
@@ -374,14 +374,13 @@ private slots:
     {
         QFETCH(QString, window);
         bool closedByEscape = false;
-        Form::SetModalHook([&](Form &shown) {
-            shown.show();
+        const auto pressEscape = [&](Form &shown) {
             shown.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&shown));
             QWidget *focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : &shown, Qt::Key_Escape);
             closedByEscape = !shown.IsLoaded();
-        });
+        };
         Form *form = nullptr;
         if (window == "Parts Of Yacht")
             form = &FormInstance<YachtForm>();
@@ -389,8 +388,8 @@ private slots:
             form = &FormInstance<SailForm>();
         else
             form = &FormInstance<SymbolForm>();
+        WhenShown(*form, pressEscape);
         form->ShowModal();
-        Form::SetModalHook({});
         QCOMPARE(form->windowTitle(), window);
         QVERIFY(closedByEscape);
         QVERIFY(!form->isVisible());

@@ -3,6 +3,7 @@
 // checks before saving.
 
 #include "ShapePictures.h"
+#include "WhenShown.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_editor_driver.h"
 
@@ -362,7 +363,7 @@ private slots:
     void listForMaintenance()
     {
         int opened = 0;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers lists([&](Form &shown) {
             ++opened;
             QVERIFY(qobject_cast<ListForm *>(&shown));
             QCOMPARE(ListType, 1);

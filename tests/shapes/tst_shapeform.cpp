@@ -5,6 +5,7 @@
 #include "Press.h"
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
+#include "WhenShown.h"
 #include "quiz/WindowControls.h"
 
 #include "core/state/ReportError.h"
@@ -13,6 +14,7 @@
 #include "platform/window/Controls.h"
 #include "platform/window/PictureBox.h"
 #include "quiz/ChoiceList.h"
+#include "quiz/ListBox.h"
 #include "quiz/ListForm.h"
 #include "quiz/session/TopicRegistry.h"
 #include "shapes/ShapeForm.h"
@@ -224,13 +226,16 @@ private slots:
         AddShapes(*fixture, "h", "a", "f");
         const long b = AddShapes(*fixture, "h", "b", "f");
         int opened = 0;
-        Form::SetModalHook([&](Form &shown) {
+        ModalAnswers lists([&](Form &shown) {
             ++opened;
-            QVERIFY(qobject_cast<ListForm *>(&shown));
+            auto *list = qobject_cast<ListForm *>(&shown);
+            QVERIFY(list);
             QCOMPARE(ListType, 1);
             QVERIFY(!ListEdit);
-            shown.Unload();
-            ListRecord = b;
+            for (int row = 0; row < list->Llist[0]->count(); ++row)
+                if (list->Llist[0]->ItemData(row) == b)
+                    ClickEntry(*list->Llist[0], row);
+            Click(list->Action[0]);
         });
         ShapeForm &form = Open();
         QVERIFY(Choose(form.Fmenu[1]));

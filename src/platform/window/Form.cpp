@@ -19,12 +19,6 @@
 #include <vector>
 
 namespace {
-Form::ModalHook &modalHook()
-{
-    static Form::ModalHook hook;
-    return hook;
-}
-
 Form::HelpHandler &helpHandler()
 {
     static Form::HelpHandler handler;
@@ -53,7 +47,8 @@ std::vector<QPointer<Form>> &registry()
 } // namespace
 
 Form::Form(const QString &caption, int helpContext, bool fixedFrame)
-    : QDialog(nullptr), helpContext(helpContext), fixedFrame(fixedFrame)
+    : QDialog(nullptr), ModalStack::Layer(static_cast<QWidget &>(*this)), helpContext(helpContext),
+      fixedFrame(fixedFrame)
 {
     setWindowTitle(caption);
     setFont(FormFont());
@@ -69,7 +64,6 @@ Form::Form(const QString &caption, int helpContext, bool fixedFrame)
     setSizeGripEnabled(!fixedFrame);
 }
 
-void Form::SetModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 void Form::SetHelpHandler(HelpHandler handler) { helpHandler() = std::move(handler); }
 void Form::SetLoadErrorReporter(LoadErrorReporter reporter) { loadErrorReporter() = std::move(reporter); }
 
@@ -90,7 +84,6 @@ bool Form::LoadControls()
 {
     state = State::Loading;
     loaded = true;
-    covered = false;
     resizedSinceLoad = false;
     frameParts.clear();
     for (QObject *child : children())
@@ -182,20 +175,15 @@ bool Form::RunModal()
     }
     inModal = true;
     state = State::Shown;
-    if (modalHook()) {
-        Form_Opened();
-        modalHook()(*this);
-    } else {
-        PrepareModal();
-        PostOpened();
-        exec();
-        // Only once hidden: a hidden window left modal blocks the others.
-        setWindowModality(Qt::NonModal);
-        // The opener becomes active again when this window closes, as it
-        // does under a window manager, so the keys go to it again.
-        if (opener && opener != this && opener->isVisible())
-            opener->activateWindow();
-    }
+    PrepareModal();
+    PostOpened();
+    exec();
+    // Only once hidden: a hidden window left modal blocks the others.
+    setWindowModality(Qt::NonModal);
+    // The opener becomes active again when this window closes, as it
+    // does under a window manager, so the keys go to it again.
+    if (opener && opener != this && opener->isVisible())
+        opener->activateWindow();
     inModal = false;
     modalRequested = false;
     state = State::Closing;

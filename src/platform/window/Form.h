@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/ModalStack.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QSize>
@@ -16,7 +18,7 @@ class QPushButton;
 // steps again, while the members that hold the window's own variables, and the
 // parts of the frame itself (the size grip of a resizable window), keep living
 // until the program ends.
-class Form : public QDialog
+class Form : public QDialog, public ModalStack::Layer
 {
     Q_OBJECT
 
@@ -53,11 +55,6 @@ public:
     int HeightTwips() const;
     void ResizeTwips(int width, int height);
 
-    // Tests replace the modal wait: the hook runs on the loaded window in
-    // place of the event loop and is expected to close it. Empty restores it.
-    using ModalHook = std::function<void(Form &)>;
-    static void SetModalHook(ModalHook hook);
-
     // The help viewer answers F1 with the window's help context number.
     using HelpHandler = std::function<void(int helpContext)>;
     static void SetHelpHandler(HelpHandler handler);
@@ -68,20 +65,6 @@ public:
     // again (a lock that may pass). Without one, a message box tells it.
     using LoadErrorReporter = std::function<bool(const QString &location, const std::exception &error)>;
     static void SetLoadErrorReporter(LoadErrorReporter reporter);
-
-    // The modal stack tells the window when a modal window covers it and
-    // when that one has closed.
-    void Cover()
-    {
-        covered = true;
-        Form_Covered();
-    }
-    void Uncover()
-    {
-        covered = false;
-        Form_Uncovered();
-    }
-    bool IsCovered() const { return covered; }
 
 signals:
     void Unloaded();
@@ -98,24 +81,14 @@ protected:
     // boxes among them show the focus with the dotted frame.
     virtual void CreateControls() = 0;
     virtual void Form_Load() {}
-    // Runs once the window is on screen, from its own loop: work that waits
-    // (a signal heard) starts here, never in Form_Load, so that the window's
-    // commands and close box answer while it runs.
-    virtual void Form_Opened() {}
     // Return true to cancel a close the user asked for (close box).
     virtual bool Form_QueryUnload() { return false; }
     virtual void Form_Unload() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_Resize() {}
-    // Told before a modal window (a form, a message, input or setup box)
-    // opens over this one, and again once it has closed: the window manager's
-    // activation comes late or not at all, and timed work must not run on
-    // under the modal window's loop. Timed work starts in Form_Opened (unless
-    // the window is covered by then), stops here, resumes in Form_Uncovered
-    // and ends in Form_Unload; it never follows the activation.
-    virtual void Form_Covered() {}
-    virtual void Form_Uncovered() {}
+    // Form_Opened, Form_Covered and Form_Uncovered come from the modal stack
+    // (ModalStack::Layer); timed work they start ends in Form_Unload.
 
     // Puts the window on screen during its load step, as its opener asked
     // for it (modal over the opener, or not).
@@ -158,7 +131,6 @@ private:
 
     const int helpContext;
     bool loaded = false;
-    bool covered = false;
     bool inModal = false;
     const bool fixedFrame;
     State state = State::Unloaded;

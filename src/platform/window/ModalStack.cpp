@@ -1,7 +1,5 @@
 #include "platform/window/ModalStack.h"
 
-#include "platform/window/Form.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -187,7 +186,7 @@ void InstallGate()
 }
 
 struct FloorPlace {
-    ModalStack::Floor *floor = nullptr;
+    ModalStack::Layer *floor = nullptr;
     QPointer<QWidget> window;
 };
 
@@ -197,12 +196,12 @@ FloorPlace &floorPlace()
     return place;
 }
 
-// Tells the floor, from the event loop, that it has opened, once it is first
-// on screen.
+// Runs the step from the event loop once the window it watches is first on
+// screen.
 class OpeningWatch : public QObject
 {
 public:
-    using QObject::QObject;
+    OpeningWatch(QWidget &window, std::function<void()> opened) : QObject(&window), opened(std::move(opened)) {}
 
 protected:
     bool eventFilter(QObject *target, QEvent *event) override
@@ -213,20 +212,27 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                const FloorPlace &place = floorPlace();
-                if (place.floor && place.window == parent())
-                    place.floor->Open();
+                opened();
                 deleteLater();
             },
             Qt::QueuedConnection);
         return false;
     }
+
+private:
+    std::function<void()> opened;
 };
 
-Form *FormOnTop()
+// The window a modal window opening now opens over, with what it is told:
+// the top of the stack (a box is told nothing), or the floor when the stack
+// is empty.
+std::pair<QWidget *, ModalStack::Layer *> Under()
 {
     const auto &open = stack();
-    return open.empty() ? nullptr : qobject_cast<Form *>(open.back().window.data());
+    if (open.empty())
+        return {floorPlace().window, floorPlace().window ? floorPlace().floor : nullptr};
+    QWidget *top = open.back().window;
+    return {top, dynamic_cast<ModalStack::Layer *>(top)};
 }
 } // namespace
 
@@ -254,15 +260,14 @@ QWidget *Top()
 Entry::Entry(QWidget *window)
 {
     InstallGate();
-    covered = FormOnTop();
-    if (stack().empty() && floorPlace().floor)
-        coveredFloor = floorPlace().window;
-    // Told before the window opens, so nothing timed runs on under it.
-    if (covered)
-        covered->Cover();
-    else if (coveredFloor)
-        floorPlace().floor->Cover();
+    const auto [under, layer] = Under();
     stack().push_back(Open{this, window});
+    // Told before the window opens, so nothing timed runs on under it.
+    if (layer) {
+        coveredWindow = under;
+        covered = layer;
+        covered->Form_Covered();
+    }
 }
 
 Entry::~Entry()
@@ -270,10 +275,8 @@ Entry::~Entry()
     auto &open = stack();
     open.erase(std::remove_if(open.begin(), open.end(), [this](const Open &o) { return o.entry == this; }),
                open.end());
-    if (covered && covered == FormOnTop())
-        covered->Uncover();
-    else if (coveredFloor && open.empty() && floorPlace().window == coveredFloor)
-        floorPlace().floor->Uncover();
+    if (coveredWindow && Under().first == coveredWindow)
+        covered->Form_Uncovered();
     if (std::none_of(open.begin(), open.end(), [](const Open &o) { return o.Closing(); }))
         Release();
 }
@@ -285,19 +288,31 @@ void Entry::SetLoading(bool loading)
             o.loading = loading;
 }
 
-Floor::Floor(QWidget &window)
-{
-    floorPlace() = FloorPlace{this, &window};
-    window.installEventFilter(new OpeningWatch(&window));
-}
+Layer::Layer(QWidget &window) : window(window) {}
 
-Floor::~Floor()
+Layer::~Layer()
 {
     if (floorPlace().floor == this)
         floorPlace() = FloorPlace{};
 }
 
-bool Floor::IsCovered() const { return floorPlace().floor == this && !stack().empty(); }
+bool Layer::IsCovered() const
+{
+    const auto &open = stack();
+    if (floorPlace().floor == this)
+        return !open.empty();
+    const auto at = std::find_if(open.begin(), open.end(), [this](const Open &o) { return o.window == &window; });
+    return at != open.end() && at + 1 != open.end();
+}
+
+void Layer::BecomeFloor()
+{
+    floorPlace() = FloorPlace{this, &window};
+    window.installEventFilter(new OpeningWatch(window, [this] {
+        if (floorPlace().floor == this)
+            Form_Opened();
+    }));
+}
 
 int Exec(QDialog &box)
 {

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-class Form;
 class QDialog;
 class QWidget;
 
@@ -19,9 +18,48 @@ QWidget *Top();
 // The topmost modal window on screen; null when none is.
 QWidget *TopModal();
 
-// A modal window on the stack while this lives. The form under it, when the
-// top is one, is told it is covered, and told again when this ends that it
-// is uncovered.
+// A window the stack tells of what opens over it: every form, and the main
+// window under them all (the floor). It is told once it has opened, when a
+// modal window (a form, a message, input or setup box) opens over it, and
+// again once that one has closed: the window manager's activation comes late
+// or not at all, and timed work must not run on under the modal window's
+// loop. Timed work starts in Form_Opened (unless the window is covered by
+// then), stops in Form_Covered and resumes in Form_Uncovered; it never
+// follows the activation.
+class Layer
+{
+public:
+    Layer(const Layer &) = delete;
+    Layer &operator=(const Layer &) = delete;
+
+    // True while a modal window is open over it.
+    bool IsCovered() const;
+
+protected:
+    explicit Layer(QWidget &window);
+    virtual ~Layer();
+
+    // Runs once the window is on screen, from the event loop: work that
+    // waits (a signal heard) starts here, never in its load step, so that
+    // the window's commands and close box answer while it runs.
+    virtual void Form_Opened() {}
+    virtual void Form_Covered() {}
+    virtual void Form_Uncovered() {}
+
+    // Makes this window the floor, under every modal window; it is told
+    // that it has opened from the event loop once it is first on screen, and
+    // a modal window may be open over it by then. One floor at a time: the
+    // last made.
+    void BecomeFloor();
+
+private:
+    friend class Entry;
+    QWidget &window;
+};
+
+// A modal window on the stack while this lives. The window under it, the
+// form on top or the floor, is told it is covered, and told again when this
+// ends that it is uncovered; a box on top is told nothing.
 //
 // While an entry loads, no user command (mouse, key, shortcut, a close box)
 // reaches any window but those opened over it: a window is never used before
@@ -39,35 +77,9 @@ public:
     void SetLoading(bool loading);
 
 private:
-    QPointer<Form> covered;
-    // The floor, when this entry opened over it.
-    QPointer<QWidget> coveredFloor;
-};
-
-// The main window, under every modal window: the floor of the stack. It is
-// told, as a form on the stack is, when a modal window opens over it and
-// when that one has closed, and, from the event loop once it is first on
-// screen, that it has opened: a modal window may be open over it by then,
-// so timed work starts there only when it is not covered. One floor at a
-// time: the last made.
-class Floor
-{
-public:
-    explicit Floor(QWidget &window);
-    virtual ~Floor();
-    Floor(const Floor &) = delete;
-    Floor &operator=(const Floor &) = delete;
-
-    void Open() { Form_Opened(); }
-    void Cover() { Form_Covered(); }
-    void Uncover() { Form_Uncovered(); }
-    // True while a modal window is open over it.
-    bool IsCovered() const;
-
-protected:
-    virtual void Form_Opened() {}
-    virtual void Form_Covered() {}
-    virtual void Form_Uncovered() {}
+    // The window this entry covered, while it lives.
+    QPointer<QWidget> coveredWindow;
+    Layer *covered = nullptr;
 };
 
 // Shows the box modally over the top of the stack, as a dialog without
