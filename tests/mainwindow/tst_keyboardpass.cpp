@@ -161,7 +161,8 @@ private slots:
     // Each quiz chosen from the main window's File menu by its letter, in
     // multiple-choice mode and without. It opens with the focus on a stop
     // that is seen: the text line where it shows, "Next" where the choices
-    // lie over the line. Tab makes the stops in the order of the layout,
+    // lie over the line ("Hint" in the sound quiz, whose navigation waits for
+    // its first signal). Tab makes the stops in the order of the layout,
     // the same in every quiz: the text line when it is seen, the row under
     // it from left to right with "?" between "Previous" and "Next", then the
     // column beside the picture from the top, and the choices; Shift+Tab
@@ -183,7 +184,10 @@ private slots:
             {"lights", lights}, {"shapes", shapes}, {"buoys", buoys}, {"sounds", sounds}, {"collisions", collisions}};
         for (int topic = 1; topic <= 5; ++topic) {
             const auto &[name, row] = quizzes[topic - 1];
-            QTest::addRow("%s-choices", name) << topic << true << "&Next >" << row + QStringList{"choices"};
+            // The sound quiz gives its first signal as it opens, navigation
+            // off meanwhile, so the focus starts on the first stop after it.
+            const char *opening = topic == 4 ? "&Hint" : "&Next >";
+            QTest::addRow("%s-choices", name) << topic << true << opening << row + QStringList{"choices"};
             QTest::addRow("%s-plain", name) << topic << false << "text line" << QStringList{"text line"} + row;
         }
     }

@@ -918,18 +918,19 @@ private slots:
     }
 
     // Tab into the pair of options lands on the ticked one, whoever ticked
-    // it: the width check as the dialog opens, a click (T), the check again
-    // when another printer is chosen (P). The passage planning is wider than
-    // the default printer's A4 and the small printer's A5, so both offer the
-    // pair. From the copies box Tab lands there, the next Tab leaves the
-    // pair, and Shift+Tab comes back to the ticked one.
+    // it: the width check as the small printer is chosen (S), a click (T),
+    // the check again when the small printer is chosen after the office one
+    // (O). The passage planning is wider than the small printer's A5 and
+    // fits the office printer's A4 on its side, where the pair is greyed.
+    // From the copies box Tab lands there, the next Tab leaves the pair, and
+    // Shift+Tab comes back to the ticked one.
     void tabLandsOnTheTickedOption_data()
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("ticked");
-        QTest::addRow("scale-ticked-by-the-width-check") << "" << "&Scale";
-        QTest::addRow("truncate-ticked-by-a-click") << "T" << "&Truncate";
-        QTest::addRow("scale-ticked-again-for-another-printer") << "TP" << "&Scale";
+        QTest::addRow("scale-ticked-by-the-width-check") << "S" << "&Scale";
+        QTest::addRow("truncate-ticked-by-a-click") << "ST" << "&Truncate";
+        QTest::addRow("scale-ticked-again-for-another-printer") << "STOS" << "&Scale";
     }
     void tabLandsOnTheTickedOption()
     {
@@ -946,7 +947,7 @@ private slots:
                 if (step == 'T')
                     PrintDialogFixture::Click(copy.Coption[0]);
                 else
-                    PrintDialogFixture::ChoosePrinter(copy, 2);
+                    PrintDialogFixture::ChoosePrinter(copy, step == 'S' ? 2 : 1);
             }
             QVERIFY(copy.Coption[0]->isEnabled());
             QTest::mouseClick(copy.CopyText, Qt::LeftButton);
