@@ -247,6 +247,22 @@ QString written(const StarterColPicture &p)
 {
     return QStringList{p.hint, p.rule, p.text, p.caption, drawing(p)}.join(" | ");
 }
+
+// Who an answer says keeps out of the way: "she", "you", or "" where it
+// says neither.
+QString keepsOutOfTheWay(const QString &answer)
+{
+    static const QRegularExpression she(
+        R"(^She gives way|\bshe (still )?keeps out of your way\b|\bmust keep out of the way of you\b)");
+    static const QRegularExpression you(R"(^You give way|^You keep out of her way|\byou keep out of (her|the) way\b)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (she.match(answer).hasMatch())
+        return "she";
+    if (you.match(answer).hasMatch())
+        return "you";
+    return {};
+}
+
 } // namespace
 
 class TestColStarter : public QObject
@@ -268,6 +284,9 @@ private slots:
     void notImpedingIsNotKeepingClear();
     void riskOfCollisionBindsTheVesselNotToBeImpeded();
     void noWrongChoiceAlsoAsksYouNotToImpede();
+    void keepingOutOfTheWayIsReadFromTheAnswer_data();
+    void keepingOutOfTheWayIsReadFromTheAnswer();
+    void noWrongChoiceAlsoPutsHerToKeepOutOfYourWay();
     void laneLimitEndsWhereItMeetsTheHorizon();
     void shipInALaneIsDrawnBetweenItsLines();
     void crossingGivesWayToTheVesselOnStarboard();
@@ -455,6 +474,47 @@ void TestColStarter::noWrongChoiceAlsoAsksYouNotToImpede()
     QVERIFY(std::count_if(loaded.begin(), loaded.end(), asksYou) >= 3);
     const QStringList faults = TrueAnswersOffered(
         loaded, [&](const StarterColPicture &p, const StarterColPicture &o) { return asksYou(p) && asksYou(o); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestColStarter::keepingOutOfTheWayIsReadFromTheAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("who");
+    QTest::addRow("she-gives-way") << "She gives way: you are on her starboard side; you stand on"
+                                   << "she";
+    QTest::addRow("she-overtaking") << "She is overtaking, so she keeps out of your way until she is past"
+                                    << "she";
+    QTest::addRow("she-bound-once-risk-exists")
+        << "You must not impede her: act early; risk of collision exists, and she must keep out of the way of you"
+        << "she";
+    QTest::addRow("you-give-way") << "You give way: she is on your starboard side"
+                                  << "you";
+    QTest::addRow("you-overtaking") << "You are overtaking, so you keep out of the way of the tug"
+                                    << "you";
+    QTest::addRow("not-impeding-says-neither") << "You must not impede her: act early to leave her room"
+                                               << "";
+}
+
+void TestColStarter::keepingOutOfTheWayIsReadFromTheAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, who);
+    QCOMPARE(keepsOutOfTheWay(answer), who);
+}
+
+// Where the answer puts her to keep out of your way, what is left to you
+// follows from it (Rule 17(a)): a wrong choice that puts her to keep out of
+// your way as well gives the picture's own verdict, and the stand-on part it
+// adds is what a learner would read from that verdict. A wrong choice that
+// puts you to keep out of the way is struck out by the reason it gives,
+// which the picture shows otherwise.
+void TestColStarter::noWrongChoiceAlsoPutsHerToKeepOutOfYourWay()
+{
+    auto hers = [](const StarterColPicture &p) { return keepsOutOfTheWay(p.text) == "she"; };
+    QVERIFY(std::count_if(loaded.begin(), loaded.end(), hers) >= 3);
+    const QStringList faults = TrueAnswersOffered(
+        loaded, [&](const StarterColPicture &p, const StarterColPicture &o) { return hers(p) && hers(o); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
