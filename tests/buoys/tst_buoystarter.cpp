@@ -492,7 +492,7 @@ void TestBuoyStarter::hintLeavesTheSceneToBeRead_data()
     QTest::addColumn<QStringList>("unsaid");
     QTest::addRow("new-danger-by-a-duplicate-mark")
         << "A new danger marked by a duplicate mark"
-        << QStringList{"new", "not yet", "chart", "duplicate", "alike", "doubled"};
+        << QStringList{"new", "not yet", "chart", "duplicate", "alike", "doubled", "one mark", "twice"};
 }
 
 void TestBuoyStarter::hintLeavesTheSceneToBeRead()
