@@ -35,7 +35,8 @@ endfunction()
 # norvanta_test_cases(executable [TIMEOUT seconds] [LABELS ...]): each case of
 # the test program (a function, or a function and one of its data tags) a
 # test of its own, named executable:case, with the time limit (300 s unless
-# given) and the labels given; they wait for the tests the
+# given, QtTest's watchdog of a function given as long) and the labels
+# given; they wait for the tests the
 # executable's property NORVANTA_CASES_AFTER names, which may be set later.
 # The cases are read from the program itself each time it is built, so a new
 # row or function always runs; until it is built, a test that fails says so.
@@ -49,7 +50,7 @@ function(norvanta_test_cases executable)
   file(GENERATE OUTPUT ${dir}/config.cmake CONTENT "set(EXECUTABLE [=[$<TARGET_FILE:${executable}>]=])
 set(NAME ${executable})
 set(RUNNER [=[${NORVANTA_TEST_RUNNER}]=])
-set(ENVIRONMENT [=[${NORVANTA_TEST_ENVIRONMENT}]=])
+set(ENVIRONMENT [=[${NORVANTA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000]=])
 set(TIMEOUT ${ARG_TIMEOUT})
 set(PROPERTIES [==[LABELS [=[${ARG_LABELS}]=] DEPENDS [=[$<TARGET_PROPERTY:${executable},NORVANTA_CASES_AFTER>]=]]==])
 set(OUT [=[${dir}/tests.cmake]=])
@@ -57,6 +58,8 @@ set(OUT [=[${dir}/tests.cmake]=])
   add_custom_command(TARGET ${executable} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -D CONFIG=${dir}/config.cmake -P ${CMAKE_SOURCE_DIR}/cmake/NorvantaCases.cmake
                      VERBATIM)
+  # A changed environment or time limit lists the cases again.
+  set_property(TARGET ${executable} APPEND PROPERTY LINK_DEPENDS ${dir}/config.cmake)
   file(WRITE ${dir}/include.cmake "if(EXISTS [=[${dir}/tests.cmake]=])
   include([=[${dir}/tests.cmake]=])
 else()

@@ -4,10 +4,15 @@
 // dpkg-query finds nothing installed (or, asked so, everything), sudo gives
 // the command a fresh environment, as its env_reset does, apt-get writes
 // down the debconf front end it got as well, and none of them, nor cmake,
-// ctest or the program itself, does more.
+// ctest or the program itself, does more. And how the tests this build
+// lists are bounded in time.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -192,6 +197,48 @@ private slots:
             QVERIFY2(!output.contains("Skipped"), qPrintable(output));
         else
             QVERIFY2(output.endsWith('\n' + listed), qPrintable(output));
+    }
+
+    // A test given longer than QtTest's five minutes for a function, for a
+    // busy machine, gets as long from QtTest's watchdog, which would
+    // otherwise abort the function first; read from CTest's own list of the
+    // tests of this build.
+    void qtTestWaitsAsLongAsCTest()
+    {
+        QProcess process;
+        process.setWorkingDirectory(NORVANTA_BINARY_DIR);
+        process.start(NORVANTA_CTEST, {"--show-only=json-v1"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QJsonArray tests = QJsonDocument::fromJson(process.readAllStandardOutput())["tests"].toArray();
+        QVERIFY(!tests.isEmpty());
+        QStringList cut;
+        int checked = 0;
+        for (const QJsonValue &test : tests) {
+            // Only QtTest programs have the watchdog: a test run by the
+            // runner, or a test program itself.
+            const QJsonArray command = test["command"].toArray();
+            if (command.isEmpty() || (!command[0].toString().endsWith("/ReportSkips.sh") &&
+                                      !QFileInfo(command[0].toString()).fileName().startsWith("tst_")))
+                continue;
+            double timeout = 0;
+            qint64 watchdog = 300000;
+            for (const QJsonValue &property : test["properties"].toArray()) {
+                if (property["name"].toString() == "TIMEOUT")
+                    timeout = property["value"].toDouble();
+                if (property["name"].toString() == "ENVIRONMENT")
+                    for (const QJsonValue &setting : property["value"].toArray())
+                        if (setting.toString().startsWith("QTEST_FUNCTION_TIMEOUT="))
+                            watchdog = setting.toString().section('=', 1).toLongLong();
+            }
+            if (timeout <= 0)
+                continue;
+            ++checked;
+            if (watchdog < qint64(timeout * 1000))
+                cut << QStringLiteral("%1 (%2 s, QtTest %3 ms)").arg(test["name"].toString()).arg(timeout).arg(watchdog);
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(cut.isEmpty(), qPrintable("cut short by QtTest: " + cut.join(", ")));
     }
 };
 
