@@ -926,14 +926,20 @@ private:
         // The next attempt asks for the signal again in the same window.
         settle(form);
 
+        // A sound is looked for from a little before its time, but not in the
+        // tail of the one before: short and rapid blasts stand a quarter of a
+        // second apart.
+        double previousEnd = 0;
         for (const QString &entry : schedule) {
             const QString name = entry.section(' ', 0, 0);
             const double due = first + entry.section(' ', 1).toDouble();
             const FileSound &sound = files[name];
             const std::vector<double> level =
                 SoundMeasure::Level(recording.Samples(), SoundServer::Rate, sound.frequency);
-            const SoundMeasure::Span heard = SoundMeasure::Sounding(
-                level, sound.threshold, stepAt(recording, due - 0.3), stepAt(recording, due + 1.0));
+            const double from = std::max(due - 0.3, previousEnd + OnTime);
+            previousEnd = due + seconds(sound.span.start + sound.span.length);
+            const SoundMeasure::Span heard = SoundMeasure::Sounding(level, sound.threshold, stepAt(recording, from),
+                                                                   stepAt(recording, due + 1.0));
             QStringList found;
             if (!heard.found) {
                 found << QString("%1: not heard within 1 s").arg(entry);
