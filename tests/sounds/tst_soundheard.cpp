@@ -700,6 +700,10 @@ private slots:
 
         const QString problem = server.Start();
         QVERIFY2(problem.isEmpty(), qPrintable("The sound server did not come back: " + problem));
+        // Found again before anything is asked of it, so that the first sound
+        // then is not late by a whole connection.
+        QVERIFY2(QTest::qWaitFor([] { return SoundServer::HasClient(QStringLiteral("Norvanta")); }, HangCeilingMs),
+                 "the speakers did not find the server again before the next sound");
         const double fileLength = seconds(files["HORN1.WAV"].span.length);
         measureUntilClear([&] {
             const Heard heard = playAndListen(appDir() + "HORN1.WAV");

@@ -58,6 +58,10 @@ constexpr double AnswerWait = 3;
 // reach meanwhile, is not heard at all: a learner who hears a signal without
 // its beginning hears another signal.
 constexpr double TooLate = 1.0;
+// A server lost is looked for again this often, on the loop's own thread:
+// the first sound asked for once it is back then finds it connected and
+// starts on time, not late by a whole connection.
+constexpr double LookAgainEvery = 0.5;
 // A long sound is handed over this many seconds ahead of the speakers, and
 // topped up this often: the server's buffer is bounded.
 constexpr double HeldAhead = 10;
@@ -91,6 +95,7 @@ public:
         if (!loop)
             return;
         pa_threaded_mainloop_lock(loop);
+        Cancel(lookAgain);
         Drop();
         pa_threaded_mainloop_unlock(loop);
         pa_threaded_mainloop_stop(loop);
@@ -498,8 +503,35 @@ private:
             ++output->connections;
             output->Serve();
         }
-        else if (!PA_CONTEXT_IS_GOOD(state))
+        else if (!PA_CONTEXT_IS_GOOD(state)) {
             output->LetGo();
+            output->LookAgainLater();
+        }
+    }
+
+    void LookAgainLater()
+    {
+        if (lookAgain)
+            return;
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
+        timeval at{};
+        pa_gettimeofday(&at);
+        pa_timeval_add(&at, static_cast<pa_usec_t>(LookAgainEvery * 1e6));
+        lookAgain = api->time_new(api, &at, &Output::LookAgain, this);
+    }
+
+    // Connects anew while no server is connected; a failed connection
+    // brings this round again.
+    static void LookAgain(pa_mainloop_api *api, pa_time_event *e, const struct timeval *, void *self)
+    {
+        auto *output = static_cast<Output *>(self);
+        api->time_free(e);
+        output->lookAgain = nullptr;
+        if (output->connected)
+            return;
+        output->Connect();
+        if (!output->context)
+            output->LookAgainLater();
     }
 
     static void StreamChanged(pa_stream *s, void *self)
@@ -655,6 +687,7 @@ private:
     double mixedAhead = -1;
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
+    pa_time_event *lookAgain = nullptr; // while a lost server is looked for
     bool raised = false;
     bool pastDeadline = false;
     std::atomic<bool> connected{false};
