@@ -1,3 +1,4 @@
+#include "OpenedModally.h"
 #include "FlashRate.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
@@ -82,15 +83,16 @@ private slots:
 
     void captionsAndDefaults()
     {
-        LightForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Lights"));
-        const QStringList captions{"<<  Fir&st", "<  &Previous", "&Next >", "L&ast  >>",
-                                   "&Hint",      "&Movement",    "F&og Signal", "?"};
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(form.Action[i]->text(), captions[i]);
-        QVERIFY(form.Action[2]->isDefault());
-        QVERIFY(form.Clist->isHidden());
-        QVERIFY(!form.Lcheck[0]->isChecked());
+        OpenedModally<LightForm>([](LightForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Lights"));
+            const QStringList captions{"<<  Fir&st", "<  &Previous", "&Next >", "L&ast  >>",
+                                       "&Hint",      "&Movement",    "F&og Signal", "?"};
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(form.Action[i]->text(), captions[i]);
+            QVERIFY(form.Action[2]->isDefault());
+            QVERIFY(form.Clist->isHidden());
+            QVERIFY(!form.Lcheck[0]->isChecked());
+        });
     }
 
     // Made smaller than 7710 x 5175 twips the window snaps back, width first.
