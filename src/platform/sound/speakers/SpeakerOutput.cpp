@@ -97,6 +97,8 @@ public:
         pa_threaded_mainloop_lock(loop);
         Cancel(lookAgain);
         Drop();
+        if (timing)
+            pa_context_unref(timing);
         pa_threaded_mainloop_unlock(loop);
         pa_threaded_mainloop_stop(loop);
         pa_threaded_mainloop_free(loop);
@@ -513,11 +515,15 @@ private:
     {
         if (lookAgain)
             return;
-        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
-        timeval at{};
-        pa_gettimeofday(&at);
-        pa_timeval_add(&at, static_cast<pa_usec_t>(LookAgainEvery * 1e6));
-        lookAgain = api->time_new(api, &at, &Output::LookAgain, this);
+        // A timer made through a context counts on the monotonic clock: set
+        // the clock back, and the server is still looked for in half a
+        // second. The lost connection's context may be gone, so one that
+        // never connects keeps the time.
+        if (!timing)
+            timing = pa_context_new(pa_threaded_mainloop_get_api(loop), "Norvanta");
+        if (timing)
+            lookAgain = pa_context_rttime_new(timing, pa_rtclock_now() + pa_usec_t(LookAgainEvery * 1e6),
+                                              &Output::LookAgain, this);
     }
 
     // Connects anew while no server is connected; a failed connection
@@ -688,6 +694,7 @@ private:
     std::vector<Voice> waiting;
     std::vector<Voice> playing;
     pa_time_event *lookAgain = nullptr; // while a lost server is looked for
+    pa_context *timing = nullptr;       // never connected: makes lookAgain's timer
     bool raised = false;
     bool pastDeadline = false;
     std::atomic<bool> connected{false};
