@@ -17,6 +17,8 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -56,6 +58,14 @@ public:
         env.insert(QStringLiteral("HOME"), dir->path());
         daemon.setProcessEnvironment(env);
         daemon.setProcessChannelMode(QProcess::MergedChannels);
+        // The daemon ends with the test, however the test ends: killed or
+        // crashed, it leaves no server behind.
+        const pid_t test = ::getpid();
+        daemon.setChildProcessModifier([test] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != test)
+                ::_exit(1);
+        });
         // -n: no default configuration, only the two modules named; the
         // daemon stays in the foreground, never exits when idle, and the
         // anonymous socket needs no cookie.
