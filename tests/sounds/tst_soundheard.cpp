@@ -637,6 +637,11 @@ private slots:
         AddSignal(fixture, "h", "a", "e", {Sound(1, 2, 3)});
         const FileSound &horn = files["HORN1.WAV"];
         inQuiz([&](SoundForm &form, const QStringList &) {
+            // The server goes once the speakers have reached it: on a busy
+            // machine the window may open before they do, and says so then,
+            // and a server that never answered is not lost again.
+            QVERIFY2(QTest::qWaitFor([] { return SoundServer::HasClient(QStringLiteral("Norvanta")); }, HangCeilingMs),
+                     "the speakers never reached the sound server");
             server.Stop();
             // Back a second into the signal, and heard from then on.
             MonitorRecording recording;
