@@ -368,8 +368,25 @@ void SoundForm::ShowData(ShowCause cause)
         Shuffle();
         return;
     }
-    if (!closing)
+    if (closing)
+        return;
+    // A sound server gone since the opening is told as the opening tells
+    // it, before the signal. The box is opened from the window's own loop
+    // once this request has returned, so that nothing it lets run meanwhile
+    // runs inside a signal half begun; the signal is given once the box is
+    // answered.
+    const QStringList lost = SoundMode != SoundModes::Graphics ? SoundsLost() : QStringList();
+    if (lost.isEmpty()) {
         PresentSignal();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, lost] {
+        if (closing || !IsLoaded())
+            return;
+        MsgBox(lost.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
+        if (!closing && IsLoaded() && !Busy)
+            PresentSignal();
+    });
 }
 
 void SoundForm::DrawPicture()
@@ -407,12 +424,6 @@ void SoundForm::PresentSignal()
     SetCommandsEnabled(false);
     Stimer->stop();
     TickCount = 0;
-    // A sound server gone since the opening is told as the opening tells it.
-    if (SoundMode != SoundModes::Graphics) {
-        const QStringList lost = SoundsLost();
-        if (!lost.isEmpty())
-            MsgBox(lost.join(QStringLiteral("\r\n")), MsgBoxStyle::Exclamation, QStringLiteral("Help"));
-    }
 
     PictureBox &picture = *Lpicture[0];
     picture.SetBackColor(Colours::LightGrey);

@@ -626,7 +626,11 @@ private slots:
     // The sound server goes away while the window is open: the next "Pla&y"
     // says so once, before the signal, as the opening says it; the signal is
     // still drawn and timed. Once the server is back nothing more is said,
-    // and when it goes away again, that is said once again.
+    // and when it goes away again, that is said once again. The box is
+    // opened from the window's own loop once the click has been handled,
+    // never inside the handling: what the box lets run meanwhile (the
+    // window covered and uncovered, its timers) never runs inside a signal
+    // half begun.
     void lostServerToldAtTheNextPlay()
     {
         const QString appDir = qEnvironmentVariable("NORVANTA_APP_DIR") + '/';
@@ -639,9 +643,21 @@ private slots:
         SetSoundRecorder({});
         AddSignal(*fixture, "h", Answer, "e", {Sound(1, 2, 2)});
         const QString lost = "No sound can be heard: no sound server answers.";
+        bool clicking = false;
+        QStringList insideTheClick;
+        SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            boxes << call.prompt;
+            if (clicking)
+                insideTheClick << call.prompt;
+            return MsgBoxAnswer::Ok;
+        });
         Opened([&](SoundForm &form) {
             const auto play = [&] {
+                clicking = true;
                 QTest::mouseClick(form.Action[7], Qt::LeftButton);
+                clicking = false;
+                // A box, if any, before the signal.
+                QTest::qWait(0);
                 QVERIFY(form.Busy);
                 clock->RunOut();
                 QVERIFY(!form.Busy);
@@ -667,6 +683,7 @@ private slots:
             play();
             QCOMPARE(boxes, QStringList({lost, lost}));
         });
+        QCOMPARE(insideTheClick, QStringList{});
     }
 
     // A window resized while its signal plays draws the signal again once it
