@@ -64,12 +64,17 @@ class Opening
 public:
     explicit Opening(Form &form) : form(&form) {}
 
-    Form *Window() const { return form; }
+    // Checked by its type, not only by its life: a window that never opened
+    // still sends events to its watch while it is destroyed, past ~Form.
+    Form *Window() const { return qobject_cast<Form *>(form.data()); }
 
     // Follows the event the window is sent; true once, when the window is up
     // in front: time to answer it.
     bool ReadyToAnswer(const QEvent &event)
     {
+        Form *form = Window();
+        if (!form)
+            return false;
         if (event.type() == QEvent::Hide || form->LoadState() == Form::State::Unloaded) {
             began = answered = false;
             return false;
@@ -91,7 +96,7 @@ public:
     {
         QMetaObject::invokeMethod(
             context,
-            [form = form, opener = opener, step = std::move(step), ready = std::move(ready)] {
+            [form = QPointer<Form>(Window()), opener = opener, step = std::move(step), ready = std::move(ready)] {
                 const auto answer = [form, opener, step] {
                     if (!form || !WindowUp(*form))
                         return;
@@ -110,7 +115,7 @@ public:
     }
 
 private:
-    QPointer<Form> form;
+    QPointer<QObject> form;
     // The window in front as the load began.
     QPointer<QWidget> opener;
     bool began = false;

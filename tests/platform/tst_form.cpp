@@ -172,6 +172,14 @@ class TestForm : public QObject
 
 private slots:
     void init() { ResetProgramState(); }
+    // A test's watch on a window that never opened stays on it; the window,
+    // destroyed between cases, still sends it events past its own
+    // destructor, which the watch must not take for a window's.
+    void watchOnAWindowThatNeverOpens()
+    {
+        WhenShown(FormInstance<CountingForm>(), [](Form &) {});
+        Forms::DestroyAll();
+    }
     void cleanup() { ResetProgramState(); }
 
     // Each load builds the controls afresh while the window's own variables
