@@ -593,12 +593,8 @@ private slots:
             return MsgBoxAnswer::Ok;
         });
         AppPath += "missing/";
-        {
-            // Without its file the window may or may not come up; if it
-            // does, it is closed.
-            ModalAnswers closed;
-            FormInstance<LightForm>().ShowModal();
-        }
+        // Without its file the window still comes up, its series empty.
+        OpenedModally<LightForm>([](LightForm &form) { QVERIFY(form.Series().IsEmpty()); });
         QVERIFY(!prompts.isEmpty());
         QVERIFY2(prompts[0].startsWith("Unexpected Error In - LightForm:LoadLights, Error Number 3024"),
                  qPrintable(prompts[0]));
