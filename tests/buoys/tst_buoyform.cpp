@@ -3,8 +3,11 @@
 // odd rows, its texts, series and links.
 
 #include "BuoyPictures.h"
+#include "OnEvent.h"
+#include "OpenedModally.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
+#include "TimerTicks.h"
 #include "quiz/WindowControls.h"
 
 #include "buoys/BuoyForm.h"
@@ -95,15 +98,17 @@ private slots:
     void endOfSeriesOnlyFromNavigation();
 
 private:
-    BuoyForm &Open(int outerWidth = 0, int outerHeight = 0)
+    // The window opened as the program opens it, sized by its frame where a
+    // size is given, and the steps taken on it from its own loop.
+    static void Opened(int outerWidth, int outerHeight, const std::function<void(BuoyForm &)> &steps)
     {
-        BuoyForm &form = FormInstance<BuoyForm>();
-        form.Load();
-        form.show();
-        if (outerWidth)
-            form.SetOuterSize(outerWidth, outerHeight);
-        return form;
+        OpenedModally<BuoyForm>([&](BuoyForm &form) {
+            if (outerWidth)
+                form.SetOuterSize(outerWidth, outerHeight);
+            steps(form);
+        });
     }
+    static void Opened(const std::function<void(BuoyForm &)> &steps) { Opened(0, 0, steps); }
 
     std::unique_ptr<PictureFixture> fixture;
     QStringList boxes;
@@ -155,36 +160,38 @@ void TestBuoyForm::layout()
     QFETCH(QString, control);
     QFETCH(QRect, place);
     AddBuoys(*fixture, "h", "t", "l", {Buoy(0, 1500, 750)});
-    BuoyForm &form = Open(outerWidth, outerHeight);
-    QCOMPARE(form.OuterWidth(), outerWidth);
-    QCOMPARE(form.OuterHeight(), outerHeight);
-    // The seconds label is the buoy window's own.
-    const QWidget *w =
-        control.startsWith("Blabel") ? form.Blabel[control.back().digitValue()] : QuizControl(form, control);
-    QVERIFY(w);
-    QCOMPARE(ControlPlace(*w), OnScreen(place));
+    Opened(outerWidth, outerHeight, [&](BuoyForm &form) {
+        QCOMPARE(form.OuterWidth(), outerWidth);
+        QCOMPARE(form.OuterHeight(), outerHeight);
+        // The seconds label is the buoy window's own.
+        const QWidget *w =
+            control.startsWith("Blabel") ? form.Blabel[control.back().digitValue()] : QuizControl(form, control);
+        QVERIFY(w);
+        QCOMPARE(ControlPlace(*w), OnScreen(place));
+    });
 }
 
 void TestBuoyForm::captionsAndDefaults()
 {
-    BuoyForm &form = Open();
-    QCOMPARE(form.windowTitle(), QString("Buoys"));
-    const QStringList captions{"<<  Fir&st", "<  &Previous", "&Next >",       "L&ast  >>", "&Hint",
-                               "&Reveal",    "Light &Info",  "Light &Mode 1", "?"};
-    for (int i = 0; i < 9; ++i)
-        QCOMPARE(form.Action[i]->text(), captions[i]);
-    QVERIFY(form.Action[5]->isHidden());
-    QVERIFY(form.Action[2]->isDefault());
-    QCOMPARE(form.Lcheck[0]->text(), QString("Cheat"));
-    QVERIFY(form.Blabel[0]->text().isEmpty());
-    QVERIFY(form.Llabel[0]->text().isEmpty());
-    QVERIFY(form.Clist->isHidden());
-    QCOMPARE(form.Lpicture[0]->BackColor(), Blue);
-    QCOMPARE(form.Lpicture[1]->BackColor(), Black);
-    QVERIFY(form.Ltimer);
-    QCOMPARE(form.Ltimer->interval(), 100);
-    // The lights run from the opening.
-    QVERIFY(form.Ltimer->isActive());
+    Opened([&](BuoyForm &form) {
+        QCOMPARE(form.windowTitle(), QString("Buoys"));
+        const QStringList captions{"<<  Fir&st", "<  &Previous", "&Next >",       "L&ast  >>", "&Hint",
+                                   "&Reveal",    "Light &Info",  "Light &Mode 1", "?"};
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(form.Action[i]->text(), captions[i]);
+        QVERIFY(form.Action[5]->isHidden());
+        QVERIFY(form.Action[2]->isDefault());
+        QCOMPARE(form.Lcheck[0]->text(), QString("Cheat"));
+        QVERIFY(form.Blabel[0]->text().isEmpty());
+        QVERIFY(form.Llabel[0]->text().isEmpty());
+        QVERIFY(form.Clist->isHidden());
+        QCOMPARE(form.Lpicture[0]->BackColor(), Blue);
+        QCOMPARE(form.Lpicture[1]->BackColor(), Black);
+        QVERIFY(form.Ltimer);
+        QCOMPARE(form.Ltimer->interval(), 100);
+        // The lights run from the opening.
+        QVERIFY(form.Ltimer->isActive());
+    });
 }
 
 // Made smaller than 7710 x 5175 twips the window snaps back and lays out
@@ -202,12 +209,13 @@ void TestBuoyForm::minimumSize()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    BuoyForm &form = Open();
-    form.SetOuterSize(width, height);
-    QCOMPARE(form.OuterWidth(), qMax(width, 7710));
-    QCOMPARE(form.OuterHeight(), qMax(height, 5175));
-    QCOMPARE(ControlWidth(*form.Lpicture[1]) * 2, form.ScaleWidth() - 1590);
-    QCOMPARE(ControlHeight(*form.Lpicture[0]), form.ScaleHeight() - 1485);
+    Opened([&](BuoyForm &form) {
+        form.SetOuterSize(width, height);
+        QCOMPARE(form.OuterWidth(), qMax(width, 7710));
+        QCOMPARE(form.OuterHeight(), qMax(height, 5175));
+        QCOMPARE(ControlWidth(*form.Lpicture[1]) * 2, form.ScaleWidth() - 1590);
+        QCOMPARE(ControlHeight(*form.Lpicture[0]), form.ScaleHeight() - 1485);
+    });
 }
 
 // A port-hand can at (1500, 1000), unit 150: red on the blue day picture at
@@ -231,18 +239,20 @@ void TestBuoyForm::dayAndNightPictures()
     QFETCH(int, outerHeight);
     QFETCH(double, scale);
     AddBuoys(*fixture, "h", "t", "l", {Buoy(18, 1500, 1000)});
-    BuoyForm &form = Open(outerWidth, outerHeight);
-    QCOMPARE(form.PictureScale(), float(scale));
-    const PictureBox &day = *form.Lpicture[0];
-    const PictureBox &night = *form.Lpicture[1];
-    QCOMPARE(At(day, 1500 * scale, 1000 * scale), Red);
-    QCOMPARE(At(day, 60, 60), Blue);
-    QCOMPARE(CountNot(night, Black), 0);
-    form.Ltimer_Timer();
-    QCOMPARE(At(night, 1500 * scale, 850 * scale), Red);
-    QCOMPARE(At(night, 1500 * scale, 1000 * scale), Black);
-    QCOMPARE(form.Blabel[0]->text(), QString("0"));
-    QCOMPARE(boxes, QStringList());
+    Opened(outerWidth, outerHeight, [&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        QCOMPARE(form.PictureScale(), float(scale));
+        const PictureBox &day = *form.Lpicture[0];
+        const PictureBox &night = *form.Lpicture[1];
+        QCOMPARE(At(day, 1500 * scale, 1000 * scale), Red);
+        QCOMPARE(At(day, 60, 60), Blue);
+        QCOMPARE(CountNot(night, Black), 0);
+        Tick(*form.Ltimer);
+        QCOMPARE(At(night, 1500 * scale, 850 * scale), Red);
+        QCOMPARE(At(night, 1500 * scale, 1000 * scale), Black);
+        QCOMPARE(form.Blabel[0]->text(), QString("0"));
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // The centre to the nearest twip (halves to even) of the stored place times
@@ -274,14 +284,15 @@ void TestBuoyForm::buoyPlaceAndLightAtScale()
     QFETCH(double, ypos);
     QFETCH(double, size);
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, xpos, ypos, size)});
-    BuoyForm &form = Open(outerWidth, 5175);
-    const BuoyLight &row = form.Lights().Rows()[0];
-    QCOMPARE(form.Lights().LightCount(), 1L);
-    QCOMPARE(row.LightCode, 14L);
-    QTEST(row.LightX, "x");
-    QTEST(row.LightY, "lightY");
-    QCOMPARE(row.LightStep, 0L);
-    QCOMPARE(boxes, QStringList());
+    Opened(outerWidth, 5175, [&](BuoyForm &form) {
+        const BuoyLight &row = form.Lights().Rows()[0];
+        QCOMPARE(form.Lights().LightCount(), 1L);
+        QCOMPARE(row.LightCode, 14L);
+        QTEST(row.LightX, "x");
+        QTEST(row.LightY, "lightY");
+        QCOMPARE(row.LightStep, 0L);
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // LISTPTR to the nearest whole number, halves to even: a kind outside 0 to
@@ -303,12 +314,13 @@ void TestBuoyForm::kindOfTheRow()
     QFETCH(long, code);
     QFETCH(bool, drawn);
     AddBuoys(*fixture, "h", "t", "l", {Buoy(listptr, 1500, 1000), Buoy(13, 2500, 1000)});
-    BuoyForm &form = Open();
-    QCOMPARE(form.Lights().LightCount(), 2L);
-    QCOMPARE(form.Lights().Rows()[0].LightCode, code);
-    QCOMPARE(form.Lights().Rows()[1].LightCode, 14L);
-    QCOMPARE(At(*form.Lpicture[0], 1500, 1000) != Blue, drawn);
-    QCOMPARE(At(*form.Lpicture[0], 2500, 1000), Yellow);
+    Opened([&](BuoyForm &form) {
+        QCOMPARE(form.Lights().LightCount(), 2L);
+        QCOMPARE(form.Lights().Rows()[0].LightCode, code);
+        QCOMPARE(form.Lights().Rows()[1].LightCode, 14L);
+        QCOMPARE(At(*form.Lpicture[0], 1500, 1000) != Blue, drawn);
+        QCOMPARE(At(*form.Lpicture[0], 2500, 1000), Yellow);
+    });
 }
 
 // Any TOPMARK other than 0 draws the topmark: the port-hand can's red can
@@ -329,11 +341,12 @@ void TestBuoyForm::topmarkFlag()
     StoredBuoy can = Buoy(18, 1500, 1000);
     can.topmark = topmark;
     AddBuoys(*fixture, "h", "t", "l", {can});
-    BuoyForm &form = Open();
-    QTEST(At(*form.Lpicture[0], 1500, 1000 - 3.5 * 150), "above");
-    QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Red);
-    QCOMPARE(form.Lights().LightCount(), 1L);
-    QCOMPARE(boxes, QStringList());
+    Opened([&](BuoyForm &form) {
+        QTEST(At(*form.Lpicture[0], 1500, 1000 - 3.5 * 150), "above");
+        QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Red);
+        QCOMPARE(form.Lights().LightCount(), 1L);
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // Twelve buoys: every one drawn and lit, no report for the rows past ten.
@@ -343,30 +356,34 @@ void TestBuoyForm::moreThanTenBuoys()
     for (int i = 0; i < 12; ++i)
         buoys.push_back(Buoy(13, 150 + 240 * i, 1000, 40));
     AddBuoys(*fixture, "h", "t", "l", buoys);
-    BuoyForm &form = Open();
-    QCOMPARE(form.Lights().LightCount(), 12L);
-    form.Ltimer_Timer();
-    for (int i = 0; i < 12; ++i) {
-        QCOMPARE(At(*form.Lpicture[0], 150 + 240 * i, 1000), Yellow);
-        QCOMPARE(At(*form.Lpicture[1], 150 + 240 * i, 960), Yellow);
-    }
-    QCOMPARE(boxes, QStringList());
+    Opened([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        QCOMPARE(form.Lights().LightCount(), 12L);
+        Tick(*form.Ltimer);
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(At(*form.Lpicture[0], 150 + 240 * i, 1000), Yellow);
+            QCOMPARE(At(*form.Lpicture[1], 150 + 240 * i, 960), Yellow);
+        }
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // A picture without buoy rows: nothing drawn, every light row empty.
 void TestBuoyForm::pictureWithoutBuoys()
 {
     AddBuoys(*fixture, "h", "t", "l");
-    BuoyForm &form = Open();
-    QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
-    QCOMPARE(form.Lights().LightCount(), 0L);
-    QCOMPARE(form.Lights().Rows().size(), size_t(10));
-    for (const BuoyLight &row : form.Lights().Rows())
-        QCOMPARE(row.LightCode, 0L);
-    for (int i = 0; i < 20; ++i)
-        form.Ltimer_Timer();
-    QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
-    QCOMPARE(form.Blabel[0]->text(), QString("2"));
+    Opened([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
+        QCOMPARE(form.Lights().LightCount(), 0L);
+        QCOMPARE(form.Lights().Rows().size(), size_t(10));
+        for (const BuoyLight &row : form.Lights().Rows())
+            QCOMPARE(row.LightCode, 0L);
+        for (int i = 0; i < 20; ++i)
+            Tick(*form.Ltimer);
+        QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
+        QCOMPARE(form.Blabel[0]->text(), QString("2"));
+    });
 }
 
 // A row with a Null or non-numeric place, size or kind has nothing to be
@@ -410,16 +427,17 @@ void TestBuoyForm::unreadableFieldsOfARow()
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 500, 1000), odd, Buoy(20, 1500, 1000)});
     if (text)
         fixture->OverwriteLines("BUOYLINE", field, 7777, value);
-    BuoyForm &form = Open();
-    const PictureBox &day = *form.Lpicture[0];
-    QCOMPARE(At(day, 500, 1000), Yellow);
-    QCOMPARE(At(day, 1500, 1000), Green);
-    // With the previous row's values the can would stand on the cone or
-    // the yellow buoy; with its own, at 2500.
-    QCOMPARE(At(day, 2500, 1000), Blue);
-    QCOMPARE(form.Lights().LightCount(), 2L);
-    QCOMPARE(form.Lights().Rows()[1].LightCode, 21L);
-    QTEST(boxes, "reports");
+    Opened([&](BuoyForm &form) {
+        const PictureBox &day = *form.Lpicture[0];
+        QCOMPARE(At(day, 500, 1000), Yellow);
+        QCOMPARE(At(day, 1500, 1000), Green);
+        // With the previous row's values the can would stand on the cone or
+        // the yellow buoy; with its own, at 2500.
+        QCOMPARE(At(day, 2500, 1000), Blue);
+        QCOMPARE(form.Lights().LightCount(), 2L);
+        QCOMPARE(form.Lights().Rows()[1].LightCode, 21L);
+        QTEST(boxes, "reports");
+    });
 }
 
 // A row whose buoy would reach beyond the 32-bit twips range, or whose kind
@@ -453,17 +471,18 @@ void TestBuoyForm::rowBeyondTheTwipsRange()
         odd.topmark = value;
     AddBuoys(*fixture, "h", "t", "l", {odd, Buoy(20, 1500, 1000)});
     const QString report = "Unexpected Error In - BuoyForm:ShowData, Error Number 6, Overflow";
-    BuoyForm &form = Open();
-    QVERIFY(!boxes.isEmpty());
-    QCOMPARE(boxes, QStringList(boxes.size(), report));
-    // Once for each show of the picture.
-    boxes.clear();
-    Click(form.Lcheck[0]);
-    QCOMPARE(boxes, QStringList({report}));
-    QCOMPARE(form.Lights().LightCount(), 1L);
-    QCOMPARE(form.Lights().Rows()[0].LightCode, 21L);
-    QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Green);
-    QCOMPARE(At(*form.Lpicture[0], 2500, 1000), Blue);
+    Opened([&](BuoyForm &form) {
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes, QStringList(boxes.size(), report));
+        // Once for each show of the picture.
+        boxes.clear();
+        Click(form.Lcheck[0]);
+        QCOMPARE(boxes, QStringList({report}));
+        QCOMPARE(form.Lights().LightCount(), 1L);
+        QCOMPARE(form.Lights().Rows()[0].LightCode, 21L);
+        QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Green);
+        QCOMPARE(At(*form.Lpicture[0], 2500, 1000), Blue);
+    });
 }
 
 // All 24 kinds in one picture at scale 1.5, unit 40: every fill stays inside
@@ -478,22 +497,24 @@ void TestBuoyForm::everyKindStaysInItsOutline()
     for (int kind = 0; kind < 24; ++kind)
         buoys.push_back(Buoy(kind, xOf(kind), yOf(kind), 40));
     AddBuoys(*fixture, "h", "t", "l", buoys);
-    BuoyForm &form = Open(10710, 5175);
-    QCOMPARE(form.PictureScale(), 1.5f);
-    const PictureBox &day = *form.Lpicture[0];
-    for (int kind = 0; kind < 24; ++kind) {
-        QVERIFY2(At(day, 1.5 * (xOf(kind) - 187), 1.5 * yOf(kind)) == Blue, qPrintable(QString::number(kind)));
-        QVERIFY2(At(day, 1.5 * xOf(kind), 1.5 * (yOf(kind) + 178)) == Blue, qPrintable(QString::number(kind)));
-        QVERIFY2(At(day, 1.5 * xOf(kind), 1.5 * yOf(kind)) != Blue, qPrintable(QString::number(kind)));
-    }
-    QList<bool> shown(24, false);
-    for (int tick = 0; tick < 4; ++tick) {
-        form.Ltimer_Timer();
-        for (int kind = 0; kind < 24; ++kind)
-            shown[kind] = shown[kind] || At(*form.Lpicture[1], 1.5 * xOf(kind), 1.5 * (yOf(kind) - 40)) != Black;
-    }
-    QCOMPARE(shown, QList<bool>(24, true));
-    QCOMPARE(boxes, QStringList());
+    Opened(10710, 5175, [&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        QCOMPARE(form.PictureScale(), 1.5f);
+        const PictureBox &day = *form.Lpicture[0];
+        for (int kind = 0; kind < 24; ++kind) {
+            QVERIFY2(At(day, 1.5 * (xOf(kind) - 187), 1.5 * yOf(kind)) == Blue, qPrintable(QString::number(kind)));
+            QVERIFY2(At(day, 1.5 * xOf(kind), 1.5 * (yOf(kind) + 178)) == Blue, qPrintable(QString::number(kind)));
+            QVERIFY2(At(day, 1.5 * xOf(kind), 1.5 * yOf(kind)) != Blue, qPrintable(QString::number(kind)));
+        }
+        QList<bool> shown(24, false);
+        for (int tick = 0; tick < 4; ++tick) {
+            Tick(*form.Ltimer);
+            for (int kind = 0; kind < 24; ++kind)
+                shown[kind] = shown[kind] || At(*form.Lpicture[1], 1.5 * xOf(kind), 1.5 * (yOf(kind) - 40)) != Black;
+        }
+        QCOMPARE(shown, QList<bool>(24, true));
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // "&Hint" and "Light &Info" put their text under the pictures; the same
@@ -502,26 +523,28 @@ void TestBuoyForm::everyKindStaysInItsOutline()
 void TestBuoyForm::textToggles()
 {
     AddBuoys(*fixture, "The hint", "The answer", QVariant(), {Buoy(0, 1500, 1000)});
-    BuoyForm &form = Open();
-    QLabel &text = *form.Llabel[0];
-    form.Ltimer_Timer();
-    form.Ltimer_Timer();
-    Click(form.Action[4]);
-    QCOMPARE(text.text(), QString("The hint"));
-    QCOMPARE(form.Lights().ElapsedTicks(), 2L);
-    Click(form.Action[6]);
-    QCOMPARE(text.text(), QString("Unknown"));
-    Click(form.Action[6]);
-    QCOMPARE(text.text(), QString());
-    QCOMPARE(form.Lights().ElapsedTicks(), 0L);
-    Click(form.Action[8]);
-    QCOMPARE(text.text(), QString("The answer"));
-    Click(form.Action[5]);
-    QCOMPARE(text.text(), QString("The answer"));
-    Click(form.Action[4]);
-    Click(form.Action[4]);
-    QCOMPARE(text.text(), QString());
-    QCOMPARE(boxes, QStringList());
+    Opened([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        QLabel &text = *form.Llabel[0];
+        Tick(*form.Ltimer);
+        Tick(*form.Ltimer);
+        Click(form.Action[4]);
+        QCOMPARE(text.text(), QString("The hint"));
+        QCOMPARE(form.Lights().ElapsedTicks(), 2L);
+        Click(form.Action[6]);
+        QCOMPARE(text.text(), QString("Unknown"));
+        Click(form.Action[6]);
+        QCOMPARE(text.text(), QString());
+        QCOMPARE(form.Lights().ElapsedTicks(), 0L);
+        Click(form.Action[8]);
+        QCOMPARE(text.text(), QString("The answer"));
+        Click(form.Action[5]);
+        QCOMPARE(text.text(), QString("The answer"));
+        Click(form.Action[4]);
+        Click(form.Action[4]);
+        QCOMPARE(text.text(), QString());
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // When the hint and the light text are the same, either button on that text
@@ -529,13 +552,14 @@ void TestBuoyForm::textToggles()
 void TestBuoyForm::sameHintAndLightText()
 {
     AddBuoys(*fixture, "Same", "a", "Same", {Buoy(0, 1500, 1000)});
-    BuoyForm &form = Open();
-    Click(form.Action[4]);
-    Click(form.Action[6]);
-    QCOMPARE(form.Llabel[0]->text(), QString());
-    Click(form.Action[6]);
-    Click(form.Action[4]);
-    QCOMPARE(form.Llabel[0]->text(), QString());
+    Opened([&](BuoyForm &form) {
+        Click(form.Action[4]);
+        Click(form.Action[6]);
+        QCOMPARE(form.Llabel[0]->text(), QString());
+        Click(form.Action[6]);
+        Click(form.Action[4]);
+        QCOMPARE(form.Llabel[0]->text(), QString());
+    });
 }
 
 // In multiple-choice mode the choice list lies over the text line, as wide
@@ -547,18 +571,19 @@ void TestBuoyForm::multipleChoice()
     const long wrong = AddBuoys(*fixture, "h", "South cardinal", "l", {Buoy(4, 1500, 1000)});
     fixture->AddAlternative(3, right, right, true);
     fixture->AddAlternative(3, right, wrong, false);
-    BuoyForm &form = Open(9210, 6000);
-    QVERIFY(form.Lcheck[0]->isChecked());
-    QVERIFY(form.Clist->isVisible());
-    QCOMPARE(ControlPlace(*form.Clist), OnScreen(QRect(120, 4065, 7500, 800)));
-    QCOMPARE(form.RecordNo(), right);
-    QStringList choices;
-    for (int i = 0; i < form.Clist->count(); ++i)
-        choices << form.Clist->item(i)->text();
-    choices.sort();
-    QCOMPARE(choices, QStringList({"North cardinal", "South cardinal"}));
-    QVERIFY(ActivateWindow(form));
-    QVERIFY(form.Fmenu[2]->isEnabled());
+    Opened(9210, 6000, [&](BuoyForm &form) {
+        QVERIFY(form.Lcheck[0]->isChecked());
+        QVERIFY(form.Clist->isVisible());
+        QCOMPARE(ControlPlace(*form.Clist), OnScreen(QRect(120, 4065, 7500, 800)));
+        QCOMPARE(form.RecordNo(), right);
+        QStringList choices;
+        for (int i = 0; i < form.Clist->count(); ++i)
+            choices << form.Clist->item(i)->text();
+        choices.sort();
+        QCOMPARE(choices, QStringList({"North cardinal", "South cardinal"}));
+        QVERIFY(ActivateWindow(form));
+        QVERIFY(form.Fmenu[2]->isEnabled());
+    });
 }
 
 // Outside multiple-choice mode "S&tatistics" is off after the load and on
@@ -566,11 +591,17 @@ void TestBuoyForm::multipleChoice()
 void TestBuoyForm::statisticsAtActivation()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(0, 1500, 1000)});
-    BuoyForm &form = Open();
-    QVERIFY(!form.Fmenu[2]->isEnabled());
-    QVERIFY(ActivateWindow(form));
-    QVERIFY(form.Fmenu[2]->isEnabled());
-    QVERIFY(form.Ltimer->isActive());
+    BuoyForm &form = FormInstance<BuoyForm>();
+    bool shownLoaded = false;
+    bool atShow = true;
+    AsFirstShown(form, shownLoaded, [&] { atShow = form.Fmenu[2]->isEnabled(); });
+    Opened([](BuoyForm &shown) {
+        QVERIFY(ActivateWindow(shown));
+        QVERIFY(shown.Fmenu[2]->isEnabled());
+        QVERIFY(shown.Ltimer->isActive());
+    });
+    QVERIFY(shownLoaded);
+    QVERIFY(!atShow);
 }
 
 // After each show exactly the topics the picture links to are offered;
@@ -582,17 +613,18 @@ void TestBuoyForm::linksMenu()
     fixture->AddLink(3, linked, 1, 7);
     fixture->AddLink(3, linked, 4, 2);
     fixture->AddLink(3, linked, 3, 2);
-    BuoyForm &form = Open();
-    QCOMPARE(form.RecordNo(), linked);
-    QList<bool> enabled;
-    for (QAction *item : form.Lmenu)
-        enabled << item->isEnabled();
-    QCOMPARE(enabled, QList<bool>({true, false, false, true, false}));
-    Click(form.Action[2]);
-    enabled.clear();
-    for (QAction *item : form.Lmenu)
-        enabled << item->isEnabled();
-    QCOMPARE(enabled, QList<bool>(5, false));
+    Opened([&](BuoyForm &form) {
+        QCOMPARE(form.RecordNo(), linked);
+        QList<bool> enabled;
+        for (QAction *item : form.Lmenu)
+            enabled << item->isEnabled();
+        QCOMPARE(enabled, QList<bool>({true, false, false, true, false}));
+        Click(form.Action[2]);
+        enabled.clear();
+        for (QAction *item : form.Lmenu)
+            enabled << item->isEnabled();
+        QCOMPARE(enabled, QList<bool>(5, false));
+    });
 }
 
 // Opened on a link, the window plays the linked buoy pictures in the order
@@ -609,41 +641,44 @@ void TestBuoyForm::linkModeSeries()
     LinkTypeOne = 1;
     LinkRecordOne = 5;
     LinkTypeTwo = 3;
-    BuoyForm &form = Open();
-    QCOMPARE(form.Series().Items(), std::vector<long>({c, a}));
-    QVERIFY(ActivateWindow(form));
-    QVERIFY(!form.Fmenu[0]->isEnabled());
-    QVERIFY(!form.Fmenu[1]->isEnabled());
-    QVERIFY(!form.Fmenu[2]->isEnabled());
-    QVERIFY(!form.LinkMenu->menuAction()->isEnabled());
-    Click(form.Action[2]);
-    Click(form.Action[2]);
-    QCOMPARE(form.RecordNo(), a);
-    QCOMPARE(boxes, QStringList());
-    QVERIFY(Choose(form.Fmenu[3]));
-    QVERIFY(!LinkMode);
+    Opened([&](BuoyForm &form) {
+        QCOMPARE(form.Series().Items(), std::vector<long>({c, a}));
+        QVERIFY(ActivateWindow(form));
+        QVERIFY(!form.Fmenu[0]->isEnabled());
+        QVERIFY(!form.Fmenu[1]->isEnabled());
+        QVERIFY(!form.Fmenu[2]->isEnabled());
+        QVERIFY(!form.LinkMenu->menuAction()->isEnabled());
+        Click(form.Action[2]);
+        Click(form.Action[2]);
+        QCOMPARE(form.RecordNo(), a);
+        QCOMPARE(boxes, QStringList());
+        QVERIFY(Choose(form.Fmenu[3]));
+        QVERIFY(!LinkMode);
+    });
 }
 
 // No buoy pictures at all: empty pictures, navigation off, no box; the
 // seconds still count and the light-mode button still answers.
 void TestBuoyForm::emptySeries()
 {
-    BuoyForm &form = Open();
-    for (int i : {0, 1, 2, 3})
-        QVERIFY(!form.Action[i]->isEnabled());
-    QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
-    QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
-    Click(form.Action[8]);
-    QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
-    Click(form.Action[6]);
-    QCOMPARE(form.Llabel[0]->text(), QString("Unknown"));
-    for (int i = 0; i < 10; ++i)
-        form.Ltimer_Timer();
-    QCOMPARE(form.Blabel[0]->text(), QString("1"));
-    Click(form.Action[7]);
-    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
-    QVERIFY(Choose(form.Fmenu[0]));
-    QCOMPARE(boxes, QStringList());
+    Opened([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        for (int i : {0, 1, 2, 3})
+            QVERIFY(!form.Action[i]->isEnabled());
+        QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
+        QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
+        Click(form.Action[8]);
+        QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
+        Click(form.Action[6]);
+        QCOMPARE(form.Llabel[0]->text(), QString("Unknown"));
+        for (int i = 0; i < 10; ++i)
+            Tick(*form.Ltimer);
+        QCOMPARE(form.Blabel[0]->text(), QString("1"));
+        Click(form.Action[7]);
+        QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
+        QVERIFY(Choose(form.Fmenu[0]));
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // A linked buoy picture deleted since: its number shows empty pictures with
@@ -660,18 +695,20 @@ void TestBuoyForm::missingHeadRow()
     LinkTypeOne = 2;
     LinkRecordOne = 9;
     LinkTypeTwo = 3;
-    BuoyForm &form = Open();
-    QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Red);
-    Click(form.Action[2]);
-    QCOMPARE(form.RecordNo(), gone);
-    QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
-    QCOMPARE(form.Lights().LightCount(), 0L);
-    QCOMPARE(form.HintText(), QString("No Hint"));
-    QCOMPARE(form.AnswerText(), QString("No Text"));
-    QCOMPARE(form.FurtherText(), QString("Unknown"));
-    form.Ltimer_Timer();
-    QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
-    QCOMPARE(boxes, QStringList());
+    Opened([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        QCOMPARE(At(*form.Lpicture[0], 1500, 1000), Red);
+        Click(form.Action[2]);
+        QCOMPARE(form.RecordNo(), gone);
+        QCOMPARE(CountNot(*form.Lpicture[0], Blue), 0);
+        QCOMPARE(form.Lights().LightCount(), 0L);
+        QCOMPARE(form.HintText(), QString("No Hint"));
+        QCOMPARE(form.AnswerText(), QString("No Text"));
+        QCOMPARE(form.FurtherText(), QString("Unknown"));
+        Tick(*form.Ltimer);
+        QCOMPARE(CountNot(*form.Lpicture[1], Black), 0);
+        QCOMPARE(boxes, QStringList());
+    });
 }
 
 // Only "&Next >" on the last picture asks; the timer, a resize, "Cheat",
@@ -680,22 +717,23 @@ void TestBuoyForm::endOfSeriesOnlyFromNavigation()
 {
     AddBuoys(*fixture, "h", "a", "l", {Buoy(0, 1500, 1000)});
     AddBuoys(*fixture, "h", "b", "l", {Buoy(0, 1500, 1000)});
-    BuoyForm &form = Open();
-    Click(form.Action[2]);
-    QCOMPARE(boxes, QStringList());
-    for (int i = 0; i < 30; ++i)
-        form.Ltimer_Timer();
-    form.SetOuterSize(9000, 6000);
-    Click(form.Lcheck[0]);
-    Click(form.Lcheck[0]);
-    Click(form.Action[4]);
-    Click(form.Action[4]);
-    Click(form.Action[7]);
-    QCOMPARE(boxes, QStringList());
-    Click(form.Action[2]);
-    QCOMPARE(boxes,
-             QStringList({"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"}));
-    QCOMPARE(form.Series().Position(), 1L);
+    Opened([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        Click(form.Action[2]);
+        QCOMPARE(boxes, QStringList());
+        for (int i = 0; i < 30; ++i)
+            Tick(*form.Ltimer);
+        form.SetOuterSize(9000, 6000);
+        Click(form.Lcheck[0]);
+        Click(form.Lcheck[0]);
+        Click(form.Action[4]);
+        Click(form.Action[4]);
+        Click(form.Action[7]);
+        QCOMPARE(boxes, QStringList());
+        Click(form.Action[2]);
+        QCOMPARE(boxes, QStringList({"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"}));
+        QCOMPARE(form.Series().Position(), 1L);
+    });
 }
 
 QTEST_MAIN(TestBuoyForm)

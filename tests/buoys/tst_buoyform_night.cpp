@@ -7,9 +7,10 @@
 #include "BuoyPictures.h"
 #include "HangCeiling.h"
 #include "LightChart.h"
+#include "OpenedModally.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
-#include "WhenReady.h"
+#include "TimerTicks.h"
 #include "WindowEvents.h"
 
 #include "buoys/BuoyForm.h"
@@ -67,14 +68,6 @@ private slots:
     void lightsAsASailorTimesThem();
 
 private:
-    BuoyForm &Open()
-    {
-        BuoyForm &form = FormInstance<BuoyForm>();
-        form.Load();
-        form.show();
-        return form;
-    }
-
     std::unique_ptr<PictureFixture> fixture;
     int boxes = 0;
 };
@@ -92,10 +85,10 @@ void TestBuoyFormNight::timerFollowsCovering()
     const auto note = [&](const char *moment) {
         seen << QString("%1:%2").arg(moment, form.Ltimer->isActive() ? " on" : "");
     };
-    WhenReady(&form, [&] { return form.LoadState() == Form::State::Shown && form.isVisible(); }, [&] {
+    OpenedModally<BuoyForm>(form, [&](BuoyForm &) {
         note("opened");
         QCOMPARE(form.Ltimer->interval(), 100);
-        WhenReady(&list, [&] { return list.LoadState() == Form::State::Shown && list.isVisible(); }, [&] {
+        WhenShown(list, [&](Form &) {
             note("covered");
             const long elapsed = form.Lights().ElapsedTicks();
             Activate(form);
@@ -111,7 +104,6 @@ void TestBuoyFormNight::timerFollowsCovering()
         QVERIFY(Choose(form.Fmenu[3]));
         note("closed");
     });
-    QVERIFY(form.ShowModal());
     // Whole, so that a failure shows every moment.
     QCOMPARE(seen.join(" | "),
              QString("opened: on | covered: | activated-under: | uncovered: on | deactivated: on | closed:"));
@@ -123,27 +115,29 @@ void TestBuoyFormNight::timerFollowsCovering()
 void TestBuoyFormNight::timerStepsTheLights()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
-    BuoyForm &form = Open();
-    QVERIFY(form.Blabel[0]->text().isEmpty());
-    QVERIFY(ActivateWindow(form));
-    QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), HangCeilingMs);
-    QCOMPARE(At(*form.Lpicture[1], 1500, 850), Yellow);
-    // A late look may find a later second: what matters is that it counts on.
-    QTRY_VERIFY_WITH_TIMEOUT(form.Blabel[0]->text().toInt() >= 1, HangCeilingMs);
-    QCOMPARE(boxes, 0);
+    OpenedModally<BuoyForm>([&](BuoyForm &form) {
+        QVERIFY(form.Blabel[0]->text().isEmpty());
+        QVERIFY(ActivateWindow(form));
+        QTRY_COMPARE_WITH_TIMEOUT(form.Blabel[0]->text(), QString("0"), HangCeilingMs);
+        QCOMPARE(At(*form.Lpicture[1], 1500, 850), Yellow);
+        // A late look may find a later second: what matters is that it counts on.
+        QTRY_VERIFY_WITH_TIMEOUT(form.Blabel[0]->text().toInt() >= 1, HangCeilingMs);
+        QCOMPARE(boxes, 0);
+    });
 }
 
 // Closing the window stops its timer.
 void TestBuoyFormNight::closingStopsTheTimer()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
-    BuoyForm &form = Open();
-    QVERIFY(ActivateWindow(form));
-    QPointer<QTimer> timer = form.Ltimer.data();
-    QVERIFY(timer && timer->isActive());
-    QVERIFY(Choose(form.Fmenu[3]));
-    QVERIFY(!form.IsLoaded());
-    QVERIFY(!timer || !timer->isActive());
+    OpenedModally<BuoyForm>([&](BuoyForm &form) {
+        QVERIFY(ActivateWindow(form));
+        QPointer<QTimer> timer = form.Ltimer.data();
+        QVERIFY(timer && timer->isActive());
+        QVERIFY(Choose(form.Fmenu[3]));
+        QVERIFY(!form.IsLoaded());
+        QVERIFY(!timer || !timer->isActive());
+    });
 }
 
 // One North cardinal buoy: white at the 4th tick, black at the 5th, white
@@ -152,24 +146,26 @@ void TestBuoyFormNight::closingStopsTheTimer()
 void TestBuoyFormNight::northCardinalInTheWindow()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(0, 1500, 1000)});
-    BuoyForm &form = Open();
-    const PictureBox &night = *form.Lpicture[1];
-    QString seen;
-    for (int tick = 1; tick <= 15; ++tick) {
-        form.Ltimer_Timer();
-        seen += At(night, 1500, 850) == White ? 'L' : '.';
-    }
-    QCOMPARE(seen, QString("...L....L....L."));
-    Click(form.Action[7]);
-    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
-    seen.clear();
-    for (int tick = 1; tick <= 12; ++tick) {
-        form.Ltimer_Timer();
-        seen += At(night, 1500, 850) == White ? 'L' : '.';
-        if (tick == 1)
-            QCOMPARE(form.Blabel[0]->text(), QString("0"));
-    }
-    QCOMPARE(seen, QString("........LL.."));
+    OpenedModally<BuoyForm>([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        const PictureBox &night = *form.Lpicture[1];
+        QString seen;
+        for (int tick = 1; tick <= 15; ++tick) {
+            Tick(*form.Ltimer);
+            seen += At(night, 1500, 850) == White ? 'L' : '.';
+        }
+        QCOMPARE(seen, QString("...L....L....L."));
+        Click(form.Action[7]);
+        QCOMPARE(form.Action[7]->text(), QString("Light &Mode 2"));
+        seen.clear();
+        for (int tick = 1; tick <= 12; ++tick) {
+            Tick(*form.Ltimer);
+            seen += At(night, 1500, 850) == White ? 'L' : '.';
+            if (tick == 1)
+                QCOMPARE(form.Blabel[0]->text(), QString("0"));
+        }
+        QCOMPARE(seen, QString("........LL.."));
+    });
 }
 
 // The first buoy decides what the button does; its caption follows the mode.
@@ -192,14 +188,15 @@ void TestBuoyFormNight::lightModeButton()
     QFETCH(QStringList, captions);
     // A port-hand mark second: only the first buoy counts.
     AddBuoys(*fixture, "h", "t", "l", {Buoy(firstKind, 800, 1000), Buoy(18, 2200, 1000)});
-    BuoyForm &form = Open();
-    QStringList seen;
-    for (int i = 0; i < 3; ++i) {
-        Click(form.Action[7]);
-        seen << form.Action[7]->text();
-    }
-    QCOMPARE(seen, captions);
-    QCOMPARE(boxes, 0);
+    OpenedModally<BuoyForm>([&](BuoyForm &form) {
+        QStringList seen;
+        for (int i = 0; i < 3; ++i) {
+            Click(form.Action[7]);
+            seen << form.Action[7]->text();
+        }
+        QCOMPARE(seen, captions);
+        QCOMPARE(boxes, 0);
+    });
 }
 
 // Every show starts the animation afresh in mode 0: the next picture, and
@@ -209,39 +206,41 @@ void TestBuoyFormNight::showRestartsTheAnimation()
 {
     AddBuoys(*fixture, "h", "t", "l", {Buoy(13, 1500, 1000)});
     AddBuoys(*fixture, "h", "u", "l", {Buoy(18, 2500, 1000)});
-    BuoyForm &form = Open();
-    for (int i = 0; i < 25; ++i)
-        form.Ltimer_Timer();
-    Click(form.Action[7]);
-    QCOMPARE(form.Lights().LightMode(), 1L);
-    QCOMPARE(form.Blabel[0]->text(), QString("2"));
+    OpenedModally<BuoyForm>([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        for (int i = 0; i < 25; ++i)
+            Tick(*form.Ltimer);
+        Click(form.Action[7]);
+        QCOMPARE(form.Lights().LightMode(), 1L);
+        QCOMPARE(form.Blabel[0]->text(), QString("2"));
 
-    Click(form.Action[2]);
-    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
-    QCOMPARE(form.Lights().LightMode(), 0L);
-    QCOMPARE(form.Lights().ElapsedTicks(), 0L);
-    QCOMPARE(form.Lights().Rows()[0].LightCode, 19L);
-    QCOMPARE(form.Blabel[0]->text(), QString("2"));
-    QCOMPARE(At(*form.Lpicture[1], 1500, 850), Black);
-    // The last tick saw mode 0, so the first is step 1 and lights the can.
-    form.Ltimer_Timer();
-    QCOMPARE(form.Blabel[0]->text(), QString("0"));
-    QCOMPARE(At(*form.Lpicture[1], 2500, 850), Red);
+        Click(form.Action[2]);
+        QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
+        QCOMPARE(form.Lights().LightMode(), 0L);
+        QCOMPARE(form.Lights().ElapsedTicks(), 0L);
+        QCOMPARE(form.Lights().Rows()[0].LightCode, 19L);
+        QCOMPARE(form.Blabel[0]->text(), QString("2"));
+        QCOMPARE(At(*form.Lpicture[1], 1500, 850), Black);
+        // The last tick saw mode 0, so the first is step 1 and lights the can.
+        Tick(*form.Ltimer);
+        QCOMPARE(form.Blabel[0]->text(), QString("0"));
+        QCOMPARE(At(*form.Lpicture[1], 2500, 850), Red);
 
-    for (int i = 0; i < 12; ++i)
-        form.Ltimer_Timer();
-    Click(form.Action[7]);
-    form.Ltimer_Timer();
-    Click(form.Lcheck[0]);
-    QCOMPARE(form.Lights().ElapsedTicks(), 0L);
-    QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
-    // The last tick saw mode 1: the first tick after the show is a restart,
-    // and the can lights at the second.
-    form.Ltimer_Timer();
-    QCOMPARE(At(*form.Lpicture[1], 2500, 850), Black);
-    form.Ltimer_Timer();
-    QCOMPARE(At(*form.Lpicture[1], 2500, 850), Red);
-    QCOMPARE(boxes, 0);
+        for (int i = 0; i < 12; ++i)
+            Tick(*form.Ltimer);
+        Click(form.Action[7]);
+        Tick(*form.Ltimer);
+        Click(form.Lcheck[0]);
+        QCOMPARE(form.Lights().ElapsedTicks(), 0L);
+        QCOMPARE(form.Action[7]->text(), QString("Light &Mode 1"));
+        // The last tick saw mode 1: the first tick after the show is a restart,
+        // and the can lights at the second.
+        Tick(*form.Ltimer);
+        QCOMPARE(At(*form.Lpicture[1], 2500, 850), Black);
+        Tick(*form.Ltimer);
+        QCOMPARE(At(*form.Lpicture[1], 2500, 850), Red);
+        QCOMPARE(boxes, 0);
+    });
 }
 
 // The reading of the names the test goes by.
@@ -295,37 +294,37 @@ void TestBuoyFormNight::lightsAsASailorTimesThem()
     const ChartName chart = ReadChartName(name);
     QVERIFY(!chart.rhythm.isEmpty());
     AddBuoys(*fixture, "h", "t", "l", {Buoy(18, 800, 1000), Buoy(double(code - 1), 2200, 1000)});
-    BuoyForm &form = FormInstance<BuoyForm>();
-    form.Load();
-    form.show();
-    for (int press = 0; press < mode; ++press)
-        QTest::mouseClick(form.Action[7], Qt::LeftButton);
-    QCOMPARE(form.Lights().LightMode(), long(mode));
+    OpenedModally<BuoyForm>([&](BuoyForm &form) {
+        HoldTimer(*form.Ltimer);
+        for (int press = 0; press < mode; ++press)
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+        QCOMPARE(form.Lights().LightMode(), long(mode));
 
-    // The centre of the light on the night picture, sampled once a tick after
-    // the first cycles, over three of the longest periods.
-    const BuoyLight &light = form.Lights().Rows()[1];
-    const QPoint centre(Twips::ToPixelsX(light.LightX), Twips::ToPixelsY(light.LightY));
-    const PictureBox &night = *form.Lpicture[1];
-    const long colour = ChartColour(code);
-    QList<bool> lit;
-    for (int tick = 0; tick < 160 + 450; ++tick) {
-        form.Ltimer_Timer();
-        if (tick < 160)
-            continue;
-        const long seen = night.PixelColour(centre.x(), centre.y());
-        if (seen != colour && seen != Black)
-            QFAIL(qPrintable(QString("tick %1: colour %2").arg(tick).arg(seen)));
-        lit << (seen == colour);
-    }
-    const int period = MeasuredPeriod(lit);
-    QVERIFY2(period > 0, "no period");
-    const Period p = OnePeriod(lit, period);
-    const QString times = QString("%1: %2; period %3 s").arg(name, Times(p), Seconds(period));
-    qInfo("%s", qPrintable(times));
-    const QString fault = Fault(chart, p, period);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault + " (" + times + ")"));
-    QCOMPARE(boxes, 0);
+        // The centre of the light on the night picture, sampled once a tick after
+        // the first cycles, over three of the longest periods.
+        const BuoyLight &light = form.Lights().Rows()[1];
+        const QPoint centre(Twips::ToPixelsX(light.LightX), Twips::ToPixelsY(light.LightY));
+        const PictureBox &night = *form.Lpicture[1];
+        const long colour = ChartColour(code);
+        QList<bool> lit;
+        for (int tick = 0; tick < 160 + 450; ++tick) {
+            Tick(*form.Ltimer);
+            if (tick < 160)
+                continue;
+            const long seen = night.PixelColour(centre.x(), centre.y());
+            if (seen != colour && seen != Black)
+                QFAIL(qPrintable(QString("tick %1: colour %2").arg(tick).arg(seen)));
+            lit << (seen == colour);
+        }
+        const int period = MeasuredPeriod(lit);
+        QVERIFY2(period > 0, "no period");
+        const Period p = OnePeriod(lit, period);
+        const QString times = QString("%1: %2; period %3 s").arg(name, Times(p), Seconds(period));
+        qInfo("%s", qPrintable(times));
+        const QString fault = Fault(chart, p, period);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + " (" + times + ")"));
+        QCOMPARE(boxes, 0);
+    });
 }
 
 QTEST_MAIN(TestBuoyFormNight)

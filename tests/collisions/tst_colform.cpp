@@ -3,6 +3,7 @@
 // the picture's scale, and the modes it runs in.
 
 #include "ColPictures.h"
+#include "OpenedModally.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
 #include "WhenShown.h"
@@ -90,42 +91,44 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, expected);
         AddCollision(*fixture, "h", "t", "c");
-        ColForm &form = Open();
-        QCOMPARE(form.OuterHeight(), 5565);
-        form.SetOuterSize(outerWidth, outerHeight);
-        QCOMPARE(form.OuterWidth(), qMax(outerWidth, 7710));
-        QCOMPARE(form.OuterHeight(), qMax(outerHeight, 5175));
-        const QWidget *w = QuizControl(form, control);
-        QVERIFY(w);
-        QCOMPARE(ControlPlace(*w), expected);
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QCOMPARE(form.OuterHeight(), 5565);
+            form.SetOuterSize(outerWidth, outerHeight);
+            QCOMPARE(form.OuterWidth(), qMax(outerWidth, 7710));
+            QCOMPARE(form.OuterHeight(), qMax(outerHeight, 5175));
+            const QWidget *w = QuizControl(form, control);
+            QVERIFY(w);
+            QCOMPARE(ControlPlace(*w), expected);
+        });
     }
 
     void captionsAndMenus()
     {
-        ColForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Collision"));
-        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>",
-                                   "&Hint",     "&Reveal",     "?",       "&IRPCS"};
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(form.Action[i]->text(), captions[i]);
-        QVERIFY(form.Action[2]->isDefault());
-        QVERIFY(form.Action[5]->isHidden());
-        QCOMPARE(form.Lcheck[0]->text(), QString("Cheat"));
-        QVERIFY(!form.Lcheck[0]->isChecked());
-        QVERIFY(form.Clist->isHidden());
-        QCOMPARE(form.FileMenu->title(), QString("&File"));
-        const QStringList files{"&Shuffle", "&List", "S&tatistics", "&Quit"};
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(form.Fmenu[i]->text(), files[i]);
-        const QStringList links{"&Light", "&Shape", "&Buoy", "S&ound", "&Collision"};
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(form.Lmenu[i]->text(), links[i]);
-        // The tab order follows the layout: "?" between "< &Previous" and
-        // "&Next >", "Cheat" between "&Reveal" and "&IRPCS" in the column.
-        QCOMPARE(form.Action[1]->nextInFocusChain(), static_cast<QWidget *>(form.Action[6]));
-        QCOMPARE(form.Action[6]->nextInFocusChain(), static_cast<QWidget *>(form.Action[2]));
-        QCOMPARE(form.Action[5]->nextInFocusChain(), static_cast<QWidget *>(form.Lcheck[0]));
-        QCOMPARE(form.Lcheck[0]->nextInFocusChain(), static_cast<QWidget *>(form.Action[7]));
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Collision"));
+            const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>",
+                                       "&Hint",     "&Reveal",     "?",       "&IRPCS"};
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(form.Action[i]->text(), captions[i]);
+            QVERIFY(form.Action[2]->isDefault());
+            QVERIFY(form.Action[5]->isHidden());
+            QCOMPARE(form.Lcheck[0]->text(), QString("Cheat"));
+            QVERIFY(!form.Lcheck[0]->isChecked());
+            QVERIFY(form.Clist->isHidden());
+            QCOMPARE(form.FileMenu->title(), QString("&File"));
+            const QStringList files{"&Shuffle", "&List", "S&tatistics", "&Quit"};
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(form.Fmenu[i]->text(), files[i]);
+            const QStringList links{"&Light", "&Shape", "&Buoy", "S&ound", "&Collision"};
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(form.Lmenu[i]->text(), links[i]);
+            // The tab order follows the layout: "?" between "< &Previous" and
+            // "&Next >", "Cheat" between "&Reveal" and "&IRPCS" in the column.
+            QCOMPARE(form.Action[1]->nextInFocusChain(), static_cast<QWidget *>(form.Action[6]));
+            QCOMPARE(form.Action[6]->nextInFocusChain(), static_cast<QWidget *>(form.Action[2]));
+            QCOMPARE(form.Action[5]->nextInFocusChain(), static_cast<QWidget *>(form.Lcheck[0]));
+            QCOMPARE(form.Lcheck[0]->nextInFocusChain(), static_cast<QWidget *>(form.Action[7]));
+        });
     }
 
     // The stored hint field holds the hint and, after the first "~", the
@@ -154,20 +157,21 @@ private slots:
         QFETCH(QString, rule);
         QFETCH(QString, caption);
         AddCollision(*fixture, stored, "The answer", extra);
-        ColForm &form = Open();
-        QCOMPARE(form.Llabel[1]->text(), caption);
-        QCOMPARE(form.Llabel[0]->text(), QString());
-        QCOMPARE(form.Action[7]->isEnabled(), !rule.isEmpty());
-        QCOMPARE(form.RuleText(), rule);
-        Click(form.Action[4]);
-        QCOMPARE(form.Llabel[0]->text(), hint);
-        if (!rule.isEmpty()) {
-            Click(form.Action[7]);
-            QCOMPARE(form.Llabel[0]->text(), rule);
-        }
-        Click(form.Action[6]);
-        QCOMPARE(form.Llabel[0]->text(), QString("The answer"));
-        QCOMPARE(boxes, QStringList{});
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QCOMPARE(form.Llabel[1]->text(), caption);
+            QCOMPARE(form.Llabel[0]->text(), QString());
+            QCOMPARE(form.Action[7]->isEnabled(), !rule.isEmpty());
+            QCOMPARE(form.RuleText(), rule);
+            Click(form.Action[4]);
+            QCOMPARE(form.Llabel[0]->text(), hint);
+            if (!rule.isEmpty()) {
+                Click(form.Action[7]);
+                QCOMPARE(form.Llabel[0]->text(), rule);
+            }
+            Click(form.Action[6]);
+            QCOMPARE(form.Llabel[0]->text(), QString("The answer"));
+            QCOMPARE(boxes, QStringList{});
+        });
     }
 
     // A caption of 255 characters without a blank, as the editor stores it,
@@ -177,12 +181,13 @@ private slots:
     {
         const QString caption(255, 'W');
         AddCollision(*fixture, "h", "The answer", caption);
-        ColForm &form = Open();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QLabel &label = *form.Llabel[1];
-        QCOMPARE(label.text(), caption);
-        const QString cut = WrapCut(label, form.Lpicture[0]->width());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QLabel &label = *form.Llabel[1];
+            QCOMPARE(label.text(), caption);
+            const QString cut = WrapCut(label, form.Lpicture[0]->width());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        });
     }
 
     // A second press of "&Hint" or "&IRPCS" shows the picture afresh with an
@@ -203,15 +208,17 @@ private slots:
         QFETCH(bool, cheat);
         QFETCH(QString, after);
         AddCollision(*fixture, "Hint~Rule", "Stand on", "c", {Col(Ball, 3000, 1500, 150)});
-        ColForm &form = Open();
-        form.Lcheck[0]->setChecked(cheat);
-        Click(form.Action[button]);
-        QCOMPARE(form.Llabel[0]->text(), QString(button == 4 ? "Hint" : "Rule"));
-        form.Lpicture[0]->Cls();
-        Click(form.Action[button]);
-        QCOMPARE(form.Llabel[0]->text(), after);
-        // The picture was drawn again.
-        QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Black);
+        OpenedModally<ColForm>([&](ColForm &form) {
+            if (cheat)
+                Click(form.Lcheck[0]);
+            Click(form.Action[button]);
+            QCOMPARE(form.Llabel[0]->text(), QString(button == 4 ? "Hint" : "Rule"));
+            form.Lpicture[0]->Cls();
+            Click(form.Action[button]);
+            QCOMPARE(form.Llabel[0]->text(), after);
+            // The picture was drawn again.
+            QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Black);
+        });
     }
 
     // The rows are drawn in order on the picture at its scale factor; rows
@@ -235,17 +242,18 @@ private slots:
         AddCollision(*fixture, "h", "t", "c",
                               {Col(HeadOnVessel, 3000, 1500, 150), Col(19, 4500, 600, 150), Col(-1, 4500, 600, 150),
                                Col(Ball, 4500, 600, 150), Col(ConeUp, 3300, 1650, 80)});
-        ColForm &form = Open();
-        form.SetOuterSize(outerWidth, outerHeight);
-        const PictureBox &picture = *form.Lpicture[0];
-        const int f = factor;
-        // The hull's starboard half (scaled), grey; the ball, black.
-        QCOMPARE(picture.PixelColour(230 * f, 125 * f), Grey);
-        QCOMPARE(picture.PixelColour(300 * f, 40 * f), Black);
-        // The cone inside the hull is black, not the hull's grey.
-        QCOMPARE(picture.PixelColour(220 * f, 110 * f), Black);
-        QCOMPARE(picture.PixelColour(50 * f, 150 * f), White);
-        QCOMPARE(boxes, QStringList{});
+        OpenedModally<ColForm>([&](ColForm &form) {
+            form.SetOuterSize(outerWidth, outerHeight);
+            const PictureBox &picture = *form.Lpicture[0];
+            const int f = factor;
+            // The hull's starboard half (scaled), grey; the ball, black.
+            QCOMPARE(picture.PixelColour(230 * f, 125 * f), Grey);
+            QCOMPARE(picture.PixelColour(300 * f, 40 * f), Black);
+            // The cone inside the hull is black, not the hull's grey.
+            QCOMPARE(picture.PixelColour(220 * f, 110 * f), Black);
+            QCOMPARE(picture.PixelColour(50 * f, 150 * f), White);
+            QCOMPARE(boxes, QStringList{});
+        });
     }
 
     // A row that cannot be drawn is left out: one with a Null or non-numeric
@@ -289,15 +297,16 @@ private slots:
             fixture->OverwriteLines("COLLINE", "SIZE", 7777, "big");
         if (fault == "text-kind")
             fixture->OverwriteLines("COLLINE", "LISTPTR", 7777, "ball");
-        ColForm &form = Open();
-        const int shows = boxes.size();
-        QCOMPARE(form.Lpicture[0]->PixelColour(300, 100), Black);
-        QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), fault == "null-colour" ? Black : White);
-        QCOMPARE(boxes.mid(0, reports.size()), reports);
-        if (fault == "overflow")
-            QVERIFY(shows > 0);
-        else
-            QCOMPARE(boxes, reports);
+        OpenedModally<ColForm>([&](ColForm &form) {
+            const int shows = boxes.size();
+            QCOMPARE(form.Lpicture[0]->PixelColour(300, 100), Black);
+            QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), fault == "null-colour" ? Black : White);
+            QCOMPARE(boxes.mid(0, reports.size()), reports);
+            if (fault == "overflow")
+                QVERIFY(shows > 0);
+            else
+                QCOMPARE(boxes, reports);
+        });
     }
 
     // A linked picture that has been deleted shows an empty picture with
@@ -317,35 +326,37 @@ private slots:
         LinkTypeOne = 1;
         LinkRecordOne = 7;
         LinkTypeTwo = 5;
-        ColForm &form = Open();
-        QCOMPARE(form.RecordNo(), gone);
-        QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), White);
-        QCOMPARE(form.Llabel[1]->text(), QString("Unknown"));
-        QVERIFY(!form.Action[7]->isEnabled());
-        Click(form.Action[4]);
-        QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
-        Click(form.Action[2]);
-        QCOMPARE(form.RecordNo(), kept);
-        QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Black);
-        QVERIFY(form.Action[7]->isEnabled());
-        QCOMPARE(boxes, QStringList{});
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QCOMPARE(form.RecordNo(), gone);
+            QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), White);
+            QCOMPARE(form.Llabel[1]->text(), QString("Unknown"));
+            QVERIFY(!form.Action[7]->isEnabled());
+            Click(form.Action[4]);
+            QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
+            Click(form.Action[2]);
+            QCOMPARE(form.RecordNo(), kept);
+            QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), Black);
+            QVERIFY(form.Action[7]->isEnabled());
+            QCOMPARE(boxes, QStringList{});
+        });
     }
 
     // Without any picture the window shows an empty picture, the default
     // caption, no rule and no way to move, and says nothing.
     void emptySeries()
     {
-        ColForm &form = Open();
-        QVERIFY(form.Series().IsEmpty());
-        QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), White);
-        QCOMPARE(form.Llabel[1]->text(), QString("Unknown"));
-        QVERIFY(!form.Action[7]->isEnabled());
-        QVERIFY(!form.Action[2]->isEnabled());
-        Click(form.Action[4]);
-        QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
-        Click(form.Action[6]);
-        QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
-        QCOMPARE(boxes, QStringList{});
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QVERIFY(form.Series().IsEmpty());
+            QCOMPARE(form.Lpicture[0]->PixelColour(200, 100), White);
+            QCOMPARE(form.Llabel[1]->text(), QString("Unknown"));
+            QVERIFY(!form.Action[7]->isEnabled());
+            QVERIFY(!form.Action[2]->isEnabled());
+            Click(form.Action[4]);
+            QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
+            Click(form.Action[6]);
+            QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
+            QCOMPARE(boxes, QStringList{});
+        });
     }
 
     // "S&tatistics" is offered in either mode outside link mode; in link mode
@@ -372,15 +383,16 @@ private slots:
         LinkTypeOne = 2;
         LinkRecordOne = 3;
         LinkTypeTwo = 5;
-        ColForm &form = Open();
-        QVERIFY(ActivateWindow(form));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(form.Fmenu[i]->isEnabled(), enabled);
-        QCOMPARE(form.LinkMenu->menuAction()->isEnabled(), enabled);
-        QVERIFY(form.Fmenu[3]->isEnabled());
-        QVERIFY(Choose(form.Fmenu[3]));
-        QVERIFY(!LinkMode);
-        QVERIFY(!form.IsLoaded());
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QVERIFY(ActivateWindow(form));
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(form.Fmenu[i]->isEnabled(), enabled);
+            QCOMPARE(form.LinkMenu->menuAction()->isEnabled(), enabled);
+            QVERIFY(form.Fmenu[3]->isEnabled());
+            QVERIFY(Choose(form.Fmenu[3]));
+            QVERIFY(!LinkMode);
+            QVERIFY(!form.IsLoaded());
+        });
     }
 
     // Outside multiple-choice mode "S&tatistics" shows the statistics, and
@@ -390,19 +402,20 @@ private slots:
         AddCollision(*fixture, "h", "a", "c");
         AddCollision(*fixture, "h", "b", "c");
         int statistics = 0;
-        ModalAnswers windows([&](Form &shown) {
-            ++statistics;
-            QCOMPARE(shown.windowTitle(), QString("Statistics For This Session"));
-            if (auto *stats = qobject_cast<StatForm *>(&shown))
-                Click(stats->Action[0]);
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QVERIFY(ActivateWindow(form));
+            Click(form.Action[3]);
+            QCOMPARE(form.Series().Position(), 1L);
+            StatForm &stats = FormInstance<StatForm>();
+            WhenShown(stats, [&](Form &shown) {
+                ++statistics;
+                QCOMPARE(shown.windowTitle(), QString("Statistics For This Session"));
+                Click(stats.Action[0]);
+            });
+            QVERIFY(Choose(form.Fmenu[2]));
+            QCOMPARE(statistics, 1);
+            QCOMPARE(form.Series().Position(), 0L);
         });
-        ColForm &form = Open();
-        QVERIFY(ActivateWindow(form));
-        Click(form.Action[3]);
-        QCOMPARE(form.Series().Position(), 1L);
-        QVERIFY(Choose(form.Fmenu[2]));
-        QCOMPARE(statistics, 1);
-        QCOMPARE(form.Series().Position(), 0L);
     }
 
     // The last picture shown again asks whether to shuffle and restart.
@@ -411,13 +424,14 @@ private slots:
         AddCollision(*fixture, "h", "a", "c");
         AddCollision(*fixture, "h", "b", "c");
         AddCollision(*fixture, "h", "c", "c");
-        ColForm &form = Open();
-        Click(form.Action[2]);
-        Click(form.Action[2]);
-        QCOMPARE(boxes, QStringList{});
-        Click(form.Action[2]);
-        QCOMPARE(boxes, QStringList{"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"});
-        QCOMPARE(form.Series().Position(), 2L);
+        OpenedModally<ColForm>([&](ColForm &form) {
+            Click(form.Action[2]);
+            Click(form.Action[2]);
+            QCOMPARE(boxes, QStringList{});
+            Click(form.Action[2]);
+            QCOMPARE(boxes, QStringList{"This Is The Last Picture In This Series, Do You Want To Shuffle And Restart"});
+            QCOMPARE(form.Series().Position(), 2L);
+        });
     }
 
     // In multiple-choice mode the list lies over the text line; a picture
@@ -426,27 +440,20 @@ private slots:
     {
         MultiChoice = true;
         AddCollision(*fixture, "h~r", "Give way", "c");
-        ColForm &form = Open();
-        QVERIFY(form.Lcheck[0]->isChecked());
-        QVERIFY(form.Clist->isVisible());
-        QCOMPARE(ControlPlace(*form.Clist), QRect(120, 3615, 6000, 795));
-        QCOMPARE(form.Clist->count(), 1);
-        QCOMPARE(form.Clist->item(0)->text(), QString("Give way"));
-        QCOMPARE(form.Clist->ItemValue(0), -1);
-        Click(form.Action[7]);
-        QVERIFY(form.Clist->isHidden());
-        QCOMPARE(form.Llabel[0]->text(), QString("r"));
+        OpenedModally<ColForm>([&](ColForm &form) {
+            QVERIFY(form.Lcheck[0]->isChecked());
+            QVERIFY(form.Clist->isVisible());
+            QCOMPARE(ControlPlace(*form.Clist), QRect(120, 3615, 6000, 795));
+            QCOMPARE(form.Clist->count(), 1);
+            QCOMPARE(form.Clist->item(0)->text(), QString("Give way"));
+            QCOMPARE(form.Clist->ItemValue(0), -1);
+            Click(form.Action[7]);
+            QVERIFY(form.Clist->isHidden());
+            QCOMPARE(form.Llabel[0]->text(), QString("r"));
+        });
     }
 
 private:
-    ColForm &Open()
-    {
-        ColForm &form = FormInstance<ColForm>();
-        form.Load();
-        form.show();
-        return form;
-    }
-
     std::unique_ptr<PictureFixture> fixture;
     QStringList boxes;
 };

@@ -1,12 +1,12 @@
-#include "OpenedModally.h"
 #include "FlashRate.h"
 #include "HangCeiling.h"
 #include "LightPictures.h"
+#include "OpenedModally.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
-#include "WrappedText.h"
-#include "WhenReady.h"
+#include "TimerTicks.h"
 #include "WindowEvents.h"
+#include "WrappedText.h"
 #include "quiz/WindowControls.h"
 
 #include "lights/LightForm.h"
@@ -71,14 +71,15 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, place);
         AddLightPicture(*fixture, "h", "t", "f", 0);
-        LightForm &form = Open();
-        QCOMPARE(form.OuterWidth(), 7710);
-        QCOMPARE(form.OuterHeight(), 5175);
-        QCOMPARE(form.ScaleWidth(), 7590);
-        QCOMPARE(form.ScaleHeight(), 4485);
-        const QWidget *w = QuizControl(form, control);
-        QVERIFY(w);
-        QCOMPARE(ControlPlace(*w), place);
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QCOMPARE(form.OuterWidth(), 7710);
+            QCOMPARE(form.OuterHeight(), 5175);
+            QCOMPARE(form.ScaleWidth(), 7590);
+            QCOMPARE(form.ScaleHeight(), 4485);
+            const QWidget *w = QuizControl(form, control);
+            QVERIFY(w);
+            QCOMPARE(ControlPlace(*w), place);
+        });
     }
 
     void captionsAndDefaults()
@@ -108,13 +109,14 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        LightForm &form = Open();
-        form.SetOuterSize(width, height);
-        QCOMPARE(form.OuterWidth(), qMax(width, 7710));
-        QCOMPARE(form.OuterHeight(), qMax(height, 5175));
-        // Laid out at the size it snapped to.
-        QCOMPARE(ControlWidth(*form.Lpicture[1]), form.ScaleWidth() - 1590);
-        QCOMPARE(ControlHeight(*form.Lpicture[1]), form.ScaleHeight() - 1485);
+        OpenedModally<LightForm>([&](LightForm &form) {
+            form.SetOuterSize(width, height);
+            QCOMPARE(form.OuterWidth(), qMax(width, 7710));
+            QCOMPARE(form.OuterHeight(), qMax(height, 5175));
+            // Laid out at the size it snapped to.
+            QCOMPARE(ControlWidth(*form.Lpicture[1]), form.ScaleWidth() - 1590);
+            QCOMPARE(ControlHeight(*form.Lpicture[1]), form.ScaleHeight() - 1485);
+        });
     }
 
     // In multiple-choice mode the choice list covers the text line.
@@ -122,15 +124,16 @@ private slots:
     {
         MultiChoice = true;
         AddLightPicture(*fixture, "h", "t", "f", 0);
-        LightForm &form = Open();
-        QVERIFY(form.Clist->isVisible());
-        QCOMPARE(QRect(ControlLeft(*form.Clist), ControlTop(*form.Clist), ControlWidth(*form.Clist),
-                       ControlHeight(*form.Clist)),
-                 QRect(120, 3240, 6000, Twips::FromPixelsY(Twips::ToPixelsY(800))));
-        QVERIFY(form.Lcheck[0]->isChecked());
-        QCOMPARE(form.Clist->count(), 1);
-        Click(form.Action[4]);
-        QVERIFY(form.Clist->isHidden());
+        OpenedModally<LightForm>([](LightForm &form) {
+            QVERIFY(form.Clist->isVisible());
+            QCOMPARE(QRect(ControlLeft(*form.Clist), ControlTop(*form.Clist), ControlWidth(*form.Clist),
+                           ControlHeight(*form.Clist)),
+                     QRect(120, 3240, 6000, Twips::FromPixelsY(Twips::ToPixelsY(800))));
+            QVERIFY(form.Lcheck[0]->isChecked());
+            QCOMPARE(form.Clist->count(), 1);
+            Click(form.Action[4]);
+            QVERIFY(form.Clist->isHidden());
+        });
     }
 
     // A light is a disc of its colour at its scaled place; at half the design
@@ -155,11 +158,12 @@ private slots:
         QFETCH(QPoint, inside);
         QFETCH(QPoint, outside);
         AddLightPicture(*fixture, "h", "t", "f", 0, {Light(Red, false, 3000, 1500, 200)});
-        LightForm &form = Open();
-        form.SetOuterSize(outerWidth, outerHeight);
-        const PictureBox &display = *form.Lpicture[0];
-        QCOMPARE(display.PixelColour(inside.x(), inside.y()), Red);
-        QCOMPARE(display.PixelColour(outside.x(), outside.y()), Black);
+        OpenedModally<LightForm>([&](LightForm &form) {
+            form.SetOuterSize(outerWidth, outerHeight);
+            const PictureBox &display = *form.Lpicture[0];
+            QCOMPARE(display.PixelColour(inside.x(), inside.y()), Red);
+            QCOMPARE(display.PixelColour(outside.x(), outside.y()), Black);
+        });
     }
 
     // Over stepped ticks a flashing light goes grey, black, yellow, black ...
@@ -182,14 +186,15 @@ private slots:
         AddLightPicture(*fixture, "h", "t", "f", 0,
                             {Light(Yellow, true, 1500, 1500, 100), Light(Red, false, 3000, 1500, 100),
                              Light(Grey, false, 4500, 1500, 100)});
-        LightForm &form = Open();
-        for (int i = 0; i < ticks; ++i)
-            form.Ltimer_Timer(0);
-        const PictureBox &display = *form.Lpicture[0];
-        QCOMPARE(display.PixelColour(100, 100), flashing);
-        QCOMPARE(display.PixelColour(200, 100), Red);
-        QCOMPARE(display.PixelColour(300, 100), flashing);
-        QCOMPARE(display.PixelColour(250, 100), Black);
+        OpenedModally<LightForm>([&](LightForm &form) {
+            HoldTimer(*form.Ltimer[0]);
+            Tick(*form.Ltimer[0], ticks);
+            const PictureBox &display = *form.Lpicture[0];
+            QCOMPARE(display.PixelColour(100, 100), flashing);
+            QCOMPARE(display.PixelColour(200, 100), Red);
+            QCOMPARE(display.PixelColour(300, 100), flashing);
+            QCOMPARE(display.PixelColour(250, 100), Black);
+        });
     }
 
     // A flashing light flashes 120 times a minute or more (Rule 21(f)): a
@@ -199,15 +204,17 @@ private slots:
     void flashesAtTheRulesRate()
     {
         AddLightPicture(*fixture, "h", "t", "f", 0, {Light(Yellow, true, 1500, 1500, 100)});
-        LightForm &form = Open();
-        QTimer &flash = *form.Ltimer[0];
-        QCOMPARE(flash.timerType(), Qt::PreciseTimer);
-        flash.stop();
-        const PictureBox &display = *form.Lpicture[0];
-        const int flashes = FlashesInAMinute(
-            flash.interval(), [&] { QVERIFY(QMetaObject::invokeMethod(&flash, "timeout")); },
-            [&] { return display.PixelColour(100, 100) == Yellow; });
-        QVERIFY2(flashes >= 120, qPrintable(QString("%1 flashes a minute").arg(flashes)));
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QTimer &flash = *form.Ltimer[0];
+            QCOMPARE(flash.timerType(), Qt::PreciseTimer);
+            // Running from the opening.
+            QVERIFY(flash.isActive());
+            HoldTimer(flash);
+            const PictureBox &display = *form.Lpicture[0];
+            const int flashes = FlashesInAMinute(
+                flash.interval(), [&] { Tick(flash); }, [&] { return display.PixelColour(100, 100) == Yellow; });
+            QVERIFY2(flashes >= 120, qPrintable(QString("%1 flashes a minute").arg(flashes)));
+        });
         QCOMPARE(boxes, 0);
     }
 
@@ -218,13 +225,14 @@ private slots:
         for (int i = 0; i < 40; ++i)
             lights.push_back(Light(Yellow, true, 150 + 150 * (i % 20), 600 + 1200 * (i / 20), 40));
         AddLightPicture(*fixture, "h", "t", "f", 0, lights);
-        LightForm &form = Open();
-        QCOMPARE(form.FlashLights().size(), size_t(40));
-        form.Ltimer_Timer(0);
-        form.Ltimer_Timer(0);
-        const PictureBox &display = *form.Lpicture[0];
-        for (int i = 0; i < 40; ++i)
-            QCOMPARE(display.PixelColour((150 + 150 * (i % 20)) / 15, (600 + 1200 * (i / 20)) / 15), Yellow);
+        OpenedModally<LightForm>([](LightForm &form) {
+            QCOMPARE(form.FlashLights().size(), size_t(40));
+            HoldTimer(*form.Ltimer[0]);
+            Tick(*form.Ltimer[0], 2);
+            const PictureBox &display = *form.Lpicture[0];
+            for (int i = 0; i < 40; ++i)
+                QCOMPARE(display.PixelColour((150 + 150 * (i % 20)) / 15, (600 + 1200 * (i / 20)) / 15), Yellow);
+        });
         QCOMPARE(boxes, 0);
     }
 
@@ -233,13 +241,15 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "a", "f", 0, {Light(Yellow, true, 1500, 1500, 100)});
         AddLightPicture(*fixture, "h", "b", "f", 0, {Light(Yellow, true, 1500, 1500, 100)});
-        LightForm &form = Open();
-        form.Ltimer_Timer(0);
-        QVERIFY(form.FlashOn());
-        Click(form.Action[2]);
-        QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), Grey);
-        form.Ltimer_Timer(0);
-        QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), Yellow);
+        OpenedModally<LightForm>([](LightForm &form) {
+            HoldTimer(*form.Ltimer[0]);
+            Tick(*form.Ltimer[0]);
+            QVERIFY(form.FlashOn());
+            Click(form.Action[2]);
+            QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), Grey);
+            Tick(*form.Ltimer[0]);
+            QCOMPARE(form.Lpicture[0]->PixelColour(100, 100), Yellow);
+        });
     }
 
     // A row with a Null or non-numeric colour, place or size is left out,
@@ -283,14 +293,15 @@ private slots:
                             {Light(65280, false, 1500, 600, 100), odd, Light(65280, false, 4500, 600, 100)});
         if (text)
             fixture->OverwriteLines("LIGHTLINE", field, 7777, value);
-        LightForm &form = Open();
-        QCOMPARE(int(form.FlashLights().size()), drawn);
-        const PictureBox &display = *form.Lpicture[0];
-        // With the previous light's x and its own y and colour it would be here.
-        QCOMPARE(display.PixelColour(100, 160), Black);
-        QCOMPARE(display.PixelColour(300, 160), drawn == 3 ? Red : Black);
-        QCOMPARE(display.PixelColour(100, 40), 65280L);
-        QTEST(prompts, "reports");
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QCOMPARE(int(form.FlashLights().size()), drawn);
+            const PictureBox &display = *form.Lpicture[0];
+            // With the previous light's x and its own y and colour it would be here.
+            QCOMPARE(display.PixelColour(100, 160), Black);
+            QCOMPARE(display.PixelColour(300, 160), drawn == 3 ? Red : Black);
+            QCOMPARE(display.PixelColour(100, 40), 65280L);
+            QTEST(prompts, "reports");
+        });
     }
 
     // Unreadable rows are reported once for the picture on show, however many
@@ -307,20 +318,21 @@ private slots:
                                 {noPlace, Light(65280, false, 1500, 600, 100), Light(Red, false, 1500, 2400, 7777)});
         }
         fixture->OverwriteLines("LIGHTLINE", "SIZE", 7777, "large");
-        LightForm &form = Open();
-        QCOMPARE(prompts.size(), 1);
-        const long first = form.RecordNo();
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QCOMPARE(prompts.size(), 1);
+            const long first = form.RecordNo();
 
-        form.SetOuterSize(9000, 6000);
-        QTest::mouseClick(form.Action[4], Qt::LeftButton); // the hint under the picture
-        QTest::mouseClick(form.Action[4], Qt::LeftButton); // and away again
-        QCOMPARE(prompts.size(), 1);
+            form.SetOuterSize(9000, 6000);
+            QTest::mouseClick(form.Action[4], Qt::LeftButton); // the hint under the picture
+            QTest::mouseClick(form.Action[4], Qt::LeftButton); // and away again
+            QCOMPARE(prompts.size(), 1);
 
-        QTest::mouseClick(form.Action[2], Qt::LeftButton);
-        QVERIFY(form.RecordNo() != first);
-        QCOMPARE(prompts.size(), 2);
-        QTest::mouseClick(form.Action[1], Qt::LeftButton);
-        QCOMPARE(form.RecordNo(), first);
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            QVERIFY(form.RecordNo() != first);
+            QCOMPARE(prompts.size(), 2);
+            QTest::mouseClick(form.Action[1], Qt::LeftButton);
+            QCOMPARE(form.RecordNo(), first);
+        });
         QCOMPARE(prompts.size(), 3);
         for (const QString &prompt : prompts)
             QVERIFY2(prompt.startsWith("Unexpected Error In - LightForm:ShowData, Error Number 94"),
@@ -336,15 +348,16 @@ private slots:
         RecordMessageBoxes(prompts, MsgBoxAnswer::Ok);
         for (int picture = 0; picture < 3; ++picture)
             AddLightPicture(*fixture, "h", "t", "f", 0, {Light(Red, false, 1500, 600, 100)});
-        LightForm &form = Open();
-        QCOMPARE(prompts, QStringList());
-        // Everything after the first page, where the list of tables stays
-        // readable.
         const QString file = AppPath + "CALVOREN.MDB";
-        QVERIFY(DamageFile(file, 4096, QFileInfo(file).size() - 4096));
-        QTest::mouseClick(form.Action[2], Qt::LeftButton);
-        QCOMPARE(prompts.size(), 1);
-        QTest::mouseClick(form.Action[1], Qt::LeftButton);
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QCOMPARE(prompts, QStringList());
+            // Everything after the first page, where the list of tables stays
+            // readable.
+            QVERIFY(DamageFile(file, 4096, QFileInfo(file).size() - 4096));
+            QTest::mouseClick(form.Action[2], Qt::LeftButton);
+            QCOMPARE(prompts.size(), 1);
+            QTest::mouseClick(form.Action[1], Qt::LeftButton);
+        });
         QCOMPARE(prompts.size(), 2);
         for (const QString &prompt : prompts)
             QVERIFY2(prompt.endsWith(", Error Number 3049, The database '" + file + "' is damaged."),
@@ -365,8 +378,7 @@ private slots:
     {
         QFETCH(QVariant, direction);
         AddLightPicture(*fixture, "h", "t", "f", direction);
-        LightForm &form = Open();
-        QTEST(form.Action[5]->isEnabled(), "enabled");
+        OpenedModally<LightForm>([](LightForm &form) { QTEST(form.Action[5]->isEnabled(), "enabled"); });
     }
 
     // The picture moves 10 twips a tick, leaves the frame, jumps to just
@@ -399,12 +411,12 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QPoint, place);
         AddLightPicture(*fixture, "h", "t", "f", direction);
-        LightForm &form = Open();
-        for (int i = 0; i < ticks; ++i)
-            form.Ltimer_Timer(1);
-        QCOMPARE(QPoint(form.PicturePosition().left, form.PicturePosition().top), place);
-        // The display picture sits there inside its frame, to the pixel.
-        QCOMPARE(form.Lpicture[0]->pos(), QPoint(Twips::ToPixelsX(place.x()), Twips::ToPixelsY(place.y())));
+        OpenedModally<LightForm>([&](LightForm &form) {
+            Tick(*form.Ltimer[1], ticks);
+            QCOMPARE(QPoint(form.PicturePosition().left, form.PicturePosition().top), place);
+            // The display picture sits there inside its frame, to the pixel.
+            QCOMPARE(form.Lpicture[0]->pos(), QPoint(Twips::ToPixelsX(place.x()), Twips::ToPixelsY(place.y())));
+        });
     }
 
     // The flash runs from the window's opening; "&Movement" starts the
@@ -424,13 +436,13 @@ private slots:
                         .arg(form.Ltimer[0]->isActive() ? " flash" : "")
                         .arg(form.Ltimer[1]->isActive() ? " move" : "");
         };
-        WhenReady(&form, [&] { return form.LoadState() == Form::State::Shown && form.isVisible(); }, [&] {
+        OpenedModally<LightForm>(form, [&](LightForm &) {
             note("opened");
             QCOMPARE(form.Ltimer[0]->interval(), FlashInterval);
             Click(form.Action[5]);
             QCOMPARE(form.Ltimer[1]->interval(), 100);
             note("moving");
-            WhenReady(&list, [&] { return list.LoadState() == Form::State::Shown && list.isVisible(); }, [&] {
+            WhenShown(list, [&](Form &) {
                 note("covered");
                 Activate(form);
                 note("activated-under");
@@ -445,7 +457,6 @@ private slots:
             QVERIFY(Choose(form.Fmenu[3]));
             note("closed");
         });
-        QVERIFY(form.ShowModal());
         // Whole, so that a failure shows every moment.
         QCOMPARE(seen.join(" | "), QString("opened: flash | moving: flash move | covered: | activated-under: | "
                                            "uncovered: flash | deactivated: flash | activated: flash | closed:"));
@@ -459,20 +470,21 @@ private slots:
     void movementStopsAtNextShow()
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
-        LightForm &form = Open();
-        QVERIFY(ActivateWindow(form));
-        Click(form.Action[5]);
-        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
-        form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
-        QCOMPARE(form.PicturePosition().left, 0);
-        QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
-        QVERIFY(!form.Ltimer[1]->isActive());
-        QTest::mouseClick(form.Action[5], Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
-        Click(form.Lcheck[0]);
-        QVERIFY(!form.Ltimer[1]->isActive());
-        QCOMPARE(form.PicturePosition().left, 0);
-        QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
+        OpenedModally<LightForm>([](LightForm &form) {
+            QVERIFY(ActivateWindow(form));
+            Click(form.Action[5]);
+            QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
+            form.SetOuterSize(form.OuterWidth() + 300, form.OuterHeight());
+            QCOMPARE(form.PicturePosition().left, 0);
+            QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
+            QVERIFY(!form.Ltimer[1]->isActive());
+            QTest::mouseClick(form.Action[5], Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(form.PicturePosition().left >= 20, HangCeilingMs);
+            Click(form.Lcheck[0]);
+            QVERIFY(!form.Ltimer[1]->isActive());
+            QCOMPARE(form.PicturePosition().left, 0);
+            QCOMPARE(form.Lpicture[0]->pos(), QPoint(0, 0));
+        });
     }
 
     // "&Movement", clicked, slides the picture; a resize of the window, of
@@ -491,21 +503,22 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QSize, growth);
         AddLightPicture(*fixture, "h", "t", "f", direction);
-        LightForm &form = Open();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(ActivateWindow(form));
-        const auto home = [&] {
-            return form.PicturePosition().left == 0 && form.PicturePosition().top == 0 &&
-                   form.Lpicture[0]->pos() == QPoint(0, 0);
-        };
-        QTest::mouseClick(form.Action[5], Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!home(), HangCeilingMs);
-        form.resize(form.size() + growth);
-        QVERIFY(home());
-        QVERIFY(!form.Ltimer[1]->isActive());
-        QVERIFY(form.Ltimer[0]->isActive());
-        QTest::mouseClick(form.Action[5], Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!home(), HangCeilingMs);
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(ActivateWindow(form));
+            const auto home = [&] {
+                return form.PicturePosition().left == 0 && form.PicturePosition().top == 0 &&
+                       form.Lpicture[0]->pos() == QPoint(0, 0);
+            };
+            QTest::mouseClick(form.Action[5], Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!home(), HangCeilingMs);
+            form.resize(form.size() + growth);
+            QVERIFY(home());
+            QVERIFY(!form.Ltimer[1]->isActive());
+            QVERIFY(form.Ltimer[0]->isActive());
+            QTest::mouseClick(form.Action[5], Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!home(), HangCeilingMs);
+        });
     }
 
     // A hint or answer of 255 characters without a blank, as an editor
@@ -526,14 +539,15 @@ private slots:
         QFETCH(int, button);
         QFETCH(QString, text);
         AddLightPicture(*fixture, text, text, "f", 0);
-        LightForm &form = Open();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.Action[button], Qt::LeftButton);
-        QCoreApplication::sendPostedEvents();
-        QLabel &label = *form.Llabel[0];
-        QCOMPARE(label.text(), text);
-        const QString cut = WrapCut(label, form.TextLine->viewport()->width());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        OpenedModally<LightForm>([&](LightForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTest::mouseClick(form.Action[button], Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+            QLabel &label = *form.Llabel[0];
+            QCOMPARE(label.text(), text);
+            const QString cut = WrapCut(label, form.TextLine->viewport()->width());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        });
     }
 
     // The window reads what belongs to the lights: their choices and links,
@@ -561,17 +575,17 @@ private slots:
             fixture->AddLink(1, record, 2, 1);
             fixture->AddLink(2, record, 4, 1);
         }
-        LightForm &form = Open();
-        QCOMPARE(form.HelpContext(), 1300);
-        QStringList shown;
-        for (int row = 0; row < form.Clist->count(); ++row)
-            shown << form.Clist->item(row)->text();
-        shown.sort();
-        QCOMPARE(shown, QStringList({"Masthead light", "Sternlight"}));
-        QVERIFY(form.Lmenu[1]->isEnabled());
-        QVERIFY(!form.Lmenu[3]->isEnabled());
+        OpenedModally<LightForm>([](LightForm &form) {
+            QCOMPARE(form.HelpContext(), 1300);
+            QStringList shown;
+            for (int row = 0; row < form.Clist->count(); ++row)
+                shown << form.Clist->item(row)->text();
+            shown.sort();
+            QCOMPARE(shown, QStringList({"Masthead light", "Sternlight"}));
+            QVERIFY(form.Lmenu[1]->isEnabled());
+            QVERIFY(!form.Lmenu[3]->isEnabled());
+        });
         QCOMPARE(boxes, 0);
-        form.Unload();
 
         QStringList prompts;
         SetMsgBoxHandler([&](const MsgBoxCall &call) {
@@ -579,7 +593,8 @@ private slots:
             return MsgBoxAnswer::Ok;
         });
         AppPath += "missing/";
-        Open();
+        // Without its file the window still comes up, its series empty.
+        OpenedModally<LightForm>([](LightForm &form) { QVERIFY(form.Series().IsEmpty()); });
         QVERIFY(!prompts.isEmpty());
         QVERIFY2(prompts[0].startsWith("Unexpected Error In - LightForm:LoadLights, Error Number 3024"),
                  qPrintable(prompts[0]));
@@ -589,24 +604,21 @@ private slots:
     void closingStopsTimers()
     {
         AddLightPicture(*fixture, "h", "t", "f", 2);
-        LightForm &form = Open();
-        QVERIFY(ActivateWindow(form));
-        Click(form.Action[5]);
-        QPointer<QTimer> flash = form.Ltimer[0].data();
-        QVERIFY(Choose(form.Fmenu[3]));
-        QVERIFY(!flash || !flash->isActive());
-        QVERIFY(!form.IsLoaded());
+        OpenedModally<LightForm>([](LightForm &form) {
+            QVERIFY(ActivateWindow(form));
+            Click(form.Action[5]);
+            QPointer<QTimer> flash = form.Ltimer[0].data();
+            QPointer<QTimer> movement = form.Ltimer[1].data();
+            QVERIFY(flash->isActive());
+            QVERIFY(movement->isActive());
+            QVERIFY(Choose(form.Fmenu[3]));
+            QVERIFY(!flash || !flash->isActive());
+            QVERIFY(!movement || !movement->isActive());
+            QVERIFY(!form.IsLoaded());
+        });
     }
 
 private:
-    LightForm &Open()
-    {
-        LightForm &form = FormInstance<LightForm>();
-        form.Load();
-        form.show();
-        return form;
-    }
-
     std::unique_ptr<PictureFixture> fixture;
     int boxes = 0;
 };

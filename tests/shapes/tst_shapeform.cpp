@@ -2,6 +2,8 @@
 // from the stored rows at the window's scale, its texts, and the topic it
 // names to the item list, the choices and the links.
 
+#include "OnEvent.h"
+#include "OpenedModally.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
 #include "ShapePictures.h"
@@ -68,27 +70,29 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, place);
         AddShapes(*fixture, "h", "t", "f");
-        ShapeForm &form = Open();
-        QCOMPARE(form.OuterWidth(), 7710);
-        QCOMPARE(form.OuterHeight(), 5175);
-        const QWidget *w = QuizControl(form, control);
-        QVERIFY(w);
-        QCOMPARE(ControlPlace(*w), place);
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            QCOMPARE(form.OuterWidth(), 7710);
+            QCOMPARE(form.OuterHeight(), 5175);
+            const QWidget *w = QuizControl(form, control);
+            QVERIFY(w);
+            QCOMPARE(ControlPlace(*w), place);
+        });
     }
 
     void captionsAndDefaults()
     {
-        ShapeForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Shapes"));
-        const QStringList captions{"<< Fir&st", "< &Previous", "&Next >", "L&ast >>",
-                                   "&Hint",     "&Reveal",     "F&og Signal", "?"};
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(form.Action[i]->text(), captions[i]);
-        QVERIFY(form.Action[2]->isDefault());
-        QVERIFY(form.Action[5]->isHidden());
-        QCOMPARE(form.Lpicture[0]->BackColor(), White);
-        QVERIFY(form.Clist->isHidden());
-        QVERIFY(!form.Lcheck[0]->isChecked());
+        OpenedModally<ShapeForm>([](ShapeForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Shapes"));
+            const QStringList captions{"<< Fir&st", "< &Previous", "&Next >",     "L&ast >>",
+                                       "&Hint",     "&Reveal",     "F&og Signal", "?"};
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(form.Action[i]->text(), captions[i]);
+            QVERIFY(form.Action[2]->isDefault());
+            QVERIFY(form.Action[5]->isHidden());
+            QCOMPARE(form.Lpicture[0]->BackColor(), White);
+            QVERIFY(form.Clist->isHidden());
+            QVERIFY(!form.Lcheck[0]->isChecked());
+        });
     }
 
     // The stored elements are drawn at k, the smaller of the picture's width
@@ -111,15 +115,18 @@ private slots:
         QFETCH(int, outerHeight);
         QFETCH(float, k);
         AddShapes(*fixture, "h", "t", "f", {Shape(3000, 1500, 150, 2), Shape(1500, 1000, 80, 13)});
-        ShapeForm &form = Open();
-        form.SetOuterSize(outerWidth, outerHeight);
-        QCOMPARE(form.Scale(), k);
-        const PictureBox &picture = *form.Lpicture[0];
-        auto at = [&](double x, double y) { return picture.PixelColour(Twips::ToPixelsX(k * x), Twips::ToPixelsY(k * y)); };
-        QCOMPARE(at(3000, 1550), Black);
-        QCOMPARE(at(3000 + 170, 1500 + 170), White);
-        QCOMPARE(at(1500, 1000 + 320), LightGrey);
-        QCOMPARE(at(200, 200), White);
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            form.SetOuterSize(outerWidth, outerHeight);
+            QCOMPARE(form.Scale(), k);
+            const PictureBox &picture = *form.Lpicture[0];
+            auto at = [&](double x, double y) {
+                return picture.PixelColour(Twips::ToPixelsX(k * x), Twips::ToPixelsY(k * y));
+            };
+            QCOMPARE(at(3000, 1550), Black);
+            QCOMPARE(at(3000 + 170, 1500 + 170), White);
+            QCOMPARE(at(1500, 1000 + 320), LightGrey);
+            QCOMPARE(at(200, 200), White);
+        });
         QCOMPARE(boxes, QStringList());
     }
 
@@ -164,16 +171,17 @@ private slots:
                            {Shape(3000, 1500, 150, 10), Shape(3000, 1500, 150, 1), odd, Shape(1500, 600, 150, 1)});
         if (bad == "text-size")
             fixture->OverwriteLines("SHAPELINE", "SIZE", 7777, "wide");
-        ShapeForm &form = Open();
-        QCOMPARE(boxes, QStringList(openingReports, report));
-        boxes.clear();
-        QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
-        const PictureBox &picture = *form.Lpicture[0];
-        QCOMPARE(picture.PixelColour(200, 100), Black);
-        QCOMPARE(picture.PixelColour(170, 100), LightGrey);
-        QCOMPARE(picture.PixelColour(300, 100), White);
-        QCOMPARE(picture.PixelColour(100, 40), Black);
-        QCOMPARE(boxes, QStringList(reshowReports, report));
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            QCOMPARE(boxes, QStringList(openingReports, report));
+            boxes.clear();
+            QTest::mouseClick(form.Lcheck[0], Qt::LeftButton);
+            const PictureBox &picture = *form.Lpicture[0];
+            QCOMPARE(picture.PixelColour(200, 100), Black);
+            QCOMPARE(picture.PixelColour(170, 100), LightGrey);
+            QCOMPARE(picture.PixelColour(300, 100), White);
+            QCOMPARE(picture.PixelColour(100, 40), Black);
+            QCOMPARE(boxes, QStringList(reshowReports, report));
+        });
     }
 
     // The hint, the fog signal and the answer with what a Null one shows;
@@ -198,10 +206,11 @@ private slots:
         AddShapes(*fixture, button == 4 ? stored : QVariant("h"), button == 7 ? stored : QVariant("t"),
                            button == 6 ? stored : QVariant("f"));
         AddShapes(*fixture, "h2", "t2", "f2");
-        ShapeForm &form = Open();
-        QCOMPARE(form.Llabel[0]->text(), QString());
-        Click(form.Action[button]);
-        QCOMPARE(form.Llabel[0]->text(), shown);
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            QCOMPARE(form.Llabel[0]->text(), QString());
+            Click(form.Action[button]);
+            QCOMPARE(form.Llabel[0]->text(), shown);
+        });
         QCOMPARE(boxes, QStringList());
     }
 
@@ -211,13 +220,14 @@ private slots:
     {
         AddShapes(*fixture, "Two Cones", "t", "Three Blasts");
         AddShapes(*fixture, "h2", "t2", "f2");
-        ShapeForm &form = Open();
-        Click(form.Action[4]);
-        QCOMPARE(form.Llabel[0]->text(), QString("Two Cones"));
-        Click(form.Action[6]);
-        QCOMPARE(form.Llabel[0]->text(), QString("Three Blasts"));
-        Click(form.Action[6]);
-        QCOMPARE(form.Llabel[0]->text(), QString());
+        OpenedModally<ShapeForm>([](ShapeForm &form) {
+            Click(form.Action[4]);
+            QCOMPARE(form.Llabel[0]->text(), QString("Two Cones"));
+            Click(form.Action[6]);
+            QCOMPARE(form.Llabel[0]->text(), QString("Three Blasts"));
+            Click(form.Action[6]);
+            QCOMPARE(form.Llabel[0]->text(), QString());
+        });
     }
 
     // "&List" asks the item list for a day-shapes picture and jumps to it.
@@ -226,21 +236,21 @@ private slots:
         AddShapes(*fixture, "h", "a", "f");
         const long b = AddShapes(*fixture, "h", "b", "f");
         int opened = 0;
-        ModalAnswers lists([&](Form &shown) {
-            ++opened;
-            auto *list = qobject_cast<ListForm *>(&shown);
-            QVERIFY(list);
-            QCOMPARE(ListType, 1);
-            QVERIFY(!ListEdit);
-            for (int row = 0; row < list->Llist[0]->count(); ++row)
-                if (list->Llist[0]->ItemData(row) == b)
-                    ClickEntry(*list->Llist[0], row);
-            Click(list->Action[0]);
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            ListForm &list = FormInstance<ListForm>();
+            WhenShown(list, [&](Form &) {
+                ++opened;
+                QCOMPARE(ListType, 1);
+                QVERIFY(!ListEdit);
+                for (int row = 0; row < list.Llist[0]->count(); ++row)
+                    if (list.Llist[0]->ItemData(row) == b)
+                        ClickEntry(*list.Llist[0], row);
+                Click(list.Action[0]);
+            });
+            QVERIFY(Choose(form.Fmenu[1]));
+            QCOMPARE(opened, 1);
+            QCOMPARE(form.RecordNo(), b);
         });
-        ShapeForm &form = Open();
-        QVERIFY(Choose(form.Fmenu[1]));
-        QCOMPARE(opened, 1);
-        QCOMPARE(form.RecordNo(), b);
     }
 
     // The Links menu offers the other topics the picture links to, never
@@ -253,13 +263,14 @@ private slots:
         fixture->AddLink(1, a, 4, 41); // from a lights picture of that number
         QList<QList<long>> opened;
         TopicRegistry::RegisterQuiz(3, [&] { opened << QList<long>{LinkMode, LinkTypeTwo, LinkTypeOne, LinkRecordOne}; });
-        ShapeForm &form = Open();
-        QList<bool> enabled;
-        for (QAction *item : form.Lmenu)
-            enabled << item->isEnabled();
-        QCOMPARE(enabled, (QList<bool>{false, false, true, false, false}));
-        QVERIFY(Choose(form.Lmenu[2]));
-        QCOMPARE(opened, (QList<QList<long>>{{1, 3, 2, a}}));
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            QList<bool> enabled;
+            for (QAction *item : form.Lmenu)
+                enabled << item->isEnabled();
+            QCOMPARE(enabled, (QList<bool>{false, false, true, false, false}));
+            QVERIFY(Choose(form.Lmenu[2]));
+            QCOMPARE(opened, (QList<QList<long>>{{1, 3, 2, a}}));
+        });
     }
 
     // Opened through a link, the series is the day-shapes pictures linked
@@ -277,10 +288,11 @@ private slots:
         LinkTypeOne = 1;
         LinkRecordOne = 9;
         LinkTypeTwo = 2;
-        ShapeForm &form = Open();
-        std::vector<long> items = form.Series().Items();
-        std::sort(items.begin(), items.end());
-        QCOMPARE(items, (std::vector<long>{b, c}));
+        OpenedModally<ShapeForm>([&](ShapeForm &form) {
+            std::vector<long> items = form.Series().Items();
+            std::sort(items.begin(), items.end());
+            QCOMPARE(items, (std::vector<long>{b, c}));
+        });
     }
 
     // In multiple-choice mode the choices are the answers of the day-shapes
@@ -293,13 +305,14 @@ private slots:
         fixture->AddAlternative(2, a, a, true);
         fixture->AddAlternative(2, a, b, false);
         fixture->AddAlternative(1, a, b, false); // a lights picture's set
-        ShapeForm &form = Open();
-        QVERIFY(form.Clist->isVisible());
-        QStringList offered;
-        for (int i = 0; i < form.Clist->count(); ++i)
-            offered << form.Clist->item(i)->text();
-        offered.sort();
-        QCOMPARE(offered, (QStringList{"Vessel Aground", "Vessel At Anchor"}));
+        OpenedModally<ShapeForm>([](ShapeForm &form) {
+            QVERIFY(form.Clist->isVisible());
+            QStringList offered;
+            for (int i = 0; i < form.Clist->count(); ++i)
+                offered << form.Clist->item(i)->text();
+            offered.sort();
+            QCOMPARE(offered, (QStringList{"Vessel Aground", "Vessel At Anchor"}));
+        });
     }
 
     // "S&tatistics" after the load: on in multiple-choice mode, off
@@ -330,23 +343,18 @@ private slots:
         LinkRecordOne = 9;
         LinkTypeTwo = 2;
         ShapeForm &form = FormInstance<ShapeForm>();
-        form.Load();
-        QCOMPARE(form.Fmenu[2]->isEnabled(), afterLoad);
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(form.Fmenu[2]->isEnabled(), afterActivation);
+        bool shownLoaded = false;
+        bool atShow = false;
+        AsFirstShown(form, shownLoaded, [&] { atShow = form.Fmenu[2]->isEnabled(); });
+        OpenedModally<ShapeForm>(form, [&](ShapeForm &shown) {
+            QVERIFY(ActivateWindow(shown));
+            QCOMPARE(shown.Fmenu[2]->isEnabled(), afterActivation);
+        });
+        QVERIFY(shownLoaded);
+        QCOMPARE(atShow, afterLoad);
     }
 
 private:
-    ShapeForm &Open()
-    {
-        ShapeForm &form = FormInstance<ShapeForm>();
-        form.Load();
-        form.show();
-        return form;
-    }
-
     std::unique_ptr<PictureFixture> fixture;
     QStringList boxes;
 };
