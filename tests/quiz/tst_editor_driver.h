@@ -82,14 +82,11 @@ inline void SaveWithTexts(MaintForm &editor, const QString &hint, const QString 
     Click(editor.Action[1]);
 }
 
-// The item list an editor's "&List" opened, shown and closed by its own
+// The item list an editor's "&List" opened, up in front, closed by its own
 // "&Quit", as the author leaves it; false when that did not close it.
 inline bool QuitItemList(Form &list)
 {
-    list.show();
-    if (!QTest::qWaitForWindowExposed(&list) || !Choose(dynamic_cast<ListForm &>(list).Fmenu[3]))
-        return false;
-    return !list.IsLoaded();
+    return Choose(dynamic_cast<ListForm &>(list).Fmenu[3]) && !list.IsLoaded();
 }
 
 // The entries of a list, top to bottom.
