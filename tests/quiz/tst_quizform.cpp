@@ -43,6 +43,15 @@ QStringList Entries(const ChoiceList &list)
     return entries;
 }
 
+// Tab pressed until the keyboard is in the control, as a person reaches it;
+// false when the window's tab order passes it by.
+bool TabTo(QWidget &control)
+{
+    for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != &control; ++tabs)
+        Press(*control.window(), Qt::Key_Tab);
+    return QApplication::focusWidget() == &control;
+}
+
 const QString Question = "This Is The Last Picture In This Series, Do You Want To Shuffle And Restart";
 
 QuizForm::Design TestDesign()
@@ -287,7 +296,7 @@ private slots:
             QCOMPARE(list.count(), 2);
             QCOMPARE(list.item(0)->text(), QString("a"));
             const long triesBefore = TryCount;
-            list.setFocus(Qt::TabFocusReason);
+            QVERIFY(TabTo(list));
             const std::map<QChar, Qt::Key> pressed{{'D', Qt::Key_Down}, {'U', Qt::Key_Up},     {'E', Qt::Key_End},
                                                    {'H', Qt::Key_Home}, {'R', Qt::Key_Return}, {'K', Qt::Key_Enter},
                                                    {'S', Qt::Key_Space}};
@@ -375,11 +384,11 @@ private slots:
         }
         MultiChoice = true;
         OpenedModally<TestQuiz>([&](TestQuiz &form) {
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(ActivateWindow(form));
             ChoiceList &list = *form.Clist;
             QCOMPARE(list.count(), 7);
             // The learner reads down to the last entry.
-            list.setFocus(Qt::TabFocusReason);
+            QVERIFY(TabTo(list));
             QTest::keyClick(&list, Qt::Key_End);
             QTRY_VERIFY(list.verticalScrollBar()->value() > 0);
             QTest::mouseClick(form.Action[button], Qt::LeftButton);
