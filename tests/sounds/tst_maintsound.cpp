@@ -624,7 +624,7 @@ private slots:
                 signalText = quiz.SignalText();
                 hull = quiz.Lpicture[0]->PixelColour(110, 61);
                 beside = quiz.Lpicture[0]->PixelColour(20, 61);
-                quiz.close();
+                CloseBox(quiz);
             });
         QVERIFY(quiz.ShowModal());
         SetSoundRecorder({});
