@@ -60,7 +60,6 @@ private slots:
 
 private:
     MaintLightForm &editor() { return FormInstance<MaintLightForm>(); }
-    void open() { QVERIFY(ShowEditor(editor())); }
     void drag(const QString &script) { DriveMouse(editor(), script); }
     // The colour, the size and the direction clicked in their lists.
     void choose(int colourRow, int sizeRow, int directionRow)
@@ -91,32 +90,34 @@ void TestMaintLight::cleanup()
 
 void TestMaintLight::listsAtEveryOpening()
 {
-    open();
-    QCOMPARE(editor().windowTitle(), QString("Maintain Lights"));
-    QCOMPARE(ListTexts(editor().Mlist[0]),
-             QStringList({"Red", "Green", "Yellow", "Blue", "Magenta", "Cyan", "White", "Yellow Flash"}));
-    const QList<qlonglong> colours{255, 65280, 65535, 16711680, 16711935, 16776960, 16777215, 12632256};
-    for (int i = 0; i < colours.size(); ++i)
-        QCOMPARE(editor().Mlist[0]->item(i)->data(Qt::UserRole).toLongLong(), colours[i]);
-    QCOMPARE(ListTexts(editor().Mlist[1]), QStringList({"Large", "Small"}));
-    QCOMPARE(ListTexts(editor().Mlist[2]), QStringList({"Still", "Up", "Right", "Down", "Left"}));
-    QCOMPARE(editor().Mlabel[2]->text(), QString("Fog Signal"));
+    OpenedModally<MaintLightForm>([&](MaintLightForm &) {
+        QCOMPARE(editor().windowTitle(), QString("Maintain Lights"));
+        QCOMPARE(ListTexts(editor().Mlist[0]),
+                 QStringList({"Red", "Green", "Yellow", "Blue", "Magenta", "Cyan", "White", "Yellow Flash"}));
+        const QList<qlonglong> colours{255, 65280, 65535, 16711680, 16711935, 16776960, 16777215, 12632256};
+        for (int i = 0; i < colours.size(); ++i)
+            QCOMPARE(editor().Mlist[0]->item(i)->data(Qt::UserRole).toLongLong(), colours[i]);
+        QCOMPARE(ListTexts(editor().Mlist[1]), QStringList({"Large", "Small"}));
+        QCOMPARE(ListTexts(editor().Mlist[2]), QStringList({"Still", "Up", "Right", "Down", "Left"}));
+        QCOMPARE(editor().Mlabel[2]->text(), QString("Fog Signal"));
 
-    // A save keeps the choices; a new opening starts from the first entries.
-    choose(1, 1, 4);
-    Click(editor().Action[0]);
-    SaveWithTexts(editor(), "Hint", "Answer");
-    QCOMPARE(messages, QStringList{});
-    QCOMPARE(editor().PictureCount, 0L);
-    QCOMPARE(editor().Mlist[0]->currentRow(), 1);
-    QCOMPARE(editor().Mlist[1]->currentRow(), 1);
-    QCOMPARE(editor().Mlist[2]->currentRow(), 4);
+        // A save keeps the choices; a new opening starts from the first entries.
+        choose(1, 1, 4);
+        Click(editor().Action[0]);
+        SaveWithTexts(editor(), "Hint", "Answer");
+        QCOMPARE(messages, QStringList{});
+        QCOMPARE(editor().PictureCount, 0L);
+        QCOMPARE(editor().Mlist[0]->currentRow(), 1);
+        QCOMPARE(editor().Mlist[1]->currentRow(), 1);
+        QCOMPARE(editor().Mlist[2]->currentRow(), 4);
 
-    QVERIFY(Choose(editor().Fmenu[1]));
-    open();
-    QCOMPARE(editor().Mlist[0]->currentRow(), 0);
-    QCOMPARE(editor().Mlist[1]->currentRow(), 0);
-    QCOMPARE(editor().Mlist[2]->currentRow(), 0);
+        QVERIFY(Choose(editor().Fmenu[1]));
+    });
+    Edited<MaintLightForm>([&](MaintLightForm &) {
+        QCOMPARE(editor().Mlist[0]->currentRow(), 0);
+        QCOMPARE(editor().Mlist[1]->currentRow(), 0);
+        QCOMPARE(editor().Mlist[2]->currentRow(), 0);
+    });
 }
 
 // A disc of radius 100 or 40 twips (10 or 4 pixels here) centred on the
@@ -143,21 +144,22 @@ void TestMaintLight::addDrawsOneDisc()
     QFETCH(QString, tag);
     QFETCH(int, edgePixel);
 
-    open();
-    choose(colourRow, sizeRow, 0);
-    Click(editor().Action[0]);
+    Edited<MaintLightForm>([&](MaintLightForm &) {
+        choose(colourRow, sizeRow, 0);
+        Click(editor().Action[0]);
 
-    const MaintElement *light = editor().NewPicture[1];
-    QVERIFY(light->isVisible());
-    QCOMPARE(light->Left(), 100.f);
-    QCOMPARE(light->Top(), 100.f);
-    QCOMPARE(light->Width(), 240.f);
-    QCOMPARE(light->FillColor(), colour);
-    QCOMPARE(ControlTag(*light), tag);
-    QCOMPARE(light->PixelColour(12, 12), colour);
-    QCOMPARE(light->PixelColour(12 + edgePixel, 12), colour);
-    QCOMPARE(light->PixelColour(12 + edgePixel + 2, 12), 0L);
-    QCOMPARE(light->PixelColour(1, 1), 0L);
+        const MaintElement *light = editor().NewPicture[1];
+        QVERIFY(light->isVisible());
+        QCOMPARE(light->Left(), 100.f);
+        QCOMPARE(light->Top(), 100.f);
+        QCOMPARE(light->Width(), 240.f);
+        QCOMPARE(light->FillColor(), colour);
+        QCOMPARE(ControlTag(*light), tag);
+        QCOMPARE(light->PixelColour(12, 12), colour);
+        QCOMPARE(light->PixelColour(12 + edgePixel, 12), colour);
+        QCOMPARE(light->PixelColour(12 + edgePixel + 2, 12), 0L);
+        QCOMPARE(light->PixelColour(1, 1), 0L);
+    });
 }
 
 // Each row places one light and saves it. XPOS and YPOS are the element's
@@ -204,56 +206,58 @@ void TestMaintLight::saveWritesTheLightsMapping()
     QFETCH(double, y);
     QFETCH(double, size);
 
-    open();
-    choose(colourRow, sizeRow, directionRow);
-    Click(editor().Action[0]);
-    drag(script);
-    QVERIFY(!editor().Dragging);
-    SaveWithTexts(editor(), "A Hint", "An Answer");
-    QCOMPARE(messages, QStringList{});
+    Edited<MaintLightForm>([&](MaintLightForm &) {
+        choose(colourRow, sizeRow, directionRow);
+        Click(editor().Action[0]);
+        drag(script);
+        QVERIFY(!editor().Dragging);
+        SaveWithTexts(editor(), "A Hint", "An Answer");
+        QCOMPARE(messages, QStringList{});
 
-    auto db = fixture->Open();
-    Recordset head = db->OpenRecordset("LIGHTHEAD");
-    QCOMPARE(head.TextValue("HINT"), QString("A Hint"));
-    QCOMPARE(head.TextValue("TEXT"), QString("An Answer"));
-    QCOMPARE(head.TextValue("FOGSIGNAL"), QString(""));
-    QCOMPARE(head.LongValue("DIRECTION"), static_cast<long>(directionRow));
-    head.Close();
-    const std::vector<SavedLight> lights = savedLights(*db);
-    db->Close();
-    QCOMPARE(lights.size(), size_t(1));
-    QCOMPARE(lights[0].colour, colour);
-    QCOMPARE(lights[0].flash, flash);
-    QCOMPARE(lights[0].x, x);
-    QCOMPARE(lights[0].y, y);
-    QCOMPARE(lights[0].size, size);
+        auto db = fixture->Open();
+        Recordset head = db->OpenRecordset("LIGHTHEAD");
+        QCOMPARE(head.TextValue("HINT"), QString("A Hint"));
+        QCOMPARE(head.TextValue("TEXT"), QString("An Answer"));
+        QCOMPARE(head.TextValue("FOGSIGNAL"), QString(""));
+        QCOMPARE(head.LongValue("DIRECTION"), static_cast<long>(directionRow));
+        head.Close();
+        const std::vector<SavedLight> lights = savedLights(*db);
+        db->Close();
+        QCOMPARE(lights.size(), size_t(1));
+        QCOMPARE(lights[0].colour, colour);
+        QCOMPARE(lights[0].flash, flash);
+        QCOMPARE(lights[0].x, x);
+        QCOMPARE(lights[0].y, y);
+        QCOMPARE(lights[0].size, size);
+    });
 }
 
 // Two lights added without moving lie on each other; the covering one, added
 // second, is stored second, so the quiz draws it on top.
 void TestMaintLight::coveringLightIsStoredSecond()
 {
-    open();
-    Click(editor().Action[0]);
-    choose(1, 1, 0);
-    Click(editor().Action[0]);
-    TypeOver(*editor().Mtext[2], "One Prolonged Blast");
-    SaveWithTexts(editor(), "Hint", "Answer");
-    QCOMPARE(messages, QStringList{});
+    Edited<MaintLightForm>([&](MaintLightForm &) {
+        Click(editor().Action[0]);
+        choose(1, 1, 0);
+        Click(editor().Action[0]);
+        TypeOver(*editor().Mtext[2], "One Prolonged Blast");
+        SaveWithTexts(editor(), "Hint", "Answer");
+        QCOMPARE(messages, QStringList{});
 
-    auto db = fixture->Open();
-    const std::vector<SavedLight> lights = savedLights(*db);
-    Recordset head = db->OpenRecordset("LIGHTHEAD");
-    QCOMPARE(head.TextValue("FOGSIGNAL"), QString("One Prolonged Blast"));
-    head.Close();
-    db->Close();
-    QCOMPARE(lights.size(), size_t(2));
-    QCOMPARE(lights[0].colour, 255L);
-    QCOMPARE(lights[0].size, 100.0);
-    QCOMPARE(lights[1].colour, 65280L);
-    QCOMPARE(lights[1].size, 40.0);
-    QCOMPARE(lights[0].x, lights[1].x);
-    QCOMPARE(lights[0].y, lights[1].y);
+        auto db = fixture->Open();
+        const std::vector<SavedLight> lights = savedLights(*db);
+        Recordset head = db->OpenRecordset("LIGHTHEAD");
+        QCOMPARE(head.TextValue("FOGSIGNAL"), QString("One Prolonged Blast"));
+        head.Close();
+        db->Close();
+        QCOMPARE(lights.size(), size_t(2));
+        QCOMPARE(lights[0].colour, 255L);
+        QCOMPARE(lights[0].size, 100.0);
+        QCOMPARE(lights[1].colour, 65280L);
+        QCOMPARE(lights[1].size, 40.0);
+        QCOMPARE(lights[0].x, lights[1].x);
+        QCOMPARE(lights[0].y, lights[1].y);
+    });
 }
 
 QTEST_MAIN(TestMaintLight)

@@ -1,3 +1,4 @@
+#include "HangCeiling.h"
 #include "Press.h"
 #include "ProgramState.h"
 #include "WhenShown.h"
@@ -13,10 +14,14 @@
 
 #include "WrappedText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 namespace {
 // How the user leaves the answer window after one answer.
@@ -48,6 +53,15 @@ void CloseAnswer(AnswerForm &form, Close how)
     QVERIFY(!form.isVisible());
 }
 
+// The window made active as a click on it makes it, once its activation has
+// come: a dialog over the active window counts as active to the window system
+// before the window itself is told.
+bool MadeActive(QWidget &window)
+{
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, HangCeilingMs);
+}
+
 struct Seen {
     QString caption;
     QString label;
@@ -64,17 +78,33 @@ class TestAnswer : public QObject
 
 private:
     ChoiceList *list = nullptr;
+    // What a right answer gone on from moves to, as a quiz window moves to
+    // its next picture.
+    std::function<void()> next;
     // Each window the answer opens is answered as the test says and closed
     // by its close box.
     ModalAnswers windows;
+
+    // The learner clicks the entry in the list on screen, as in a quiz
+    // window; the list answers as the window's list does.
+    void choose(int row, std::function<void()> moveOn = {})
+    {
+        next = std::move(moveOn);
+        ClickEntry(*list, row);
+    }
 
 private slots:
     void init()
     {
         ResetProgramState();
         windows.Set({});
+        next = {};
         list = new ChoiceList;
+        connect(list, &ChoiceList::Click, list, [this] { Clist_Click(*list, next); });
+        list->resize(300, 120);
         list->SetChoices({{"Sailing vessel underway", -1}, {"Vessel at anchor", 0}});
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
     }
 
     void cleanup()
@@ -110,7 +140,7 @@ private slots:
         Seen seen;
         windows.Set([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
-            QVERIFY(ActivateWindow(form));
+            QVERIFY(MadeActive(form));
             seen = {form.windowTitle(),
                     form.Alabel[0]->text(),
                     form.Alabel[0]->palette().color(QPalette::WindowText),
@@ -119,8 +149,7 @@ private slots:
                     form.Action[0]->text()};
             CloseBox(form);
         });
-        list->setCurrentRow(row);
-        Clist_Click(*list, {});
+        choose(row);
 
         QTEST(seen.caption, "caption");
         QCOMPARE(seen.label, list->item(row)->text());
@@ -237,9 +266,7 @@ private slots:
                 how = Close::Frame;
                 break;
             }
-            list->clearSelection();
-            list->setCurrentRow(right ? 0 : 1);
-            Clist_Click(*list, [&] { ++moved; });
+            choose(right ? 0 : 1, [&] { ++moved; });
             seen << QString::number(Response);
         }
         QCOMPARE(seen.join(' '), responses);
@@ -286,8 +313,7 @@ private slots:
             QVERIFY2(qAbs(form.y() - (960 - form.height()) / 2) <= 1, qPrintable(QString::number(form.y())));
             CloseBox(form);
         });
-        list->setCurrentRow(0);
-        Clist_Click(*list, {});
+        choose(0);
     }
 
     // A chosen answer of 255 characters without a blank, as the editor
@@ -312,8 +338,7 @@ private slots:
             cut = label.text().size() == 255 ? WrapCut(label, label.width()) : label.text();
             CloseBox(form);
         });
-        list->setCurrentRow(row);
-        Clist_Click(*list, {});
+        choose(row);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
@@ -322,9 +347,8 @@ private slots:
     void wrongAnswerKeepsTheList()
     {
         windows.Set([](Form &f) { Click(dynamic_cast<AnswerForm &>(f).Action[1]); });
-        list->setCurrentRow(1);
         int moved = 0;
-        Clist_Click(*list, [&] { ++moved; });
+        choose(1, [&] { ++moved; });
         QCOMPARE(moved, 0);
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->currentRow(), 1);
@@ -341,8 +365,6 @@ private slots:
             ++shown;
             CloseBox(f);
         });
-        connect(list, &ChoiceList::Click, list, [this] { Clist_Click(*list, {}); });
-        list->resize(200, 100);
         list->SetChoices({{"a", -1}, {"b", 0}, {"c", 0}});
         QCOMPARE(shown, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());

@@ -10,6 +10,7 @@
 
 #include "WhenReady.h"
 #include "WhenShown.h"
+#include "WindowsOver.h"
 #include "core/state/Global.h"
 #include "core/state/ReportError.h"
 #include "data/Database.h"
@@ -177,11 +178,10 @@ private slots:
 
 private:
     PlainEditor &editor() { return FormInstance<PlainEditor>(); }
-    void open() { QVERIFY(ShowEditor(editor())); }
     void add(int count);
     QPoint windowPoint(QPoint canvasPixel) { return editor().Lpicture[0]->mapTo(&editor(), canvasPixel); }
     void runScript(const QString &script) { DriveMouse(editor(), script); }
-    void openActive();
+    void activate();
     void pressByLetter(QPushButton *button, Qt::Key letter);
     void addByKeys(int count)
     {
@@ -237,9 +237,8 @@ void TestEditor::add(int count)
 }
 
 // The window in front with the keyboard, as the author finds it.
-void TestEditor::openActive()
+void TestEditor::activate()
 {
-    open();
     editor().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor()));
 }
@@ -291,21 +290,22 @@ void TestEditor::dragByMouse()
     QFETCH(float, left);
     QFETCH(float, top);
 
-    open();
-    add(elements);
-    runScript(script);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(elements);
+        runScript(script);
 
-    const MaintElement *dragged = editor().NewPicture[elements];
-    QCOMPARE(dragged->Left(), left);
-    QCOMPARE(dragged->Top(), top);
-    QVERIFY(!editor().Dragging);
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
-    for (int i = 1; i <= elements; ++i)
-        QVERIFY(editor().NewPicture[i]->isEnabled());
-    if (elements == 2) {
-        QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
-        QCOMPARE(editor().NewPicture[1]->Top(), 100.f);
-    }
+        const MaintElement *dragged = editor().NewPicture[elements];
+        QCOMPARE(dragged->Left(), left);
+        QCOMPARE(dragged->Top(), top);
+        QVERIFY(!editor().Dragging);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        for (int i = 1; i <= elements; ++i)
+            QVERIFY(editor().NewPicture[i]->isEnabled());
+        if (elements == 2) {
+            QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
+            QCOMPARE(editor().NewPicture[1]->Top(), 100.f);
+        }
+    });
 }
 
 // Keys pressed after adding, each where the keyboard is. An arrow moves the
@@ -348,28 +348,30 @@ void TestEditor::placeByKeys()
     QFETCH(QStringList, keys);
     QFETCH(QList<QPointF>, places);
 
-    openActive();
-    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
-    addByKeys(elements);
-    QCOMPARE(QApplication::focusWidget(), editor().Lpicture[0]);
-    for (const QString &key : keys) {
-        const bool shift = key.startsWith("Shift+");
-        const QString name = shift ? key.mid(6) : key;
-        const Qt::Key code = name == "Left"    ? Qt::Key_Left
-                             : name == "Right" ? Qt::Key_Right
-                             : name == "Up"    ? Qt::Key_Up
-                             : name == "Down"  ? Qt::Key_Down
-                                               : Qt::Key_Space;
-        QTest::keyClick(QApplication::focusWidget(), code, shift ? Qt::ShiftModifier : Qt::NoModifier);
-    }
+    Edited<PlainEditor>([&](PlainEditor &) {
+        activate();
+        QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+        addByKeys(elements);
+        QCOMPARE(QApplication::focusWidget(), editor().Lpicture[0]);
+        for (const QString &key : keys) {
+            const bool shift = key.startsWith("Shift+");
+            const QString name = shift ? key.mid(6) : key;
+            const Qt::Key code = name == "Left"    ? Qt::Key_Left
+                                 : name == "Right" ? Qt::Key_Right
+                                 : name == "Up"    ? Qt::Key_Up
+                                 : name == "Down"  ? Qt::Key_Down
+                                                   : Qt::Key_Space;
+            QTest::keyClick(QApplication::focusWidget(), code, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        }
 
-    QCOMPARE(QApplication::focusWidget(), editor().Lpicture[0]);
-    for (int i = 1; i <= elements; ++i) {
-        const MaintElement *element = editor().NewPicture[i];
-        QCOMPARE(QPointF(element->Left(), element->Top()), places.at(i - 1));
-        // The pixels follow the twips.
-        QCOMPARE(element->pos(), QPoint(int(places.at(i - 1).x()) / 10, int(places.at(i - 1).y()) / 10));
-    }
+        QCOMPARE(QApplication::focusWidget(), editor().Lpicture[0]);
+        for (int i = 1; i <= elements; ++i) {
+            const MaintElement *element = editor().NewPicture[i];
+            QCOMPARE(QPointF(element->Left(), element->Top()), places.at(i - 1));
+            // The pixels follow the twips.
+            QCOMPARE(element->pos(), QPoint(int(places.at(i - 1).x()) / 10, int(places.at(i - 1).y()) / 10));
+        }
+    });
 }
 
 // One element placed with the keys, the other dragged the same way with
@@ -377,28 +379,30 @@ void TestEditor::placeByKeys()
 // stores them.
 void TestEditor::keysStoreWhatADragStores()
 {
-    openActive();
-    addByKeys(1);
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
-    addByKeys(1);
-    runScript("press; move 30,30; move 60,50; release 60,50");
-    typeHintAndAnswer();
-    pressByLetter(editor().Action[1], Qt::Key_S);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        activate();
+        addByKeys(1);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+        addByKeys(1);
+        runScript("press; move 30,30; move 60,50; release 60,50");
+        typeHintAndAnswer();
+        pressByLetter(editor().Action[1], Qt::Key_S);
 
-    QCOMPARE(messages, QStringList{});
-    auto db = fixture->Open();
-    const std::vector<Row> rows = lineRows(*db);
-    db->Close();
-    QCOMPARE(rows.size(), size_t(2));
-    // 100 twips plus 30 and 20 pixels of travel, plus half the element.
-    QCOMPARE(rows[0].x, 520.0);
-    QCOMPARE(rows[0].y, 420.0);
-    QCOMPARE(rows[1].x, rows[0].x);
-    QCOMPARE(rows[1].y, rows[0].y);
-    QCOMPARE(editor().PictureCount, 0L);
+        QCOMPARE(messages, QStringList{});
+        auto db = fixture->Open();
+        const std::vector<Row> rows = lineRows(*db);
+        db->Close();
+        QCOMPARE(rows.size(), size_t(2));
+        // 100 twips plus 30 and 20 pixels of travel, plus half the element.
+        QCOMPARE(rows[0].x, 520.0);
+        QCOMPARE(rows[0].y, 420.0);
+        QCOMPARE(rows[1].x, rows[0].x);
+        QCOMPARE(rows[1].y, rows[0].y);
+        QCOMPARE(editor().PictureCount, 0L);
+    });
 }
 
 namespace {
@@ -418,33 +422,35 @@ int topRowPixels(QWidget *widget, QColor colour)
 // keyboard moves on, and come back with it.
 void TestEditor::tabReachesTheCanvasAndShowsTheSelection()
 {
-    openActive();
-    QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
-    addByKeys(2);
-    MaintCanvas *canvas = editor().Lpicture[0];
-    MaintElement *selected = editor().NewPicture[2];
-    MaintElement *other = editor().NewPicture[1];
-    QCOMPARE(QApplication::focusWidget(), canvas);
-    QVERIFY(topRowPixels(canvas, Qt::white) > 0);
-    QVERIFY(topRowPixels(selected, Qt::black) > 0);
-    QCOMPARE(topRowPixels(other, Qt::black), 0);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        activate();
+        QTest::mouseClick(editor().Mtext[0], Qt::LeftButton);
+        addByKeys(2);
+        MaintCanvas *canvas = editor().Lpicture[0];
+        MaintElement *selected = editor().NewPicture[2];
+        MaintElement *other = editor().NewPicture[1];
+        QCOMPARE(QApplication::focusWidget(), canvas);
+        QVERIFY(topRowPixels(canvas, Qt::white) > 0);
+        QVERIFY(topRowPixels(selected, Qt::black) > 0);
+        QCOMPARE(topRowPixels(other, Qt::black), 0);
 
-    QTest::keyClick(canvas, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != canvas);
-    QCOMPARE(topRowPixels(canvas, Qt::white), 0);
-    QCOMPARE(topRowPixels(selected, Qt::black), 0);
+        QTest::keyClick(canvas, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != canvas);
+        QCOMPARE(topRowPixels(canvas, Qt::white), 0);
+        QCOMPARE(topRowPixels(selected, Qt::black), 0);
 
-    int tabs = 0;
-    while (QApplication::focusWidget() != canvas && tabs < 20) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ++tabs;
-    }
-    QCOMPARE(QApplication::focusWidget(), canvas);
-    QVERIFY(topRowPixels(canvas, Qt::white) > 0);
-    QVERIFY(topRowPixels(selected, Qt::black) > 0);
-    QTest::keyClick(canvas, Qt::Key_Space);
-    QCOMPARE(topRowPixels(selected, Qt::black), 0);
-    QVERIFY(topRowPixels(other, Qt::black) > 0);
+        int tabs = 0;
+        while (QApplication::focusWidget() != canvas && tabs < 20) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ++tabs;
+        }
+        QCOMPARE(QApplication::focusWidget(), canvas);
+        QVERIFY(topRowPixels(canvas, Qt::white) > 0);
+        QVERIFY(topRowPixels(selected, Qt::black) > 0);
+        QTest::keyClick(canvas, Qt::Key_Space);
+        QCOMPARE(topRowPixels(selected, Qt::black), 0);
+        QVERIFY(topRowPixels(other, Qt::black) > 0);
+    });
 }
 
 // The three checks always all run, in this order, one box each.
@@ -475,64 +481,66 @@ void TestEditor::checksShowTheirMessagesInOrder()
     QFETCH(QString, answerText);
     QFETCH(QStringList, expected);
 
-    open();
-    add(elements);
-    enterText(*editor().Mtext[0], hintText);
-    enterText(*editor().Mtext[1], answerText);
-    QStringList boxes;
-    SetMsgBoxHandler([&](const MsgBoxCall &call) {
-        messages << call.prompt;
-        boxes << QString("%1 %2").arg(call.style).arg(call.title);
-        return MsgBoxAnswer::Ok;
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(elements);
+        enterText(*editor().Mtext[0], hintText);
+        enterText(*editor().Mtext[1], answerText);
+        QStringList boxes;
+        SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            messages << call.prompt;
+            boxes << QString("%1 %2").arg(call.style).arg(call.title);
+            return MsgBoxAnswer::Ok;
+        });
+
+        Click(editor().Action[1]);
+
+        QCOMPARE(messages, expected);
+        QCOMPARE(boxes, QStringList(expected.size(), "64 Help"));
+        // Only a picture that passes them all is stored.
+        QCOMPARE(fixture->Count("Select Count(*) As N From LIGHTHEAD"), expected.isEmpty() ? 1L : 0L);
     });
-
-    Click(editor().Action[1]);
-
-    QCOMPARE(messages, expected);
-    QCOMPARE(boxes, QStringList(expected.size(), "64 Help"));
-    // Only a picture that passes them all is stored.
-    QCOMPARE(fixture->Count("Select Count(*) As N From LIGHTHEAD"), expected.isEmpty() ? 1L : 0L);
 }
 
 void TestEditor::saveAppendsOneHeadAndALinePerElement()
 {
-    open();
-    add(2);
-    runScript("press; move 30,30; move 130,80; release 130,80");
-    ClickEntry(*editor().Mlist[0], 1);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(2);
+        runScript("press; move 30,30; move 130,80; release 130,80");
+        ClickEntry(*editor().Mlist[0], 1);
 
-    SaveWithTexts(editor(), "Hint", "Answer");
+        SaveWithTexts(editor(), "Hint", "Answer");
 
-    QCOMPARE(messages, QStringList{});
-    auto db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
-    Recordset head = db->OpenRecordset("LIGHTHEAD");
-    const long record = head.LongValue("RECORD");
-    QCOMPARE(head.TextValue("HINT"), QString("Hint"));
-    QCOMPARE(head.TextValue("TEXT"), QString("Answer"));
-    QVERIFY(!head.Value("FOGSIGNAL").isNull());
-    QCOMPARE(head.TextValue("FOGSIGNAL"), QString(""));
-    QCOMPARE(head.LongValue("DIRECTION"), 1L);
-    head.Close();
-    // In the order of adding: the first stayed, the second was dragged.
-    const std::vector<Row> rows = lineRows(*db);
-    db->Close();
-    QCOMPARE(rows.size(), size_t(2));
-    QCOMPARE(rows[0].header, record);
-    QCOMPARE(rows[0].x, 220.0);
-    QCOMPARE(rows[0].y, 220.0);
-    QCOMPARE(rows[0].size, 10.0);
-    QCOMPARE(rows[1].header, record);
-    QCOMPARE(rows[1].x, 1220.0);
-    QCOMPARE(rows[1].y, 720.0);
-    QCOMPARE(rows[1].size, 20.0);
+        QCOMPARE(messages, QStringList{});
+        auto db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
+        Recordset head = db->OpenRecordset("LIGHTHEAD");
+        const long record = head.LongValue("RECORD");
+        QCOMPARE(head.TextValue("HINT"), QString("Hint"));
+        QCOMPARE(head.TextValue("TEXT"), QString("Answer"));
+        QVERIFY(!head.Value("FOGSIGNAL").isNull());
+        QCOMPARE(head.TextValue("FOGSIGNAL"), QString(""));
+        QCOMPARE(head.LongValue("DIRECTION"), 1L);
+        head.Close();
+        // In the order of adding: the first stayed, the second was dragged.
+        const std::vector<Row> rows = lineRows(*db);
+        db->Close();
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[0].header, record);
+        QCOMPARE(rows[0].x, 220.0);
+        QCOMPARE(rows[0].y, 220.0);
+        QCOMPARE(rows[0].size, 10.0);
+        QCOMPARE(rows[1].header, record);
+        QCOMPARE(rows[1].x, 1220.0);
+        QCOMPARE(rows[1].y, 720.0);
+        QCOMPARE(rows[1].size, 20.0);
 
-    // The editor is empty again, the choice kept.
-    QCOMPARE(editor().PictureCount, 0L);
-    QCOMPARE(editor().NewPicture.Count(), 1);
-    for (MaintText *text : editor().Mtext)
-        QCOMPARE(text->toPlainText(), QString());
-    QCOMPARE(editor().Mlist[0]->currentRow(), 1);
+        // The editor is empty again, the choice kept.
+        QCOMPARE(editor().PictureCount, 0L);
+        QCOMPARE(editor().NewPicture.Count(), 1);
+        for (MaintText *text : editor().Mtext)
+            QCOMPARE(text->toPlainText(), QString());
+        QCOMPARE(editor().Mlist[0]->currentRow(), 1);
+    });
 }
 
 // The first line row fails after the head row went in: the transaction takes
@@ -547,69 +555,71 @@ void TestEditor::failureAfterTheHeadRowStoresNothing_data()
 void TestEditor::failureAfterTheHeadRowStoresNothing()
 {
     QFETCH(long, error);
-    open();
-    add(2);
-    runScript("press; move 30,30; move 60,50; release 60,50");
-    TypeOver(*editor().Mtext[0], "Hint");
-    TypeOver(*editor().Mtext[1], "Answer");
-    TypeOver(*editor().Mtext[2], "Third");
-    Database::SetWriteHook([error](const QString &sql) {
-        if (sql.contains("LIGHTLINE", Qt::CaseInsensitive))
-            throw DbError(error, "Injected");
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(2);
+        runScript("press; move 30,30; move 60,50; release 60,50");
+        TypeOver(*editor().Mtext[0], "Hint");
+        TypeOver(*editor().Mtext[1], "Answer");
+        TypeOver(*editor().Mtext[2], "Third");
+        Database::SetWriteHook([error](const QString &sql) {
+            if (sql.contains("LIGHTLINE", Qt::CaseInsensitive))
+                throw DbError(error, "Injected");
+        });
+
+        Click(editor().Action[1]);
+
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("Unexpected Error In - MaintMarkForm:SaveData, Error Number " +
+                                       QString::number(error)));
+        Database::SetWriteHook({});
+        auto db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), 0L);
+        QCOMPARE(countRows(*db, "LIGHTLINE"), 0L);
+        db->Close();
+        QCOMPARE(editor().PictureCount, 2L);
+        QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
+        QCOMPARE(editor().NewPicture[2]->Left(), 400.f);
+        QCOMPARE(editor().NewPicture[2]->Top(), 300.f);
+        QVERIFY(editor().NewPicture[2]->isVisible());
+        QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
+        QCOMPARE(editor().Mtext[1]->toPlainText(), QString("Answer"));
+        QCOMPARE(editor().Mtext[2]->toPlainText(), QString("Third"));
+
+        // Once the fault is gone the same picture saves whole.
+        Click(editor().Action[1]);
+        QCOMPARE(messages.size(), 1);
+        db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
+        QCOMPARE(countRows(*db, "LIGHTLINE"), 2L);
+        db->Close();
+        QCOMPARE(editor().PictureCount, 0L);
     });
-
-    Click(editor().Action[1]);
-
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].startsWith("Unexpected Error In - MaintMarkForm:SaveData, Error Number " +
-                                   QString::number(error)));
-    Database::SetWriteHook({});
-    auto db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), 0L);
-    QCOMPARE(countRows(*db, "LIGHTLINE"), 0L);
-    db->Close();
-    QCOMPARE(editor().PictureCount, 2L);
-    QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
-    QCOMPARE(editor().NewPicture[2]->Left(), 400.f);
-    QCOMPARE(editor().NewPicture[2]->Top(), 300.f);
-    QVERIFY(editor().NewPicture[2]->isVisible());
-    QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
-    QCOMPARE(editor().Mtext[1]->toPlainText(), QString("Answer"));
-    QCOMPARE(editor().Mtext[2]->toPlainText(), QString("Third"));
-
-    // Once the fault is gone the same picture saves whole.
-    Click(editor().Action[1]);
-    QCOMPARE(messages.size(), 1);
-    db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
-    QCOMPARE(countRows(*db, "LIGHTLINE"), 2L);
-    db->Close();
-    QCOMPARE(editor().PictureCount, 0L);
 }
 
 // A busy file on a line row is waited out silently; the retry starts the
 // picture afresh, so the head row is not stored twice.
 void TestEditor::lockedSaveIsRetriedWhole()
 {
-    open();
-    add(2);
-    int failures = 0;
-    Database::SetWriteHook([&failures](const QString &sql) {
-        if (sql.contains("LIGHTLINE", Qt::CaseInsensitive) && failures < 3) {
-            ++failures;
-            throw DbError(DbError::Locked, "Busy");
-        }
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(2);
+        int failures = 0;
+        Database::SetWriteHook([&failures](const QString &sql) {
+            if (sql.contains("LIGHTLINE", Qt::CaseInsensitive) && failures < 3) {
+                ++failures;
+                throw DbError(DbError::Locked, "Busy");
+            }
+        });
+
+        SaveWithTexts(editor(), "Hint", "Answer");
+
+        QCOMPARE(failures, 3);
+        QCOMPARE(messages, QStringList{});
+        auto db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
+        QCOMPARE(countRows(*db, "LIGHTLINE"), 2L);
+        db->Close();
+        QCOMPARE(editor().PictureCount, 0L);
     });
-
-    SaveWithTexts(editor(), "Hint", "Answer");
-
-    QCOMPARE(failures, 3);
-    QCOMPARE(messages, QStringList{});
-    auto db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
-    QCOMPARE(countRows(*db, "LIGHTLINE"), 2L);
-    db->Close();
-    QCOMPARE(editor().PictureCount, 0L);
 }
 
 // Another user holds the file for a moment at each of two saves a little
@@ -632,20 +642,21 @@ void TestEditor::eachLockIsARunOfItsOwn()
         Database::Idle();
     };
     SetReportErrorHooks(hooks);
-    open();
-    for (long saves = 1; saves <= 2; ++saves) {
-        add(1);
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        SaveWithTexts(editor(), "Hint", "Answer");
-        QCOMPARE(messages, QStringList{});
-        QCOMPARE(locks, 3 * saves);
-        auto db = fixture->Open();
-        QCOMPARE(countRows(*db, "LIGHTHEAD"), saves);
-        QCOMPARE(countRows(*db, "LIGHTLINE"), saves);
-        db->Close();
-        now += 65;
-    }
-    sqlite3_close(other);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        for (long saves = 1; saves <= 2; ++saves) {
+            add(1);
+            QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            SaveWithTexts(editor(), "Hint", "Answer");
+            QCOMPARE(messages, QStringList{});
+            QCOMPARE(locks, 3 * saves);
+            auto db = fixture->Open();
+            QCOMPARE(countRows(*db, "LIGHTHEAD"), saves);
+            QCOMPARE(countRows(*db, "LIGHTLINE"), saves);
+            db->Close();
+            now += 65;
+        }
+        sqlite3_close(other);
+    });
 }
 
 // Another program holds the file while the author saves by keys. The
@@ -725,28 +736,30 @@ void TestEditor::saveWhileAnotherProgramHoldsTheFile()
         return ShowMessageBox(call);
     });
 
-    openActive();
-    addByKeys(2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
-    typeHintAndAnswer();
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    pressByLetter(editor().Action[1], Qt::Key_S);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        activate();
+        addByKeys(2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        typeHintAndAnswer();
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        pressByLetter(editor().Action[1], Qt::Key_S);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
 
-    QCOMPARE(shown, prompts);
-    QVERIFY(retries > 0);
-    if (!prompts.isEmpty())
-        QCOMPARE(askedAt, 2.0);
-    auto db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), saved ? 1L : 0L);
-    QCOMPARE(countRows(*db, "LIGHTLINE"), saved ? 2L : 0L);
-    db->Close();
-    QCOMPARE(editor().PictureCount, saved ? 0L : 2L);
-    QCOMPARE(editor().Mtext[0]->toPlainText(), saved ? QString() : QString("Hint"));
-    QCOMPARE(editor().Mtext[1]->toPlainText(), saved ? QString() : QString("Answer"));
-    if (!saved)
-        QCOMPARE(editor().NewPicture[2]->Left(), 200.f);
+        QCOMPARE(shown, prompts);
+        QVERIFY(retries > 0);
+        if (!prompts.isEmpty())
+            QCOMPARE(askedAt, 2.0);
+        auto db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), saved ? 1L : 0L);
+        QCOMPARE(countRows(*db, "LIGHTLINE"), saved ? 2L : 0L);
+        db->Close();
+        QCOMPARE(editor().PictureCount, saved ? 0L : 2L);
+        QCOMPARE(editor().Mtext[0]->toPlainText(), saved ? QString() : QString("Hint"));
+        QCOMPARE(editor().Mtext[1]->toPlainText(), saved ? QString() : QString("Answer"));
+        if (!saved)
+            QCOMPARE(editor().NewPicture[2]->Left(), 200.f);
+    });
 }
 
 // A save given up at the question, and a minute later another program
@@ -768,26 +781,28 @@ void TestEditor::saveGivenUpDoesNotHurryTheNextOne()
     };
     SetReportErrorHooks(hooks);
     RecordMessageBoxes(messages, MsgBoxAnswer::Cancel);
-    openActive();
-    addByKeys(1);
-    typeHintAndAnswer();
+    Edited<PlainEditor>([&](PlainEditor &) {
+        activate();
+        addByKeys(1);
+        typeHintAndAnswer();
 
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    pressByLetter(editor().Action[1], Qt::Key_S);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    QCOMPARE(messages.size(), 2); // the question, then "Picture Not Saved"
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        pressByLetter(editor().Action[1], Qt::Key_S);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        QCOMPARE(messages.size(), 2); // the question, then "Picture Not Saved"
 
-    now += 60;
-    releaseAt = now + 0.5;
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    pressByLetter(editor().Action[1], Qt::Key_S);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+        now += 60;
+        releaseAt = now + 0.5;
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        pressByLetter(editor().Action[1], Qt::Key_S);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
 
-    QCOMPARE(messages.size(), 2);
-    auto db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
-    db->Close();
+        QCOMPARE(messages.size(), 2);
+        auto db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), 1L);
+        db->Close();
+    });
 }
 
 void TestEditor::textsStopAtTheLimit_data()
@@ -811,43 +826,45 @@ void TestEditor::textsStopAtTheLimit()
     QFETCH(QString, pasted);
     QFETCH(int, length);
 
-    open();
-    for (MaintText *box : editor().Mtext) {
-        TypeOver(*box, start);
-        for (QChar c : typed) {
-            if (c == '\r')
-                QTest::keyClick(box, Qt::Key_Return);
-            else
-                QTest::keyClicks(box, QString(c));
+    Edited<PlainEditor>([&](PlainEditor &) {
+        for (MaintText *box : editor().Mtext) {
+            TypeOver(*box, start);
+            for (QChar c : typed) {
+                if (c == '\r')
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    QTest::keyClicks(box, QString(c));
+            }
+            if (!pasted.isEmpty()) {
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            }
+            QCOMPARE(box->toPlainText().size(), length);
         }
-        if (!pasted.isEmpty()) {
-            QGuiApplication::clipboard()->setText(pasted);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        }
-        QCOMPARE(box->toPlainText().size(), length);
-    }
+    });
 }
 
 void TestEditor::clearKeepsTextsAndChoices()
 {
-    open();
-    add(3);
-    TypeOver(*editor().Mtext[0], "Hint");
-    TypeOver(*editor().Mtext[1], "Answer");
-    ClickEntry(*editor().Mlist[0], 1);
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(3);
+        TypeOver(*editor().Mtext[0], "Hint");
+        TypeOver(*editor().Mtext[1], "Answer");
+        ClickEntry(*editor().Mlist[0], 1);
 
-    QVERIFY(Choose(editor().Emenu[0]));
+        QVERIFY(Choose(editor().Emenu[0]));
 
-    QCOMPARE(editor().PictureCount, 0L);
-    QCOMPARE(editor().NewPicture.Count(), 1);
-    QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
-    QCOMPARE(editor().Mlist[0]->currentRow(), 1);
-    Click(editor().Action[1]);
-    QCOMPARE(messages, QStringList{"You Have Not Added Any Marks"});
-    // The next element is element 1 again, at the starting place.
-    add(1);
-    QVERIFY(editor().NewPicture.Exists(1));
-    QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
+        QCOMPARE(editor().PictureCount, 0L);
+        QCOMPARE(editor().NewPicture.Count(), 1);
+        QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
+        QCOMPARE(editor().Mlist[0]->currentRow(), 1);
+        Click(editor().Action[1]);
+        QCOMPARE(messages, QStringList{"You Have Not Added Any Marks"});
+        // The next element is element 1 again, at the starting place.
+        add(1);
+        QVERIFY(editor().NewPicture.Exists(1));
+        QCOMPARE(editor().NewPicture[1]->Left(), 100.f);
+    });
 }
 
 void TestEditor::closingEmptiesTheEditor_data()
@@ -862,13 +879,14 @@ void TestEditor::closingEmptiesTheEditor()
     QFETCH(bool, byQuit);
     // The author lets the picture go.
     RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
-    open();
-    add(2);
-    runScript("press; move 30,30");
-    if (byQuit)
-        QVERIFY(Choose(editor().Fmenu[1]));
-    else
-        CloseBox(editor());
+    OpenedModally<PlainEditor>([&](PlainEditor &) {
+        add(2);
+        runScript("press; move 30,30");
+        if (byQuit)
+            QVERIFY(Choose(editor().Fmenu[1]));
+        else
+            CloseBox(editor());
+    });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(!editor().IsLoaded());
@@ -876,12 +894,13 @@ void TestEditor::closingEmptiesTheEditor()
     QVERIFY(!editor().Dragging);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 
-    open();
-    QTest::mouseRelease(editor().windowHandle(), Qt::LeftButton, {}, windowPoint(QPoint(30, 30)));
-    QCOMPARE(editor().NewPicture.Count(), 1);
-    SaveWithTexts(editor(), "Hint", "Answer");
-    QCOMPARE(messages,
-             (QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway", "You Have Not Added Any Marks"}));
+    Edited<PlainEditor>([&](PlainEditor &) {
+        QTest::mouseRelease(editor().windowHandle(), Qt::LeftButton, {}, windowPoint(QPoint(30, 30)));
+        QCOMPARE(editor().NewPicture.Count(), 1);
+        SaveWithTexts(editor(), "Hint", "Answer");
+        QCOMPARE(messages,
+                 (QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway", "You Have Not Added Any Marks"}));
+    });
 }
 
 namespace {
@@ -1073,20 +1092,21 @@ void TestEditor::closingAsksBeforeAPictureIsLost()
 // the picture being composed is still there when it closes.
 void TestEditor::listOpensTheItemListForMaintenance()
 {
-    open();
-    add(2);
-    TypeOver(*editor().Mtext[0], "Hint");
-    QStringList shown;
-    ModalAnswers answers([&](Form &f) {
-        shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
-        QVERIFY(QuitItemList(f));
-    });
-    QVERIFY(Choose(editor().Fmenu[0]));
+    Edited<PlainEditor>([&](PlainEditor &) {
+        add(2);
+        TypeOver(*editor().Mtext[0], "Hint");
+        QStringList shown;
+        WindowsOver answers(editor(), [&](Form &f) {
+            shown << QString("%1 %2 %3").arg(f.metaObject()->className()).arg(ListType).arg(ListEdit);
+            QVERIFY(QuitItemList(f));
+        });
+        QVERIFY(Choose(editor().Fmenu[0]));
 
-    QCOMPARE(shown, QStringList{"ListForm 3 1"});
-    QCOMPARE(editor().PictureCount, 2L);
-    QVERIFY(editor().NewPicture[2]->isVisible());
-    QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
+        QCOMPARE(shown, QStringList{"ListForm 3 1"});
+        QCOMPARE(editor().PictureCount, 2L);
+        QVERIFY(editor().NewPicture[2]->isVisible());
+        QCOMPARE(editor().Mtext[0]->toPlainText(), QString("Hint"));
+    });
 }
 
 // Rows of an editor's second set come after the elements' rows, and a
@@ -1104,29 +1124,29 @@ void TestEditor::otherRowsFollowTheElementsInOneTransaction()
     QFETCH(int, failingRow);
     QFETCH(QList<double>, sizes);
 
-    StackEditor &stacked = FormInstance<StackEditor>();
-    QVERIFY(ShowEditor(stacked));
-    Click(stacked.Action[0]);
-    Click(stacked.Action[0]);
-    stacked.stack = {7, 8};
-    int written = 0;
-    Database::SetWriteHook([&](const QString &sql) {
-        if (sql.contains("LIGHTLINE", Qt::CaseInsensitive) && ++written == failingRow)
-            throw DbError(DbError::DiskError, "Injected");
+    Edited<StackEditor>([&](StackEditor &stacked) {
+        Click(stacked.Action[0]);
+        Click(stacked.Action[0]);
+        stacked.stack = {7, 8};
+        int written = 0;
+        Database::SetWriteHook([&](const QString &sql) {
+            if (sql.contains("LIGHTLINE", Qt::CaseInsensitive) && ++written == failingRow)
+                throw DbError(DbError::DiskError, "Injected");
+        });
+
+        SaveWithTexts(stacked, "Hint", "Answer");
+
+        Database::SetWriteHook({});
+        QCOMPARE(messages.size(), failingRow ? 1 : 0);
+        auto db = fixture->Open();
+        QCOMPARE(countRows(*db, "LIGHTHEAD"), failingRow ? 0L : 1L);
+        QList<double> stored;
+        for (const Row &row : lineRows(*db))
+            stored << row.size;
+        db->Close();
+        QCOMPARE(stored, sizes);
+        QCOMPARE(stacked.PictureCount, failingRow ? 2L : 0L);
     });
-
-    SaveWithTexts(stacked, "Hint", "Answer");
-
-    Database::SetWriteHook({});
-    QCOMPARE(messages.size(), failingRow ? 1 : 0);
-    auto db = fixture->Open();
-    QCOMPARE(countRows(*db, "LIGHTHEAD"), failingRow ? 0L : 1L);
-    QList<double> stored;
-    for (const Row &row : lineRows(*db))
-        stored << row.size;
-    db->Close();
-    QCOMPARE(stored, sizes);
-    QCOMPARE(stacked.PictureCount, failingRow ? 2L : 0L);
 }
 
 QTEST_MAIN(TestEditor)

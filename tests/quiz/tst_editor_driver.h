@@ -1,11 +1,13 @@
 #pragma once
 
-// Shows an editor window and drives it with the mouse through its window, as
+// Opens an editor window and drives it with the mouse through its window, as
 // the window system would; fills its texts and reads its lists.
 
+#include "OpenedModally.h"
 #include "Press.h"
 #include "WindowEvents.h"
 
+#include "platform/ask/MsgBox.h"
 #include "quiz/ListForm.h"
 #include "quiz/MaintForm.h"
 #include "quiz/MaintText.h"
@@ -14,11 +16,28 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 inline bool ShowEditor(MaintForm &editor)
 {
     editor.Load();
     editor.show();
     return QTest::qWaitForWindowExposed(&editor);
+}
+
+// The editor opened as the program opens it, through its modal entry; the
+// steps drive it from its own loop once it is up. Then the author closes it
+// by its close box and lets go of a picture left unsaved, Yes to the question
+// that closing asks, so that no work a test leaves holds the window open.
+template <class Editor>
+void Edited(const std::function<void(Editor &)> &steps)
+{
+    OpenedModally<Editor>([&](Editor &editor) {
+        steps(editor);
+        SetMsgBoxHandler([](const MsgBoxCall &call) {
+            return (call.style & 7) == MsgBoxStyle::YesNo ? MsgBoxAnswer::Yes : MsgBoxAnswer::Ok;
+        });
+    });
 }
 
 // Steps apart by ";": "press" on the newest element's centre, "move x,y" and
@@ -63,14 +82,11 @@ inline void SaveWithTexts(MaintForm &editor, const QString &hint, const QString 
     Click(editor.Action[1]);
 }
 
-// The item list an editor's "&List" opened, shown and closed by its own
+// The item list an editor's "&List" opened, up in front, closed by its own
 // "&Quit", as the author leaves it; false when that did not close it.
 inline bool QuitItemList(Form &list)
 {
-    list.show();
-    if (!QTest::qWaitForWindowExposed(&list) || !Choose(dynamic_cast<ListForm &>(list).Fmenu[3]))
-        return false;
-    return !list.IsLoaded();
+    return Choose(dynamic_cast<ListForm &>(list).Fmenu[3]) && !list.IsLoaded();
 }
 
 // The entries of a list, top to bottom.

@@ -1,3 +1,4 @@
+#include "OpenedModally.h"
 #include "PictureFixture.h"
 #include "Press.h"
 #include "WhenShown.h"
@@ -236,22 +237,21 @@ private slots:
             QVERIFY(Choose(lights.Fmenu[3]));
         });
 
-        ShapesQuiz &shapes = FormInstance<ShapesQuiz>();
-        shapes.Load();
-        shapes.show();
-        QVERIFY(ActivateWindow(shapes));
-        QCOMPARE(shapes.RecordNo(), ball);
-        QCOMPARE(Enabled(QList<QAction *>(shapes.Lmenu.begin(), shapes.Lmenu.end())), QString("10000"));
-        QVERIFY(Choose(shapes.Lmenu[0]));
+        OpenedModally<ShapesQuiz>([&](ShapesQuiz &shapes) {
+            QVERIFY(ActivateWindow(shapes));
+            QCOMPARE(shapes.RecordNo(), ball);
+            QCOMPARE(Enabled(QList<QAction *>(shapes.Lmenu.begin(), shapes.Lmenu.end())), QString("10000"));
+            QVERIFY(Choose(shapes.Lmenu[0]));
 
-        QCOMPARE(caption, QString("Lights"));
-        QCOMPARE(series, (std::vector<long>{masthead, stern}));
-        QVERIFY(!linkMenuOpen);
-        QVERIFY(linkModeInside);
-        QVERIFY(!LinkMode);
-        QVERIFY(ActivateWindow(shapes));
-        QVERIFY(shapes.LinkMenu->menuAction()->isEnabled());
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral(" | "))));
+            QCOMPARE(caption, QString("Lights"));
+            QCOMPARE(series, (std::vector<long>{masthead, stern}));
+            QVERIFY(!linkMenuOpen);
+            QVERIFY(linkModeInside);
+            QVERIFY(!LinkMode);
+            QVERIFY(ActivateWindow(shapes));
+            QVERIFY(shapes.LinkMenu->menuAction()->isEnabled());
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral(" | "))));
+        });
     }
 };
 

@@ -1,7 +1,8 @@
 #include "LightPictures.h"
+#include "OpenedModally.h"
 #include "Press.h"
 #include "QuizWindowFixture.h"
-#include "WhenShown.h"
+#include "WindowsOver.h"
 
 #include "platform/ask/MsgBox.h"
 #include "platform/values/Shuffle.h"
@@ -40,6 +41,15 @@ QStringList Entries(const ChoiceList &list)
     for (int row = 0; row < list.count(); ++row)
         entries << list.item(row)->text();
     return entries;
+}
+
+// Tab pressed until the keyboard is in the control, as a person reaches it;
+// false when the window's tab order passes it by.
+bool TabTo(QWidget &control)
+{
+    for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != &control; ++tabs)
+        Press(*control.window(), Qt::Key_Tab);
+    return QApplication::focusWidget() == &control;
 }
 
 const QString Question = "This Is The Last Picture In This Series, Do You Want To Shuffle And Restart";
@@ -171,39 +181,38 @@ private slots:
             records.push_back(AddLightPicture(*fixture, "hint", QString("answer %1").arg(i), "fog", 0,
                                                   {Light(255, false, 100 + i, 100, 40)}));
         this->answers = answers;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        // Opening never asks, not even on a series of one picture.
-        QCOMPARE(boxes.size(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            // Opening never asks, not even on a series of one picture.
+            QCOMPARE(boxes.size(), 0);
 
-        QList<long> reached;
-        QString questions;
-        for (QChar step : steps) {
-            const int before = boxes.size();
-            const int shownBefore = form.shown.size();
-            switch (step.toLatin1()) {
-            case 'F': Click(form.Action[0]); break;
-            case 'P': Click(form.Action[1]); break;
-            case 'N': Click(form.Action[2]); break;
-            case 'L': Click(form.Action[3]); break;
-            case 'H': Click(form.Action[4]); break;
-            case 'U': Click(form.Action[6]); break;
-            case 'C': Click(form.Lcheck[0]); break;
-            case 'R': form.resize(form.width() + 15, form.height() + 15); break;
+            QList<long> reached;
+            QString questions;
+            for (QChar step : steps) {
+                const int before = boxes.size();
+                const int shownBefore = form.shown.size();
+                switch (step.toLatin1()) {
+                case 'F': Click(form.Action[0]); break;
+                case 'P': Click(form.Action[1]); break;
+                case 'N': Click(form.Action[2]); break;
+                case 'L': Click(form.Action[3]); break;
+                case 'H': Click(form.Action[4]); break;
+                case 'U': Click(form.Action[6]); break;
+                case 'C': Click(form.Lcheck[0]); break;
+                case 'R': form.resize(form.width() + 15, form.height() + 15); break;
+                }
+                reached << form.Series().Position();
+                questions += boxes.size() > before ? '?' : '.';
+                // Whatever was drawn last is the picture on show, drawn once per show.
+                if (form.shown.size() > shownBefore) {
+                    QCOMPARE(form.shown.last(), records[size_t(form.Series().Position())]);
+                    QCOMPARE(form.lastDrawnX, QList<double>{100.0 + form.Series().Position()});
+                }
             }
-            reached << form.Series().Position();
-            questions += boxes.size() > before ? '?' : '.';
-            // Whatever was drawn last is the picture on show, drawn once per show.
-            if (form.shown.size() > shownBefore) {
-                QCOMPARE(form.shown.last(), records[size_t(form.Series().Position())]);
-                QCOMPARE(form.lastDrawnX, QList<double>{100.0 + form.Series().Position()});
-            }
-        }
-        QCOMPARE(reached, positions);
-        QCOMPARE(questions, asked);
-        QCOMPARE(boxes.count(Question), boxes.size());
-        QVERIFY(this->answers.isEmpty());
+            QCOMPARE(reached, positions);
+            QCOMPARE(questions, asked);
+            QCOMPARE(boxes.count(Question), boxes.size());
+            QVERIFY(this->answers.isEmpty());
+        });
     }
 
     // Yes on a one-picture series shows the picture once more and stops
@@ -212,13 +221,12 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "t", "f", 0, {Light(255, false, 100, 100, 40)});
         answers = {6, 6, 6};
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        const int shows = form.shown.size();
-        Click(form.Action[2]);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(form.shown.size(), shows + 1);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            const int shows = form.shown.size();
+            Click(form.Action[2]);
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(form.shown.size(), shows + 1);
+        });
     }
 
     // In multiple-choice mode the statistics window takes the question's
@@ -237,21 +245,20 @@ private slots:
         AddLightPicture(*fixture, "h", "b", "f", 0);
         MultiChoice = true;
         int statistics = 0;
-        ModalAnswers windows([&](Form &shown) {
+        WindowsOver windows(FormInstance<TestQuiz>(), [&](Form &shown) {
             if (auto *stats = qobject_cast<StatForm *>(&shown)) {
                 ++statistics;
                 StartAgainOrOk(*stats, reply);
             }
         });
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        Click(form.Action[3]);
-        QCOMPARE(statistics, 0);
-        Click(form.Action[2]);
-        QCOMPARE(statistics, 1);
-        QTEST(form.Series().Position(), "position");
-        QCOMPARE(boxes.size(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            Click(form.Action[3]);
+            QCOMPARE(statistics, 0);
+            Click(form.Action[2]);
+            QCOMPARE(statistics, 1);
+            QTEST(form.Series().Position(), "position");
+            QCOMPARE(boxes.size(), 0);
+        });
     }
 
     // Keys pressed in the choice list, which holds the right answer "a"
@@ -279,30 +286,29 @@ private slots:
         fixture->AddAlternative(1, a, b, false);
         MultiChoice = true;
         QStringList answered;
-        ModalAnswers windows([&](Form &shown) {
+        WindowsOver windows(FormInstance<TestQuiz>(), [&](Form &shown) {
             if (qobject_cast<AnswerForm *>(&shown))
                 answered << ChosenAnswer;
         });
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        ChoiceList &list = *form.Clist;
-        QCOMPARE(list.count(), 2);
-        QCOMPARE(list.item(0)->text(), QString("a"));
-        const long triesBefore = TryCount;
-        list.setFocus(Qt::TabFocusReason);
-        const std::map<QChar, Qt::Key> pressed{{'D', Qt::Key_Down}, {'U', Qt::Key_Up},     {'E', Qt::Key_End},
-                                               {'H', Qt::Key_Home}, {'R', Qt::Key_Return}, {'K', Qt::Key_Enter},
-                                               {'S', Qt::Key_Space}};
-        for (QChar key : keys)
-            QTest::keyClick(&list, pressed.at(key), key == 'K' ? Qt::KeypadModifier : Qt::NoModifier);
-        QTEST(answered, "answered");
-        QCOMPARE(TryCount - triesBefore, long(answered.size()));
-        // Enter answered in the list, it did not press "Next" as well.
-        QCOMPARE(form.Series().Position(), 0L);
-        QCOMPARE(list.count(), 2);
-        QCOMPARE(boxes.size(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            ChoiceList &list = *form.Clist;
+            QCOMPARE(list.count(), 2);
+            QCOMPARE(list.item(0)->text(), QString("a"));
+            const long triesBefore = TryCount;
+            QVERIFY(TabTo(list));
+            const std::map<QChar, Qt::Key> pressed{{'D', Qt::Key_Down}, {'U', Qt::Key_Up},     {'E', Qt::Key_End},
+                                                   {'H', Qt::Key_Home}, {'R', Qt::Key_Return}, {'K', Qt::Key_Enter},
+                                                   {'S', Qt::Key_Space}};
+            for (QChar key : keys)
+                QTest::keyClick(&list, pressed.at(key), key == 'K' ? Qt::KeypadModifier : Qt::NoModifier);
+            QTEST(answered, "answered");
+            QCOMPARE(TryCount - triesBefore, long(answered.size()));
+            // Enter answered in the list, it did not press "Next" as well.
+            QCOMPARE(form.Series().Position(), 0L);
+            QCOMPARE(list.count(), 2);
+            QCOMPARE(boxes.size(), 0);
+        });
     }
 
     // A resize draws the picture again to fit the new size; the text line
@@ -329,31 +335,30 @@ private slots:
             fixture->AddAlternative(1, a, AddLightPicture(*fixture, "h", QString("other %1").arg(i), "f", 0), false);
         fixture->AddAlternative(1, a, a, true);
         MultiChoice = multiChoice;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        if (button >= 0)
-            Click(form.Action[button]);
-        const QStringList entries = Entries(*form.Clist);
-        const bool listShown = form.Clist->isVisible();
-        QCOMPARE(listShown, multiChoice && button < 0);
-        int draws = 0;
-        SetShuffleRandom([&](long) {
-            ++draws;
-            return 0L;
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            if (button >= 0)
+                Click(form.Action[button]);
+            const QStringList entries = Entries(*form.Clist);
+            const bool listShown = form.Clist->isVisible();
+            QCOMPARE(listShown, multiChoice && button < 0);
+            int draws = 0;
+            SetShuffleRandom([&](long) {
+                ++draws;
+                return 0L;
+            });
+            const int shows = form.shown.size();
+            const int pictureWidth = form.picture->width();
+            form.resize(form.width() + 150, form.height() + 90);
+            QTRY_VERIFY(form.picture->width() > pictureWidth);
+            QCOMPARE(form.shown.size(), shows + 1);
+            QCOMPARE(form.lastDrawnX, QList<double>{100.0});
+            QTEST(form.Llabel[0]->text(), "line");
+            QCOMPARE(Entries(*form.Clist), entries);
+            QCOMPARE(form.Clist->isVisible(), listShown);
+            QCOMPARE(draws, 0);
+            QCOMPARE(boxes.size(), 0);
         });
-        const int shows = form.shown.size();
-        const int pictureWidth = form.picture->width();
-        form.resize(form.width() + 150, form.height() + 90);
-        QTRY_VERIFY(form.picture->width() > pictureWidth);
-        QCOMPARE(form.shown.size(), shows + 1);
-        QCOMPARE(form.lastDrawnX, QList<double>{100.0});
-        QTEST(form.Llabel[0]->text(), "line");
-        QCOMPARE(Entries(*form.Clist), entries);
-        QCOMPARE(form.Clist->isVisible(), listShown);
-        QCOMPARE(draws, 0);
-        QCOMPARE(boxes.size(), 0);
     }
 
     // A list filled anew opens at its first entry, however far the learner
@@ -378,20 +383,19 @@ private slots:
                                         false);
         }
         MultiChoice = true;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        ChoiceList &list = *form.Clist;
-        QCOMPARE(list.count(), 7);
-        // The learner reads down to the last entry.
-        list.setFocus(Qt::TabFocusReason);
-        QTest::keyClick(&list, Qt::Key_End);
-        QTRY_VERIFY(list.verticalScrollBar()->value() > 0);
-        QTest::mouseClick(form.Action[button], Qt::LeftButton);
-        QCOMPARE(list.count(), 7);
-        QTRY_COMPARE(list.visualRect(list.model()->index(0, 0)).top(), 0);
-        QCOMPARE(list.verticalScrollBar()->value(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QVERIFY(ActivateWindow(form));
+            ChoiceList &list = *form.Clist;
+            QCOMPARE(list.count(), 7);
+            // The learner reads down to the last entry.
+            QVERIFY(TabTo(list));
+            QTest::keyClick(&list, Qt::Key_End);
+            QTRY_VERIFY(list.verticalScrollBar()->value() > 0);
+            QTest::mouseClick(form.Action[button], Qt::LeftButton);
+            QCOMPARE(list.count(), 7);
+            QTRY_COMPARE(list.visualRect(list.model()->index(0, 0)).top(), 0);
+            QCOMPARE(list.verticalScrollBar()->value(), 0);
+        });
     }
 
     // "S&tatistics" from the menu: "&Start Again" shuffles and shows the first
@@ -409,22 +413,21 @@ private slots:
         for (int i = 0; i < 3; ++i)
             AddLightPicture(*fixture, "h", "t", "f", 0);
         MultiChoice = true;
-        ModalAnswers windows([&](Form &shown) {
+        WindowsOver windows(FormInstance<TestQuiz>(), [&](Form &shown) {
             if (auto *stats = qobject_cast<StatForm *>(&shown))
                 StartAgainOrOk(*stats, reply);
         });
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        Click(form.Action[3]);
-        int draws = 0;
-        SetShuffleRandom([&](long upper) {
-            ++draws;
-            return upper;
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            Click(form.Action[3]);
+            int draws = 0;
+            SetShuffleRandom([&](long upper) {
+                ++draws;
+                return upper;
+            });
+            QVERIFY(Choose(form.Fmenu[2]));
+            QTEST(form.Series().Position(), "position");
+            QCOMPARE(draws > 0, reply == 6);
         });
-        QVERIFY(Choose(form.Fmenu[2]));
-        QTEST(form.Series().Position(), "position");
-        QCOMPARE(draws > 0, reply == 6);
     }
 
     // "&List" opens the item list as a picker for the topic; a picture it
@@ -445,7 +448,7 @@ private slots:
             records.push_back(AddLightPicture(*fixture, "h", "t", "f", 0));
         int pickers = 0;
         long outside = 0;
-        ModalAnswers windows([&](Form &shown) {
+        WindowsOver windows(FormInstance<TestQuiz>(), [&](Form &shown) {
             ++pickers;
             QCOMPARE(ListType, 0);
             QVERIFY(!ListEdit);
@@ -458,19 +461,18 @@ private slots:
                     ClickEntry(*list.Llist[0], row);
             Click(list.Action[0]);
         });
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        Click(form.Action[3]);
-        // A picture stored once the window has its series: the series does
-        // not hold it, the item list does.
-        outside = AddLightPicture(*fixture, "h", "t", "f", 0);
-        const int shows = form.shown.size();
-        QVERIFY(Choose(form.Fmenu[1]));
-        QCOMPARE(pickers, 1);
-        QTEST(form.Series().Position(), "position");
-        QCOMPARE(form.shown.size(), shows + (chosen == 1 ? 1 : 0));
-        QCOMPARE(boxes.size(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            Click(form.Action[3]);
+            // A picture stored once the window has its series: the series does
+            // not hold it, the item list does.
+            outside = AddLightPicture(*fixture, "h", "t", "f", 0);
+            const int shows = form.shown.size();
+            QVERIFY(Choose(form.Fmenu[1]));
+            QCOMPARE(pickers, 1);
+            QTEST(form.Series().Position(), "position");
+            QCOMPARE(form.shown.size(), shows + (chosen == 1 ? 1 : 0));
+            QCOMPARE(boxes.size(), 0);
+        });
     }
 
     // The window opens in the state WindowMode carries and writes its own
@@ -492,12 +494,11 @@ private slots:
         QFETCH(int, written);
         AddLightPicture(*fixture, "h", "t", "f", 0);
         WindowMode = opening;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QCOMPARE(form.windowState() & Qt::WindowMaximized, opening == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
-        form.setWindowState(Qt::WindowStates(state));
-        QTRY_COMPARE(WindowMode, written);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QCOMPARE(form.windowState() & Qt::WindowMaximized, opening == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+            form.setWindowState(Qt::WindowStates(state));
+            QTRY_COMPARE(WindowMode, written);
+        });
     }
 
     // The Links menu offers the topics the picture on show links to, and an
@@ -511,20 +512,19 @@ private slots:
         fixture->AddLink(1, b, 5, 80);
         QList<QList<long>> opened;
         TopicRegistry::RegisterQuiz(2, [&] { opened << QList<long>{2, LinkMode, LinkTypeOne, LinkRecordOne, LinkTypeTwo}; });
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        auto enabled = [&] {
-            QList<bool> items;
-            for (QAction *item : form.Lmenu)
-                items << item->isEnabled();
-            return items;
-        };
-        QCOMPARE(enabled(), (QList<bool>{false, true, false, false, false}));
-        QVERIFY(Choose(form.Lmenu[1]));
-        QCOMPARE(opened, (QList<QList<long>>{{2, 1, 1, a, 2}}));
-        Click(form.Action[2]);
-        QCOMPARE(enabled(), (QList<bool>{false, false, false, false, true}));
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            auto enabled = [&] {
+                QList<bool> items;
+                for (QAction *item : form.Lmenu)
+                    items << item->isEnabled();
+                return items;
+            };
+            QCOMPARE(enabled(), (QList<bool>{false, true, false, false, false}));
+            QVERIFY(Choose(form.Lmenu[1]));
+            QCOMPARE(opened, (QList<QList<long>>{{2, 1, 1, a, 2}}));
+            Click(form.Action[2]);
+            QCOMPARE(enabled(), (QList<bool>{false, false, false, false, true}));
+        });
     }
 
     // In link mode the series is the linked pictures, the end never asks, the
@@ -540,22 +540,21 @@ private slots:
         LinkTypeOne = 3;
         LinkRecordOne = 9;
         LinkTypeTwo = 1;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QVERIFY(ActivateWindow(form));
-        QCOMPARE(form.Series().Items(), (std::vector<long>{a, c}));
-        Click(form.Action[3]);
-        Click(form.Action[2]);
-        QCOMPARE(boxes.size(), 0);
-        QCOMPARE(form.Series().Position(), 1L);
-        QVERIFY(!form.Fmenu[0]->isEnabled());
-        QVERIFY(!form.Fmenu[1]->isEnabled());
-        QVERIFY(!form.Fmenu[2]->isEnabled());
-        QVERIFY(!form.LinkMenu->menuAction()->isEnabled());
-        QVERIFY(form.Fmenu[3]->isEnabled());
-        QVERIFY(Choose(form.Fmenu[3]));
-        QVERIFY(!LinkMode);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QVERIFY(ActivateWindow(form));
+            QCOMPARE(form.Series().Items(), (std::vector<long>{a, c}));
+            Click(form.Action[3]);
+            Click(form.Action[2]);
+            QCOMPARE(boxes.size(), 0);
+            QCOMPARE(form.Series().Position(), 1L);
+            QVERIFY(!form.Fmenu[0]->isEnabled());
+            QVERIFY(!form.Fmenu[1]->isEnabled());
+            QVERIFY(!form.Fmenu[2]->isEnabled());
+            QVERIFY(!form.LinkMenu->menuAction()->isEnabled());
+            QVERIFY(form.Fmenu[3]->isEnabled());
+            QVERIFY(Choose(form.Fmenu[3]));
+            QVERIFY(!LinkMode);
+        });
     }
 
     // Menus by mode at activation: "S&tatistics" only in multiple-choice mode.
@@ -571,35 +570,33 @@ private slots:
         QFETCH(bool, multiChoice);
         MultiChoice = multiChoice;
         AddLightPicture(*fixture, "h", "a", "f", 0);
-        ModalAnswers windows;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QVERIFY(ActivateWindow(form));
-        QVERIFY(form.Fmenu[0]->isEnabled());
-        QVERIFY(form.Fmenu[1]->isEnabled());
-        QTEST(form.Fmenu[2]->isEnabled(), "statistics");
-        QVERIFY(form.LinkMenu->menuAction()->isEnabled());
-        QCOMPARE(form.Lcheck[0]->isChecked(), multiChoice);
+        WindowsOver windows(FormInstance<TestQuiz>());
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QVERIFY(ActivateWindow(form));
+            QVERIFY(form.Fmenu[0]->isEnabled());
+            QVERIFY(form.Fmenu[1]->isEnabled());
+            QTEST(form.Fmenu[2]->isEnabled(), "statistics");
+            QVERIFY(form.LinkMenu->menuAction()->isEnabled());
+            QCOMPARE(form.Lcheck[0]->isChecked(), multiChoice);
+        });
     }
 
     // An empty series: an empty picture, the default texts, navigation off,
     // and no box at all, however the user pokes at it.
     void emptySeries()
     {
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        for (int i : {0, 1, 2, 3})
-            QVERIFY(!form.Action[i]->isEnabled());
-        Click(form.Action[7]);
-        QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
-        Click(form.Action[4]);
-        QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
-        QVERIFY(Choose(form.Fmenu[0]));
-        QCOMPARE(boxes.size(), 0);
-        QVERIFY(form.lastDrawnX.isEmpty());
-        QCOMPARE(form.picture->PixelColour(10, 10), 0xFFFFFFL);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            for (int i : {0, 1, 2, 3})
+                QVERIFY(!form.Action[i]->isEnabled());
+            Click(form.Action[7]);
+            QCOMPARE(form.Llabel[0]->text(), QString("No Text"));
+            Click(form.Action[4]);
+            QCOMPARE(form.Llabel[0]->text(), QString("No Hint"));
+            QVERIFY(Choose(form.Fmenu[0]));
+            QCOMPARE(boxes.size(), 0);
+            QVERIFY(form.lastDrawnX.isEmpty());
+            QCOMPARE(form.picture->PixelColour(10, 10), 0xFFFFFFL);
+        });
     }
 
     // A linked picture deleted since: its number shows an empty picture with
@@ -615,45 +612,43 @@ private slots:
         LinkTypeOne = 2;
         LinkRecordOne = 4;
         LinkTypeTwo = 1;
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QCOMPARE(form.RecordNo(), a);
-        QCOMPARE(form.picture->PixelColour(20, 20), 255L);
-        Click(form.Action[2]);
-        QCOMPARE(form.RecordNo(), gone);
-        QCOMPARE(form.picture->PixelColour(20, 20), 0xFFFFFFL);
-        QVERIFY(form.lastDrawnX.isEmpty());
-        QCOMPARE(form.HintText(), QString("No Hint"));
-        QCOMPARE(form.AnswerText(), QString("No Text"));
-        QCOMPARE(form.FurtherText(), QString("Unknown"));
-        QVERIFY(form.Action[2]->isEnabled());
-        QCOMPARE(boxes.size(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QCOMPARE(form.RecordNo(), a);
+            QCOMPARE(form.picture->PixelColour(20, 20), 255L);
+            Click(form.Action[2]);
+            QCOMPARE(form.RecordNo(), gone);
+            QCOMPARE(form.picture->PixelColour(20, 20), 0xFFFFFFL);
+            QVERIFY(form.lastDrawnX.isEmpty());
+            QCOMPARE(form.HintText(), QString("No Hint"));
+            QCOMPARE(form.AnswerText(), QString("No Text"));
+            QCOMPARE(form.FurtherText(), QString("Unknown"));
+            QVERIFY(form.Action[2]->isEnabled());
+            QCOMPARE(boxes.size(), 0);
+        });
     }
 
     // Hint and further text toggle: the second press shows the plain picture.
     void textToggles()
     {
         AddLightPicture(*fixture, "The hint", "The answer", "The fog", 0);
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QLabel &line = *form.Llabel[0];
-        Click(form.Action[4]);
-        QCOMPARE(line.text(), QString("The hint"));
-        Click(form.Action[6]);
-        QCOMPARE(line.text(), QString("The fog"));
-        Click(form.Action[6]);
-        QCOMPARE(line.text(), QString());
-        Click(form.Action[7]);
-        Click(form.Action[7]);
-        QCOMPARE(line.text(), QString("The answer"));
-        Click(form.Lcheck[0]);
-        QVERIFY(form.Lcheck[0]->isChecked());
-        QCOMPARE(line.text(), QString("The answer"));
-        Click(form.Action[4]);
-        Click(form.Action[4]);
-        QCOMPARE(line.text(), QString("The answer"));
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QLabel &line = *form.Llabel[0];
+            Click(form.Action[4]);
+            QCOMPARE(line.text(), QString("The hint"));
+            Click(form.Action[6]);
+            QCOMPARE(line.text(), QString("The fog"));
+            Click(form.Action[6]);
+            QCOMPARE(line.text(), QString());
+            Click(form.Action[7]);
+            Click(form.Action[7]);
+            QCOMPARE(line.text(), QString("The answer"));
+            Click(form.Lcheck[0]);
+            QVERIFY(form.Lcheck[0]->isChecked());
+            QCOMPARE(line.text(), QString("The answer"));
+            Click(form.Action[4]);
+            Click(form.Action[4]);
+            QCOMPARE(line.text(), QString("The answer"));
+        });
     }
 
     // Tab stops on the text line, which shows that it has the focus: it is
@@ -663,40 +658,39 @@ private slots:
     {
         AddLightPicture(*fixture, "h", "a", "f", 0);
         AddLightPicture(*fixture, "h", "b", "f", 0);
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QScrollArea &line = *form.TextLine;
-        auto press = [&](Qt::Key key) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : &form, key);
-        };
-        if (line.hasFocus())
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QScrollArea &line = *form.TextLine;
+            auto press = [&](Qt::Key key) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &form, key);
+            };
+            if (line.hasFocus())
+                press(Qt::Key_Tab);
+            QVERIFY(!line.hasFocus());
+            const QImage without = line.grab().toImage();
+            for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != &line; ++tabs)
+                press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &line);
+            const QImage with = line.grab().toImage();
+            QCOMPARE(with.size(), without.size());
+            const QRect text = line.viewport()->geometry();
+            int changed = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    changed += !text.contains(x, y) && with.pixel(x, y) != without.pixel(x, y);
+            // Dots along at least a quarter of the line's edges.
+            QVERIFY2(changed * 2 >= with.width() + with.height(), qPrintable(QString::number(changed)));
             press(Qt::Key_Tab);
-        QVERIFY(!line.hasFocus());
-        const QImage without = line.grab().toImage();
-        for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != &line; ++tabs)
-            press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &line);
-        const QImage with = line.grab().toImage();
-        QCOMPARE(with.size(), without.size());
-        const QRect text = line.viewport()->geometry();
-        int changed = 0;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                changed += !text.contains(x, y) && with.pixel(x, y) != without.pixel(x, y);
-        // Dots along at least a quarter of the line's edges.
-        QVERIFY2(changed * 2 >= with.width() + with.height(), qPrintable(QString::number(changed)));
-        press(Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != &line);
-        QCOMPARE(line.grab().toImage(), without);
-        press(Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), &line);
-        press(Qt::Key_Return);
-        QCOMPARE(form.Series().Position(), 1L);
-        QCOMPARE(boxes.size(), 0);
+            QVERIFY(QApplication::focusWidget() != &line);
+            QCOMPARE(line.grab().toImage(), without);
+            press(Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), &line);
+            press(Qt::Key_Return);
+            QCOMPARE(form.Series().Position(), 1L);
+            QCOMPARE(boxes.size(), 0);
+        });
     }
 
     // Every head row is in the series, beyond the 200 the first design held.
@@ -705,13 +699,12 @@ private slots:
         std::vector<long> records;
         for (int i = 0; i < 230; ++i)
             records.push_back(AddLightPicture(*fixture, "h", "t", "f", 0));
-        TestQuiz &form = FormInstance<TestQuiz>();
-        form.Load();
-        form.show();
-        QCOMPARE(form.Series().Items(), records);
-        Click(form.Action[3]);
-        QCOMPARE(form.RecordNo(), records.back());
-        QCOMPARE(boxes.size(), 0);
+        OpenedModally<TestQuiz>([&](TestQuiz &form) {
+            QCOMPARE(form.Series().Items(), records);
+            Click(form.Action[3]);
+            QCOMPARE(form.RecordNo(), records.back());
+            QCOMPARE(boxes.size(), 0);
+        });
     }
 
 private:

@@ -3,7 +3,7 @@
 // checks before saving.
 
 #include "ShapePictures.h"
-#include "WhenShown.h"
+#include "WindowsOver.h"
 #include "quiz/WindowControls.h"
 #include "quiz/tst_editor_driver.h"
 
@@ -87,47 +87,50 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        open();
-        auto *w = editor().findChild<QWidget *>(name);
-        QVERIFY(w);
-        // Placed to the nearest pixel of ten twips, halves to even.
-        QCOMPARE(ControlPlace(*w), place);
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            auto *w = editor().findChild<QWidget *>(name);
+            QVERIFY(w);
+            // Placed to the nearest pixel of ten twips, halves to even.
+            QCOMPARE(ControlPlace(*w), place);
+        });
     }
 
     void windowAndLists()
     {
-        open();
-        QCOMPARE(editor().windowTitle(), QString("Maintain Shapes"));
-        QCOMPARE(editor().Lpicture[0]->BackColor(), White);
-        const MaintElement *templ = editor().NewPicture[0];
-        QVERIFY(templ->isHidden());
-        QCOMPARE(QRectF(templ->Left(), templ->Top(), templ->Width(), templ->Height()), QRectF(0, 2520, 400, 400));
-        QCOMPARE(templ->BackColor(), White);
-        QCOMPARE((QStringList{editor().Mlabel[0]->text(), editor().Mlabel[1]->text(), editor().Mlabel[2]->text()}),
-                 (QStringList{"Hint", "Text", "Fog Signal"}));
-        QCOMPARE(ListTexts(editor().Mlist[0]),
-                 (QStringList{"Mast", "Ball", "Cone Up", "Cone Down", "Diamond", "Cylinder", "Vertical", "Horizontal",
-                              "Head On Vessel", "Side Vessel", "Head On Barge", "Side Barge", "Fishing Vessel",
-                              "Sailing Vessel"}));
-        QCOMPARE(ListTexts(editor().Mlist[1]), (QStringList{"Large", "Medium", "Small"}));
-        QCOMPARE(editor().Mlist[1]->item(0)->data(Qt::UserRole).toInt(), 150);
-        QCOMPARE(editor().Mlist[1]->item(1)->data(Qt::UserRole).toInt(), 120);
-        QCOMPARE(editor().Mlist[1]->item(2)->data(Qt::UserRole).toInt(), 80);
-        QCOMPARE(editor().Mlist[0]->currentRow(), 0);
-        QCOMPARE(editor().Mlist[1]->currentRow(), 0);
+        OpenedModally<MaintShapeForm>([&](MaintShapeForm &) {
+            QCOMPARE(editor().windowTitle(), QString("Maintain Shapes"));
+            QCOMPARE(editor().Lpicture[0]->BackColor(), White);
+            const MaintElement *templ = editor().NewPicture[0];
+            QVERIFY(templ->isHidden());
+            QCOMPARE(QRectF(templ->Left(), templ->Top(), templ->Width(), templ->Height()), QRectF(0, 2520, 400, 400));
+            QCOMPARE(templ->BackColor(), White);
+            QCOMPARE((QStringList{editor().Mlabel[0]->text(), editor().Mlabel[1]->text(), editor().Mlabel[2]->text()}),
+                     (QStringList{"Hint", "Text", "Fog Signal"}));
+            QCOMPARE(ListTexts(editor().Mlist[0]),
+                     (QStringList{"Mast", "Ball", "Cone Up", "Cone Down", "Diamond", "Cylinder", "Vertical", "Horizontal",
+                                  "Head On Vessel", "Side Vessel", "Head On Barge", "Side Barge", "Fishing Vessel",
+                                  "Sailing Vessel"}));
+            QCOMPARE(ListTexts(editor().Mlist[1]), (QStringList{"Large", "Medium", "Small"}));
+            QCOMPARE(editor().Mlist[1]->item(0)->data(Qt::UserRole).toInt(), 150);
+            QCOMPARE(editor().Mlist[1]->item(1)->data(Qt::UserRole).toInt(), 120);
+            QCOMPARE(editor().Mlist[1]->item(2)->data(Qt::UserRole).toInt(), 80);
+            QCOMPARE(editor().Mlist[0]->currentRow(), 0);
+            QCOMPARE(editor().Mlist[1]->currentRow(), 0);
 
-        // A save keeps the choices; a new opening starts from the first entries.
-        choose(13, 2);
-        Click(editor().Action[0]);
-        fillTexts("Hint", "Answer", "");
-        Click(editor().Action[1]);
-        QCOMPARE(messages, QStringList());
-        QCOMPARE(editor().Mlist[0]->currentRow(), 13);
-        QCOMPARE(editor().Mlist[1]->currentRow(), 2);
-        QVERIFY(Choose(editor().Fmenu[1]));
-        open();
-        QCOMPARE(editor().Mlist[0]->currentRow(), 0);
-        QCOMPARE(editor().Mlist[1]->currentRow(), 0);
+            // A save keeps the choices; a new opening starts from the first entries.
+            choose(13, 2);
+            Click(editor().Action[0]);
+            fillTexts("Hint", "Answer", "");
+            Click(editor().Action[1]);
+            QCOMPARE(messages, QStringList());
+            QCOMPARE(editor().Mlist[0]->currentRow(), 13);
+            QCOMPARE(editor().Mlist[1]->currentRow(), 2);
+            QVERIFY(Choose(editor().Fmenu[1]));
+        });
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            QCOMPARE(editor().Mlist[0]->currentRow(), 0);
+            QCOMPARE(editor().Mlist[1]->currentRow(), 0);
+        });
     }
 
     // "&Add" makes element 1 at (100, 100), sized by its kind, tagged size
@@ -160,18 +163,19 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(QPoint, probe);
         QFETCH(long, colour);
-        open();
-        choose(kindRow, sizeRow);
-        Click(editor().Action[0]);
-        QCOMPARE(editor().PictureCount, 1L);
-        const MaintElement *element = editor().NewPicture[1];
-        QVERIFY(element->isVisible());
-        QVERIFY(element->isEnabled());
-        QCOMPARE(QRectF(element->Left(), element->Top(), element->Width(), element->Height()),
-                 QRectF(QPointF(100, 100), QSizeF(box)));
-        QCOMPARE(ControlTag(*element), tag);
-        QCOMPARE(element->PixelColour(probe.x() / 10, probe.y() / 10), colour);
-        QCOMPARE(messages, QStringList());
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            choose(kindRow, sizeRow);
+            Click(editor().Action[0]);
+            QCOMPARE(editor().PictureCount, 1L);
+            const MaintElement *element = editor().NewPicture[1];
+            QVERIFY(element->isVisible());
+            QVERIFY(element->isEnabled());
+            QCOMPARE(QRectF(element->Left(), element->Top(), element->Width(), element->Height()),
+                     QRectF(QPointF(100, 100), QSizeF(box)));
+            QCOMPARE(ControlTag(*element), tag);
+            QCOMPARE(element->PixelColour(probe.x() / 10, probe.y() / 10), colour);
+            QCOMPARE(messages, QStringList());
+        });
     }
 
     // Each row places one element and saves it: XPOS and YPOS are its left
@@ -209,31 +213,32 @@ private slots:
         QFETCH(double, y);
         QFETCH(double, size);
         QFETCH(double, kind);
-        open();
-        choose(kindRow, sizeRow);
-        Click(editor().Action[0]);
-        DriveMouse(editor(), script);
-        QVERIFY(!editor().Dragging);
-        fillTexts("A Hint", "An Answer", "One Short Blast");
-        Click(editor().Action[1]);
-        QCOMPARE(messages, QStringList());
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            choose(kindRow, sizeRow);
+            Click(editor().Action[0]);
+            DriveMouse(editor(), script);
+            QVERIFY(!editor().Dragging);
+            fillTexts("A Hint", "An Answer", "One Short Blast");
+            Click(editor().Action[1]);
+            QCOMPARE(messages, QStringList());
 
-        auto db = fixture->Open();
-        Recordset head = db->OpenRecordset("SHAPEHEAD");
-        const long record = head.LongValue("RECORD");
-        QCOMPARE(head.TextValue("HINT"), QString("A Hint"));
-        QCOMPARE(head.TextValue("TEXT"), QString("An Answer"));
-        QCOMPARE(head.TextValue("FOGSIGNAL"), QString("One Short Blast"));
-        head.Close();
-        const std::vector<SavedShape> shapes = savedShapes(*db);
-        db->Close();
-        QCOMPARE(shapes.size(), size_t(1));
-        QCOMPARE(shapes[0].header, record);
-        QCOMPARE(shapes[0].colour, 0L);
-        QCOMPARE(shapes[0].x, x);
-        QCOMPARE(shapes[0].y, y);
-        QCOMPARE(shapes[0].size, size);
-        QCOMPARE(shapes[0].kind, kind);
+            auto db = fixture->Open();
+            Recordset head = db->OpenRecordset("SHAPEHEAD");
+            const long record = head.LongValue("RECORD");
+            QCOMPARE(head.TextValue("HINT"), QString("A Hint"));
+            QCOMPARE(head.TextValue("TEXT"), QString("An Answer"));
+            QCOMPARE(head.TextValue("FOGSIGNAL"), QString("One Short Blast"));
+            head.Close();
+            const std::vector<SavedShape> shapes = savedShapes(*db);
+            db->Close();
+            QCOMPARE(shapes.size(), size_t(1));
+            QCOMPARE(shapes[0].header, record);
+            QCOMPARE(shapes[0].colour, 0L);
+            QCOMPARE(shapes[0].x, x);
+            QCOMPARE(shapes[0].y, y);
+            QCOMPARE(shapes[0].size, size);
+            QCOMPARE(shapes[0].kind, kind);
+        });
     }
 
     // Two elements added without moving lie on each other; both are stored,
@@ -242,38 +247,39 @@ private slots:
     // and the second picture gets its own number.
     void twoElementsThenAnotherPicture()
     {
-        open();
-        choose(1, 0);
-        Click(editor().Action[0]);
-        choose(4, 0);
-        Click(editor().Action[0]);
-        fillTexts("Hint", "Answer", "");
-        Click(editor().Action[1]);
-        QCOMPARE(messages, QStringList());
-        QCOMPARE(editor().PictureCount, 0L);
-        QVERIFY(!editor().NewPicture.Exists(1));
-        QCOMPARE(editor().Mtext[0]->Text(), QString());
-        QCOMPARE(editor().Mtext[1]->Text(), QString());
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            choose(1, 0);
+            Click(editor().Action[0]);
+            choose(4, 0);
+            Click(editor().Action[0]);
+            fillTexts("Hint", "Answer", "");
+            Click(editor().Action[1]);
+            QCOMPARE(messages, QStringList());
+            QCOMPARE(editor().PictureCount, 0L);
+            QVERIFY(!editor().NewPicture.Exists(1));
+            QCOMPARE(editor().Mtext[0]->Text(), QString());
+            QCOMPARE(editor().Mtext[1]->Text(), QString());
 
-        choose(0, 2);
-        Click(editor().Action[0]);
-        QCOMPARE(editor().PictureCount, 1L);
-        QVERIFY(editor().NewPicture.Exists(1));
-        fillTexts("Hint 2", "Answer 2", "Fog 2");
-        Click(editor().Action[1]);
+            choose(0, 2);
+            Click(editor().Action[0]);
+            QCOMPARE(editor().PictureCount, 1L);
+            QVERIFY(editor().NewPicture.Exists(1));
+            fillTexts("Hint 2", "Answer 2", "Fog 2");
+            Click(editor().Action[1]);
 
-        auto db = fixture->Open();
-        const std::vector<SavedShape> shapes = savedShapes(*db);
-        QCOMPARE(countRows(*db, "SHAPEHEAD"), 2L);
-        db->Close();
-        QCOMPARE(shapes.size(), size_t(3));
-        QCOMPARE(shapes[0].kind, 1.0);
-        QCOMPARE(shapes[1].kind, 4.0);
-        QCOMPARE(shapes[0].x, shapes[1].x);
-        QCOMPARE(shapes[0].y, shapes[1].y);
-        QCOMPARE(shapes[0].header, shapes[1].header);
-        QVERIFY(shapes[2].header > shapes[0].header);
-        QCOMPARE(shapes[2].x, 420.0);
+            auto db = fixture->Open();
+            const std::vector<SavedShape> shapes = savedShapes(*db);
+            QCOMPARE(countRows(*db, "SHAPEHEAD"), 2L);
+            db->Close();
+            QCOMPARE(shapes.size(), size_t(3));
+            QCOMPARE(shapes[0].kind, 1.0);
+            QCOMPARE(shapes[1].kind, 4.0);
+            QCOMPARE(shapes[0].x, shapes[1].x);
+            QCOMPARE(shapes[0].y, shapes[1].y);
+            QCOMPARE(shapes[0].header, shapes[1].header);
+            QVERIFY(shapes[2].header > shapes[0].header);
+            QCOMPARE(shapes[2].x, 420.0);
+        });
     }
 
     // The checks before saving, each with its message, in order; a fog
@@ -299,33 +305,35 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(QString, answer);
         QFETCH(QStringList, expected);
-        open();
-        if (element)
-            Click(editor().Action[0]);
-        fillTexts(hint, answer, "");
-        Click(editor().Action[1]);
-        QCOMPARE(messages, expected);
-        auto db = fixture->Open();
-        QCOMPARE(countRows(*db, "SHAPEHEAD"), expected.isEmpty() ? 1L : 0L);
-        QCOMPARE(countRows(*db, "SHAPELINE"), expected.isEmpty() ? 1L : 0L);
-        db->Close();
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            if (element)
+                Click(editor().Action[0]);
+            fillTexts(hint, answer, "");
+            Click(editor().Action[1]);
+            QCOMPARE(messages, expected);
+            auto db = fixture->Open();
+            QCOMPARE(countRows(*db, "SHAPEHEAD"), expected.isEmpty() ? 1L : 0L);
+            QCOMPARE(countRows(*db, "SHAPELINE"), expected.isEmpty() ? 1L : 0L);
+            db->Close();
+        });
     }
 
     // "&Clear" removes the elements and keeps the texts, so "&Save" then
     // names only the missing elements.
     void clearKeepsTexts()
     {
-        open();
-        Click(editor().Action[0]);
-        Click(editor().Action[0]);
-        fillTexts("Hint", "Answer", "Fog");
-        QVERIFY(Choose(editor().Emenu[0]));
-        QCOMPARE(editor().PictureCount, 0L);
-        QVERIFY(!editor().NewPicture.Exists(1));
-        QVERIFY(!editor().NewPicture.Exists(2));
-        QCOMPARE(editor().Mtext[2]->Text(), QString("Fog"));
-        Click(editor().Action[1]);
-        QCOMPARE(messages, QStringList{"You Have Not Added Any Shapes"});
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            Click(editor().Action[0]);
+            Click(editor().Action[0]);
+            fillTexts("Hint", "Answer", "Fog");
+            QVERIFY(Choose(editor().Emenu[0]));
+            QCOMPARE(editor().PictureCount, 0L);
+            QVERIFY(!editor().NewPicture.Exists(1));
+            QVERIFY(!editor().NewPicture.Exists(2));
+            QCOMPARE(editor().Mtext[2]->Text(), QString("Fog"));
+            Click(editor().Action[1]);
+            QCOMPARE(messages, QStringList{"You Have Not Added Any Shapes"});
+        });
     }
 
     // Closed by "&Quit" or by its close box with elements on the canvas, the
@@ -341,21 +349,23 @@ private slots:
         QFETCH(bool, quit);
         // The author lets the shapes go.
         RecordMessageBoxes(messages, MsgBoxAnswer::Yes);
-        open();
-        Click(editor().Action[0]);
-        Click(editor().Action[0]);
-        if (quit)
-            QVERIFY(Choose(editor().Fmenu[1]));
-        else
-            CloseBox(editor());
+        OpenedModally<MaintShapeForm>([&](MaintShapeForm &) {
+            Click(editor().Action[0]);
+            Click(editor().Action[0]);
+            if (quit)
+                QVERIFY(Choose(editor().Fmenu[1]));
+            else
+                CloseBox(editor());
+        });
         QCOMPARE(messages, QStringList{"Your Unsaved Picture Will Be Lost, Continue Anyway"});
         QVERIFY(!editor().IsLoaded());
         QCOMPARE(editor().PictureCount, 0L);
-        open();
-        QCOMPARE(editor().PictureCount, 0L);
-        QVERIFY(!editor().NewPicture.Exists(1));
-        Click(editor().Action[0]);
-        QCOMPARE(editor().PictureCount, 1L);
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            QCOMPARE(editor().PictureCount, 0L);
+            QVERIFY(!editor().NewPicture.Exists(1));
+            Click(editor().Action[0]);
+            QCOMPARE(editor().PictureCount, 1L);
+        });
     }
 
     // "&List" opens the item list for day shapes in maintenance mode and
@@ -363,23 +373,23 @@ private slots:
     void listForMaintenance()
     {
         int opened = 0;
-        ModalAnswers lists([&](Form &shown) {
+        WindowsOver lists(editor(), [&](Form &shown) {
             ++opened;
             QVERIFY(qobject_cast<ListForm *>(&shown));
             QCOMPARE(ListType, 1);
             QVERIFY(ListEdit);
             QVERIFY(QuitItemList(shown));
         });
-        open();
-        Click(editor().Action[0]);
-        QVERIFY(Choose(editor().Fmenu[0]));
-        QCOMPARE(opened, 1);
-        QCOMPARE(editor().PictureCount, 1L);
+        Edited<MaintShapeForm>([&](MaintShapeForm &) {
+            Click(editor().Action[0]);
+            QVERIFY(Choose(editor().Fmenu[0]));
+            QCOMPARE(opened, 1);
+            QCOMPARE(editor().PictureCount, 1L);
+        });
     }
 
 private:
     MaintShapeForm &editor() { return FormInstance<MaintShapeForm>(); }
-    void open() { QVERIFY(ShowEditor(editor())); }
     // The kind and the size clicked in their lists. No click leaves the kind
     // list without a choice: a test of that state (-1) sets it.
     void choose(int kindRow, int sizeRow)
