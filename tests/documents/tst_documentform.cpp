@@ -10,6 +10,7 @@
 #include "printing/CopyForm.h"
 
 #include "OpenedModally.h"
+#include "OpenedNotingOthers.h"
 #include "Press.h"
 #include "WhenReady.h"
 
@@ -582,12 +583,11 @@ private slots:
 
     void printMeWithUnknownTypeOpensNothing()
     {
-        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+        OpenedNotingOthers<DocumentForm>([](DocumentForm &form, const QStringList &opened) {
             form.BuildScreen(3);
-            CloseThePrintDialog();
             form.PrintMe();
             QCoreApplication::processEvents();
-            QVERIFY(printed.isEmpty());
+            QCOMPARE(opened, QStringList());
         });
     }
 

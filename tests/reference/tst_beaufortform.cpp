@@ -1,5 +1,6 @@
 #include "HangCeiling.h"
 #include "OpenedModally.h"
+#include "OpenedNotingOthers.h"
 #include "Press.h"
 #include "ProgramState.h"
 
@@ -11,8 +12,6 @@
 #include "platform/window/Controls.h"
 #include "platform/window/Grid.h"
 #include "reference/BeaufortForm.h"
-#include "reference/ChillForm.h"
-#include "reference/SymbolForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -578,13 +577,8 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QString, caption);
-        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+        OpenedNotingOthers<BeaufortForm>([&](BeaufortForm &form, const QStringList &opened) {
             const QList<QStringList> before = GridTexts(*form.Bgrid);
-            QStringList opened;
-            // Either of them, answered once up and closed by its close box.
-            for (Form *window :
-                 {static_cast<Form *>(&FormInstance<SymbolForm>()), static_cast<Form *>(&FormInstance<ChillForm>())})
-                WhenShown(*window, [&](Form &shown) { opened << shown.windowTitle(); });
             for (QAction *item : form.findChild<QMenuBar *>()->actions())
                 if (item->text() == menu)
                     QVERIFY(Choose(item));
