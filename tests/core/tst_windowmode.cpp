@@ -1,5 +1,6 @@
 // The window state quiz and reference windows share through WindowMode.
 
+#include "OpenedModally.h"
 #include "ProgramState.h"
 
 #include "core/WindowMode.h"
@@ -86,13 +87,17 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(int, state);
         QFETCH(int, event);
-        TestForm &form = FormInstance<TestForm>();
+        const auto changed = [&](TestForm &form) {
+            form.setWindowState(Qt::WindowStates(state));
+            WindowMode = 9;
+            KeepWindowModeOnMinimise(form, QEvent(QEvent::Type(event)));
+            QTEST(WindowMode, "mode");
+        };
+        // Loaded as the program loads a window: opened, over the others.
         if (loaded)
-            form.Load();
-        form.setWindowState(Qt::WindowStates(state));
-        WindowMode = 9;
-        KeepWindowModeOnMinimise(form, QEvent(QEvent::Type(event)));
-        QTEST(WindowMode, "mode");
+            OpenedModally<TestForm>(changed);
+        else
+            changed(FormInstance<TestForm>());
     }
 };
 

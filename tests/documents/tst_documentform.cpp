@@ -9,6 +9,8 @@
 #include "platform/window/MessageBox.h"
 #include "printing/CopyForm.h"
 
+#include "OpenedModally.h"
+#include "OpenedNotingOthers.h"
 #include "Press.h"
 #include "WhenReady.h"
 
@@ -96,23 +98,24 @@ private slots:
 
     void opensWithPassagePlanningChecked()
     {
-        DocumentForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Documents"));
-        QCOMPARE(form.Doc.Type(), 1L);
-        QCOMPARE(form.FileMenu->title(), QString("&File"));
-        QCOMPARE(form.Fmenu[0]->text(), QString("&Print"));
-        QCOMPARE(form.Fmenu[1]->text(), QString("&Quit"));
-        QCOMPARE(form.DocumentMenu->title(), QString("&Document"));
-        QCOMPARE(form.Dmenu[0]->text(), QString("&Passage Planning"));
-        QCOMPARE(form.Dmenu[1]->text(), QString("Passage &Log"));
-        QCOMPARE(form.Dmenu[2]->text(), QString("&Navigation"));
-        QVERIFY(form.Dmenu[0]->isChecked());
-        QVERIFY(!form.Dmenu[1]->isChecked());
-        QVERIFY(!form.Dmenu[2]->isChecked());
-        // Fixed size: 9750 twips outside, grid 0 with 120 twips either side.
-        QCOMPARE(form.ScaleWidth() + 120, 9750);
-        QCOMPARE(ControlWidth(*form.Dgrid[0]), 9390);
-        QCOMPARE(form.minimumSize(), form.maximumSize());
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Documents"));
+            QCOMPARE(form.Doc.Type(), 1L);
+            QCOMPARE(form.FileMenu->title(), QString("&File"));
+            QCOMPARE(form.Fmenu[0]->text(), QString("&Print"));
+            QCOMPARE(form.Fmenu[1]->text(), QString("&Quit"));
+            QCOMPARE(form.DocumentMenu->title(), QString("&Document"));
+            QCOMPARE(form.Dmenu[0]->text(), QString("&Passage Planning"));
+            QCOMPARE(form.Dmenu[1]->text(), QString("Passage &Log"));
+            QCOMPARE(form.Dmenu[2]->text(), QString("&Navigation"));
+            QVERIFY(form.Dmenu[0]->isChecked());
+            QVERIFY(!form.Dmenu[1]->isChecked());
+            QVERIFY(!form.Dmenu[2]->isChecked());
+            // Fixed size: 9750 twips outside, grid 0 with 120 twips either side.
+            QCOMPARE(form.ScaleWidth() + 120, 9750);
+            QCOMPARE(ControlWidth(*form.Dgrid[0]), 9390);
+            QCOMPARE(form.minimumSize(), form.maximumSize());
+        });
     }
 
     // Grid places and window heights from the design of grid 0 (top 120,
@@ -143,22 +146,23 @@ private slots:
         QFETCH(int, item);
         QFETCH(QList<Place>, places);
         QFETCH(int, outerHeight);
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[item]));
-        const QList<Place> actual = Places(form);
-        QCOMPARE(actual.size(), places.size());
-        for (int i = 0; i < places.size(); ++i) {
-            QCOMPARE(actual[i].left, places[i].left);
-            QCOMPARE(actual[i].top, places[i].top);
-            QCOMPARE(actual[i].width, places[i].width);
-            QCOMPARE(actual[i].height, places[i].height);
-            QVERIFY(form.Dgrid[i]->isVisibleTo(&form));
-            // Every grid shows its first ordinary row under its headings.
-            QCOMPARE(form.Dgrid[i]->verticalScrollBar()->value(), 0);
-        }
-        QCOMPARE(form.OuterHeight(), outerHeight);
-        // Centred on the 19200 x 14400 screen with its new height.
-        QCOMPARE(form.TopTwips(), Twips::FromPixelsY(Twips::ToPixelsY((14400 - form.HeightTwips()) / 2.0)));
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[item]));
+            const QList<Place> actual = Places(form);
+            QCOMPARE(actual.size(), places.size());
+            for (int i = 0; i < places.size(); ++i) {
+                QCOMPARE(actual[i].left, places[i].left);
+                QCOMPARE(actual[i].top, places[i].top);
+                QCOMPARE(actual[i].width, places[i].width);
+                QCOMPARE(actual[i].height, places[i].height);
+                QVERIFY(form.Dgrid[i]->isVisibleTo(&form));
+                // Every grid shows its first ordinary row under its headings.
+                QCOMPARE(form.Dgrid[i]->verticalScrollBar()->value(), 0);
+            }
+            QCOMPARE(form.OuterHeight(), outerHeight);
+            // Centred on the 19200 x 14400 screen with its new height.
+            QCOMPARE(form.TopTwips(), Twips::FromPixelsY(Twips::ToPixelsY((14400 - form.HeightTwips()) / 2.0)));
+        });
     }
 
     // Shapes and column widths. A document's columns share its grid's whole
@@ -205,19 +209,20 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, shown);
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[item]));
-        const Grid &g = *form.Dgrid[grid];
-        QCOMPARE(g.Cols(), static_cast<int>(widths.size()));
-        QCOMPARE(g.Rows(), rows);
-        QCOMPARE(g.FixedRows(), fixedRows);
-        QCOMPARE(g.FixedCols(), 0);
-        QCOMPARE(Widths(g), widths);
-        QCOMPARE(ShownWidths(g), shown);
-        for (int c = 0; c < g.Cols(); ++c) {
-            QCOMPARE(g.ColAlignment(c), alignment);
-            QCOMPARE(g.FixedAlignment(c), alignment);
-        }
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[item]));
+            const Grid &g = *form.Dgrid[grid];
+            QCOMPARE(g.Cols(), static_cast<int>(widths.size()));
+            QCOMPARE(g.Rows(), rows);
+            QCOMPARE(g.FixedRows(), fixedRows);
+            QCOMPARE(g.FixedCols(), 0);
+            QCOMPARE(Widths(g), widths);
+            QCOMPARE(ShownWidths(g), shown);
+            for (int c = 0; c < g.Cols(); ++c) {
+                QCOMPARE(g.ColAlignment(c), alignment);
+                QCOMPARE(g.FixedAlignment(c), alignment);
+            }
+        });
     }
 
     // Every heading of the three documents, word for word; "" an emptied
@@ -275,16 +280,17 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QStringList, texts);
-        DocumentForm &form = Open();
-        // From another document first, so that nothing is left over.
-        QVERIFY(Choose(form.Dmenu[(item + 1) % 3]));
-        FillEveryCell(form);
-        QVERIFY(Choose(form.Dmenu[item]));
-        const Grid &g = *form.Dgrid[grid];
-        QStringList actual;
-        for (int i = 0; i < texts.size(); ++i)
-            actual << (alongRow ? g.TextMatrix(row, col + i) : g.TextMatrix(row + i, col));
-        QCOMPARE(actual, texts);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            // From another document first, so that nothing is left over.
+            QVERIFY(Choose(form.Dmenu[(item + 1) % 3]));
+            FillEveryCell(form);
+            QVERIFY(Choose(form.Dmenu[item]));
+            const Grid &g = *form.Dgrid[grid];
+            QStringList actual;
+            for (int i = 0; i < texts.size(); ++i)
+                actual << (alongRow ? g.TextMatrix(row, col + i) : g.TextMatrix(row + i, col));
+            QCOMPARE(actual, texts);
+        });
     }
 
     // Cells that no heading names are empty in every grid of every document,
@@ -303,96 +309,101 @@ private slots:
         QFETCH(int, item);
         // The document laid out on a window that never held anything.
         QList<QStringList> expected;
-        {
-            DocumentForm &blank = Open();
+        OpenedModally<DocumentForm>([&](DocumentForm &blank) {
             QVERIFY(Choose(blank.Dmenu[item]));
             expected = Texts(blank);
-            Forms::DestroyAll();
-        }
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[before]));
-        FillEveryCell(form);
-        QVERIFY(Choose(form.Dmenu[item]));
-        QCOMPARE(Texts(form), expected);
-        for (const QStringList &grid : expected)
-            QVERIFY(!grid.contains(QStringLiteral("entry")));
+        });
+        Forms::DestroyAll();
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[before]));
+            FillEveryCell(form);
+            QVERIFY(Choose(form.Dmenu[item]));
+            QCOMPARE(Texts(form), expected);
+            for (const QStringList &grid : expected)
+                QVERIFY(!grid.contains(QStringLiteral("entry")));
+        });
     }
 
     void choosingADocumentMovesTheCheckMark()
     {
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[1]));
-        QVERIFY(!form.Dmenu[0]->isChecked());
-        QVERIFY(form.Dmenu[1]->isChecked());
-        QVERIFY(!form.Dmenu[2]->isChecked());
-        QCOMPARE(form.Doc.Type(), 2L);
-        // The item already checked keeps its mark when chosen again.
-        QVERIFY(Choose(form.Dmenu[1]));
-        QVERIFY(form.Dmenu[1]->isChecked());
-        QVERIFY(Choose(form.Dmenu[2]));
-        QCOMPARE(form.Doc.Type(), 4L);
-        QVERIFY(form.Dmenu[2]->isChecked());
-        QVERIFY(!form.Dmenu[1]->isChecked());
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[1]));
+            QVERIFY(!form.Dmenu[0]->isChecked());
+            QVERIFY(form.Dmenu[1]->isChecked());
+            QVERIFY(!form.Dmenu[2]->isChecked());
+            QCOMPARE(form.Doc.Type(), 2L);
+            // The item already checked keeps its mark when chosen again.
+            QVERIFY(Choose(form.Dmenu[1]));
+            QVERIFY(form.Dmenu[1]->isChecked());
+            QVERIFY(Choose(form.Dmenu[2]));
+            QCOMPARE(form.Doc.Type(), 4L);
+            QVERIFY(form.Dmenu[2]->isChecked());
+            QVERIFY(!form.Dmenu[1]->isChecked());
+        });
     }
 
     // Rows 2 to 24 of the log filled, then the planning sheet: its first
     // grid has its two heading rows and 13 empty rows.
     void logEntriesGoneAfterPlanningSheet()
     {
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[1]));
-        Grid &log = *form.Dgrid[0];
-        for (int r = 2; r < 25; ++r)
-            for (int c = 0; c < 10; ++c)
-                log.SetTextMatrix(r, c, QStringLiteral("x"));
-        QVERIFY(Choose(form.Dmenu[0]));
-        Grid &first = *form.Dgrid[0];
-        QCOMPARE(&first, &log);
-        QCOMPARE(first.Rows(), 15);
-        QCOMPARE(first.TextMatrix(1, 0), QString("ETA"));
-        for (int r = 2; r < 15; ++r)
-            for (int c = 0; c < 11; ++c)
-                QVERIFY2(first.TextMatrix(r, c).isEmpty(), qPrintable(QString("%1,%2").arg(r).arg(c)));
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[1]));
+            Grid &log = *form.Dgrid[0];
+            for (int r = 2; r < 25; ++r)
+                for (int c = 0; c < 10; ++c)
+                    log.SetTextMatrix(r, c, QStringLiteral("x"));
+            QVERIFY(Choose(form.Dmenu[0]));
+            Grid &first = *form.Dgrid[0];
+            QCOMPARE(&first, &log);
+            QCOMPARE(first.Rows(), 15);
+            QCOMPARE(first.TextMatrix(1, 0), QString("ETA"));
+            for (int r = 2; r < 15; ++r)
+                for (int c = 0; c < 11; ++c)
+                    QVERIFY2(first.TextMatrix(r, c).isEmpty(), qPrintable(QString("%1,%2").arg(r).arg(c)));
+        });
     }
 
     void sameDocumentAgainIsBlank()
     {
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[2]));
-        form.Dgrid[3]->SetTextMatrix(1, 0, QStringLiteral("0600"));
-        form.Dgrid[0]->SetTextMatrix(2, 1, QStringLiteral("SW 4"));
-        QVERIFY(Choose(form.Dmenu[2]));
-        QVERIFY(form.Dgrid[3]->TextMatrix(1, 0).isEmpty());
-        QVERIFY(form.Dgrid[0]->TextMatrix(2, 1).isEmpty());
-        QCOMPARE(form.Dgrid[3]->TextMatrix(1, 1), QString("-6"));
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[2]));
+            form.Dgrid[3]->SetTextMatrix(1, 0, QStringLiteral("0600"));
+            form.Dgrid[0]->SetTextMatrix(2, 1, QStringLiteral("SW 4"));
+            QVERIFY(Choose(form.Dmenu[2]));
+            QVERIFY(form.Dgrid[3]->TextMatrix(1, 0).isEmpty());
+            QVERIFY(form.Dgrid[0]->TextMatrix(2, 1).isEmpty());
+            QCOMPARE(form.Dgrid[3]->TextMatrix(1, 1), QString("-6"));
+        });
     }
 
     // After the navigation sheet's narrowed and moved grids, every grid of
     // the next document but grid 0 is new and at full width.
     void afterNavigationSheetGridsAreFullWidth()
     {
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[2]));
-        QVERIFY(Choose(form.Dmenu[0]));
-        for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(ControlLeft(*form.Dgrid[i]), 120);
-            QCOMPARE(ControlWidth(*form.Dgrid[i]), 9390);
-            QCOMPARE(ControlHeight(*form.Dgrid[i]), 1335);
-        }
-        QCOMPARE(ControlTop(*form.Dgrid[4]), 5940);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[2]));
+            QVERIFY(Choose(form.Dmenu[0]));
+            for (int i = 1; i <= 4; ++i) {
+                QCOMPARE(ControlLeft(*form.Dgrid[i]), 120);
+                QCOMPARE(ControlWidth(*form.Dgrid[i]), 9390);
+                QCOMPARE(ControlHeight(*form.Dgrid[i]), 1335);
+            }
+            QCOMPARE(ControlTop(*form.Dgrid[4]), 5940);
+        });
     }
 
     // A type the program never passes: grid 0 alone, as it was.
     void unknownTypeKeepsGridZero()
     {
-        DocumentForm &form = Open();
-        form.Dgrid[0]->SetTextMatrix(5, 2, QStringLiteral("kept"));
-        form.BuildScreen(3);
-        QCOMPARE(form.Doc.Type(), 3L);
-        QCOMPARE(form.Dgrid.UBound(), 0);
-        QCOMPARE(form.Dgrid[0]->Rows(), 15);
-        QCOMPARE(form.Dgrid[0]->TextMatrix(5, 2), QString("kept"));
-        QCOMPARE(form.OuterHeight(), 120 + 1335 + 840);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            form.Dgrid[0]->SetTextMatrix(5, 2, QStringLiteral("kept"));
+            form.BuildScreen(3);
+            QCOMPARE(form.Doc.Type(), 3L);
+            QCOMPARE(form.Dgrid.UBound(), 0);
+            QCOMPARE(form.Dgrid[0]->Rows(), 15);
+            QCOMPARE(form.Dgrid[0]->TextMatrix(5, 2), QString("kept"));
+            QCOMPARE(form.OuterHeight(), 120 + 1335 + 840);
+        });
     }
 
     // The input box: prompt, the column's row-0 heading as title, the
@@ -437,40 +448,39 @@ private slots:
         QFETCH(QString, offered);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[item]));
-        Grid &g = *form.Dgrid[grid];
-        g.SetRow(row);
-        g.SetCol(col);
-        answer = typed;
-        form.EditGrid(grid);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].prompt, QString("Enter New Value"));
-        QCOMPARE(boxes[0].title, title);
-        QCOMPARE(boxes[0].defaultText, offered);
-        QCOMPARE(g.TextMatrix(row, col), result);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[item]));
+            Grid &g = *form.Dgrid[grid];
+            answer = typed;
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, row, col));
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].prompt, QString("Enter New Value"));
+            QCOMPARE(boxes[0].title, title);
+            QCOMPARE(boxes[0].defaultText, offered);
+            QCOMPARE(g.TextMatrix(row, col), result);
+        });
     }
 
     // A click on a cell of a grid other than grid 0 opens the box for that
     // grid's cell.
     void clickOnCellEdits()
     {
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[2]));
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        Grid &g = *form.Dgrid[3];
-        answer = QStringLiteral("1142");
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, 2, 0));
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QString("Time UTC"));
-        QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
-        QVERIFY(form.Dgrid[4]->TextMatrix(2, 0).isEmpty());
-        // Typing into the grid edits nothing.
-        g.setFocus();
-        QTest::keyClicks(&g, "99");
-        QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
-        QCOMPARE(boxes.size(), 1);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[2]));
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            Grid &g = *form.Dgrid[3];
+            answer = QStringLiteral("1142");
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, 2, 0));
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, QString("Time UTC"));
+            QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
+            QVERIFY(form.Dgrid[4]->TextMatrix(2, 0).isEmpty());
+            // Typing into the grid edits nothing.
+            g.setFocus();
+            QTest::keyClicks(&g, "99");
+            QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
+            QCOMPARE(boxes.size(), 1);
+        });
     }
 
     // Without a mouse: Tab reaches the navigation sheet's tide grid, the
@@ -486,35 +496,35 @@ private slots:
     void keysEditTheCurrentCell()
     {
         QFETCH(int, key);
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[2]));
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        Grid &g = *form.Dgrid[3];
-        const auto press = [&](int k) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : &form, Qt::Key(k));
-        };
-        for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != &g; ++tabs)
-            press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &g);
-        press(Qt::Key_Down);
-        press(Qt::Key_Down);
-        press(Qt::Key_Up);
-        answer = QStringLiteral("1142");
-        press(key);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QString("Time UTC"));
-        QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
-        press(Qt::Key_Right);
-        answer.clear();
-        press(key);
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[1].title, QString("Tide"));
-        QCOMPARE(boxes[1].defaultText, QString("-5"));
-        QCOMPARE(g.TextMatrix(2, 1), QString("-5"));
-        QCOMPARE(QApplication::focusWidget(), &g);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[2]));
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            Grid &g = *form.Dgrid[3];
+            const auto press = [&](int k) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &form, Qt::Key(k));
+            };
+            for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != &g; ++tabs)
+                press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &g);
+            press(Qt::Key_Down);
+            press(Qt::Key_Down);
+            press(Qt::Key_Up);
+            answer = QStringLiteral("1142");
+            press(key);
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, QString("Time UTC"));
+            QCOMPARE(g.TextMatrix(2, 0), QString("1142"));
+            press(Qt::Key_Right);
+            answer.clear();
+            press(key);
+            QCOMPARE(boxes.size(), 2);
+            QCOMPARE(boxes[1].title, QString("Tide"));
+            QCOMPARE(boxes[1].defaultText, QString("-5"));
+            QCOMPARE(g.TextMatrix(2, 1), QString("-5"));
+            QCOMPARE(QApplication::focusWidget(), &g);
+        });
     }
 
     // The first grid of the passage planning sheet is right-aligned: an
@@ -531,23 +541,22 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(bool, asLeft);
-        DocumentForm &form = Open();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        Grid &g = *form.Dgrid[0];
-        QCOMPARE(g.ColAlignment(2), int(Grid::AlignRight));
-        QVERIFY(QFontMetrics(g.font()).horizontalAdvance("0830 Leave Hamble") > g.ColPixels(2));
-        answer = entry;
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, 2, 2));
-        QCOMPARE(g.TextMatrix(2, 2), entry);
-        const QPoint centre = CellCentre(g, 2, 2);
-        const QRect cell(centre.x() - g.ColPixels(2) / 2 + 1,
-                         centre.y() - Twips::ToPixelsY(g.RowHeight(2)) / 2 + 1, g.ColPixels(2) - 3,
-                         Twips::ToPixelsY(g.RowHeight(2)) - 3);
-        const QImage shown = g.viewport()->grab(cell).toImage();
-        g.SetColAlignment(2, Grid::AlignLeft);
-        const QImage left = g.viewport()->grab(cell).toImage();
-        QCOMPARE(shown == left, asLeft);
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            Grid &g = *form.Dgrid[0];
+            QCOMPARE(g.ColAlignment(2), int(Grid::AlignRight));
+            QVERIFY(QFontMetrics(g.font()).horizontalAdvance("0830 Leave Hamble") > g.ColPixels(2));
+            answer = entry;
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CellCentre(g, 2, 2));
+            QCOMPARE(g.TextMatrix(2, 2), entry);
+            const QPoint centre = CellCentre(g, 2, 2);
+            const QRect cell(centre.x() - g.ColPixels(2) / 2 + 1, centre.y() - Twips::ToPixelsY(g.RowHeight(2)) / 2 + 1,
+                             g.ColPixels(2) - 3, Twips::ToPixelsY(g.RowHeight(2)) - 3);
+            const QImage shown = g.viewport()->grab(cell).toImage();
+            g.SetColAlignment(2, Grid::AlignLeft);
+            const QImage left = g.viewport()->grab(cell).toImage();
+            QCOMPARE(shown == left, asLeft);
+        });
     }
 
     void printMe_data()
@@ -562,39 +571,43 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(long, mode);
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[item]));
-        form.Dgrid[0]->SetTextMatrix(3, 1, QStringLiteral("kept"));
-        CloseThePrintDialog(form);
-        QVERIFY(Choose(form.Fmenu[0]));
-        QCOMPARE(printed, QList<long>{mode});
-        QCOMPARE(form.Dgrid[0]->TextMatrix(3, 1), QString("kept"));
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[item]));
+            form.Dgrid[0]->SetTextMatrix(3, 1, QStringLiteral("kept"));
+            CloseThePrintDialog();
+            QVERIFY(Choose(form.Fmenu[0]));
+            QCOMPARE(printed, QList<long>{mode});
+            QCOMPARE(form.Dgrid[0]->TextMatrix(3, 1), QString("kept"));
+        });
     }
 
     void printMeWithUnknownTypeOpensNothing()
     {
-        DocumentForm &form = Open();
-        form.BuildScreen(3);
-        CloseThePrintDialog(form);
-        form.PrintMe();
-        QCoreApplication::processEvents();
-        QVERIFY(printed.isEmpty());
+        OpenedNotingOthers<DocumentForm>([](DocumentForm &form, const QStringList &opened) {
+            form.BuildScreen(3);
+            form.PrintMe();
+            QCoreApplication::processEvents();
+            QCOMPARE(opened, QStringList());
+        });
     }
 
     void quitAndReopenIsBlankPlanningSheet()
     {
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[1]));
-        form.Dgrid[1]->SetTextMatrix(4, 1, QStringLiteral("Reefed"));
-        QVERIFY(Choose(form.Fmenu[1]));
-        QVERIFY(!form.IsLoaded());
-        form.Load();
-        QCOMPARE(form.Doc.Type(), 1L);
-        QVERIFY(form.Dmenu[0]->isChecked());
-        QVERIFY(!form.Dmenu[1]->isChecked());
-        QCOMPARE(form.Dgrid.UBound(), 4);
-        QCOMPARE(form.Dgrid[1]->TextMatrix(0, 0), QString("Waypoint"));
-        QVERIFY(form.Dgrid[1]->TextMatrix(4, 1).isEmpty());
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[1]));
+            form.Dgrid[1]->SetTextMatrix(4, 1, QStringLiteral("Reefed"));
+            QVERIFY(Choose(form.Fmenu[1]));
+            QVERIFY(!form.IsLoaded());
+            QVERIFY(!form.isVisible());
+        });
+        OpenedModally<DocumentForm>([](DocumentForm &form) {
+            QCOMPARE(form.Doc.Type(), 1L);
+            QVERIFY(form.Dmenu[0]->isChecked());
+            QVERIFY(!form.Dmenu[1]->isChecked());
+            QCOMPARE(form.Dgrid.UBound(), 4);
+            QCOMPARE(form.Dgrid[1]->TextMatrix(0, 0), QString("Waypoint"));
+            QVERIFY(form.Dgrid[1]->TextMatrix(4, 1).isEmpty());
+        });
     }
 
     // What was typed is not thrown away unasked: another document, the same
@@ -636,50 +649,55 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, kept);
         static constexpr long Types[] = {1, 2, 4};
-        DocumentForm &form = Open();
-        QVERIFY(Choose(form.Dmenu[item]));
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        Grid &first = *form.Dgrid[0];
-        if (typed) {
-            answer = QStringLiteral("0830 Leave");
-            QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
-            QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
-        }
-        reply = yesNo;
-        if (action == "mouse")
-            QVERIFY(Choose(form.Dmenu[target]));
-        else if (action == "keys")
-            ChooseByKeys(form, Qt::Key_D, QString("PLN").at(target).unicode());
-        else if (action == "quit")
-            ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
-        else
-            form.close();
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QVERIFY(Choose(form.Dmenu[item]));
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            Grid &first = *form.Dgrid[0];
+            if (typed) {
+                answer = QStringLiteral("0830 Leave");
+                QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
+                QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+            }
+            reply = yesNo;
+            if (action == "mouse")
+                QVERIFY(Choose(form.Dmenu[target]));
+            else if (action == "keys")
+                ChooseByKeys(form, Qt::Key_D, QString("PLN").at(target).unicode());
+            else if (action == "quit")
+                ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
+            else
+                CloseBox(form);
+            // Closed at the end by its close box, the window lets what is
+            // left go.
+            reply = MsgBoxAnswer::Yes;
 
-        if (typed) {
-            QCOMPARE(questions.size(), 1);
-            QCOMPARE(questions[0].prompt, "Your Entries In The " + name + " Will Be Lost, Continue Anyway");
-            QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2);
-            QCOMPARE(questions[0].title, QString("Help"));
-        } else {
-            QCOMPARE(questions.size(), 0);
-        }
-        if (kept) {
-            QVERIFY(form.IsLoaded());
-            QVERIFY(form.isVisible());
-            QCOMPARE(form.Doc.Type(), Types[item]);
-            for (int i = 0; i < 3; ++i)
-                QCOMPARE(form.Dmenu[i]->isChecked(), i == item);
-            QCOMPARE(form.Dgrid[0]->TextMatrix(2, 0), QString("0830 Leave"));
-        } else if (action == "mouse" || action == "keys") {
-            QCOMPARE(form.Doc.Type(), Types[target]);
-            QVERIFY(form.Dmenu[target]->isChecked());
-            QVERIFY(form.Dgrid[0]->TextMatrix(2, 0).isEmpty());
-        } else {
-            QVERIFY(!form.IsLoaded());
-            QVERIFY(!form.isVisible());
-        }
+            if (typed) {
+                QCOMPARE(questions.size(), 1);
+                QCOMPARE(questions[0].prompt, "Your Entries In The " + name + " Will Be Lost, Continue Anyway");
+                QCOMPARE(questions[0].style, MsgBoxStyle::YesNo + MsgBoxStyle::Question + MsgBoxStyle::DefaultButton2);
+                QCOMPARE(questions[0].title, QString("Help"));
+            } else {
+                QCOMPARE(questions.size(), 0);
+            }
+            if (kept) {
+                QVERIFY(form.IsLoaded());
+                QVERIFY(form.isVisible());
+                QCOMPARE(form.Doc.Type(), Types[item]);
+                for (int i = 0; i < 3; ++i)
+                    QCOMPARE(form.Dmenu[i]->isChecked(), i == item);
+                QCOMPARE(form.Dgrid[0]->TextMatrix(2, 0), QString("0830 Leave"));
+            } else if (action == "mouse" || action == "keys") {
+                QCOMPARE(form.Doc.Type(), Types[target]);
+                QVERIFY(form.Dmenu[target]->isChecked());
+                QVERIFY(form.Dgrid[0]->TextMatrix(2, 0).isEmpty());
+            } else {
+                QVERIFY(!form.isVisible());
+            }
+        });
+        // Closed, the window is unloaded once its wait has ended.
+        if (!kept && (action == "quit" || action == "close"))
+            QVERIFY(!FormInstance<DocumentForm>().IsLoaded());
     }
 
     // The question as the program shows it, answered by keys: Enter and Esc
@@ -701,58 +719,56 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(bool, kept);
         SetMsgBoxHandler(ShowMessageBox);
-        DocumentForm &form = Open();
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        Grid &first = *form.Dgrid[0];
-        answer = QStringLiteral("0830 Leave");
-        QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
-        QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
-        QString asked;
-        // The keys go to the box once it is in front, with the keyboard.
-        auto box = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
-        WhenReady(
-            &form, [&] { return box() && QApplication::activeWindow() == box(); },
-            [&] {
-                asked = box()->text();
-                for (int key : keys) {
-                    QWidget *focus = QApplication::focusWidget();
-                    QTest::keyClick(focus && focus->window() == box() ? focus : box(), Qt::Key(key),
-                                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-                }
-            });
-        ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
-        QCOMPARE(asked, QString("Your Entries In The Passage Planning Will Be Lost, Continue Anyway"));
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(form.IsLoaded(), kept);
-        if (kept)
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            Grid &first = *form.Dgrid[0];
+            answer = QStringLiteral("0830 Leave");
+            QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, CellCentre(first, 2, 0));
             QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+            QString asked;
+            // The keys go to the box once it is in front, with the keyboard.
+            auto box = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
+            WhenReady(
+                &form, [&] { return box() && QApplication::activeWindow() == box(); },
+                [&] {
+                    asked = box()->text();
+                    for (int key : keys) {
+                        QWidget *focus = QApplication::focusWidget();
+                        QTest::keyClick(focus && focus->window() == box() ? focus : box(), Qt::Key(key),
+                                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                    }
+                });
+            ChooseByKeys(form, Qt::Key_F, Qt::Key_Q);
+            // Closed at the end by its close box, the window lets what is
+            // left go.
+            SetMsgBoxHandler([](const MsgBoxCall &) { return MsgBoxAnswer::Yes; });
+            QCOMPARE(asked, QString("Your Entries In The Passage Planning Will Be Lost, Continue Anyway"));
+            QVERIFY(!box());
+            QCOMPARE(form.IsLoaded(), kept);
+            if (kept)
+                QCOMPARE(first.TextMatrix(2, 0), QString("0830 Leave"));
+        });
     }
 
     // Closed after the user let the entries go, the window opens again on a
     // blank planning sheet without asking about the entries it lost.
     void reopeningAfterLettingEntriesGoAsksNothing()
     {
-        DocumentForm &form = Open();
-        form.Dgrid[2]->SetTextMatrix(3, 1, QStringLiteral("NW 5"));
-        QVERIFY(Choose(form.Fmenu[1]));
-        QCOMPARE(questions.size(), 1);
-        QVERIFY(!form.IsLoaded());
-        form.Load();
-        QCOMPARE(questions.size(), 1);
-        QVERIFY(form.Dgrid[2]->TextMatrix(3, 1).isEmpty());
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            form.Dgrid[2]->SetTextMatrix(3, 1, QStringLiteral("NW 5"));
+            QVERIFY(Choose(form.Fmenu[1]));
+            QCOMPARE(questions.size(), 1);
+            QVERIFY(!form.IsLoaded());
+            QVERIFY(!form.isVisible());
+        });
+        OpenedModally<DocumentForm>([&](DocumentForm &form) {
+            QCOMPARE(questions.size(), 1);
+            QVERIFY(form.Dgrid[2]->TextMatrix(3, 1).isEmpty());
+        });
     }
 
 private:
-    DocumentForm &Open()
-    {
-        DocumentForm &form = FormInstance<DocumentForm>();
-        form.Load();
-        form.show();
-        return form;
-    }
-
     // Alt and the menu's letter, then the item's letter in the menu.
     static void ChooseByKeys(DocumentForm &form, Qt::Key menuLetter, int itemLetter)
     {
@@ -792,15 +808,9 @@ private:
     int reply = MsgBoxAnswer::Yes;
     // The documents the print dialog was opened for, each closed at once.
     QList<long> printed;
-    void CloseThePrintDialog(DocumentForm &form)
+    void CloseThePrintDialog()
     {
-        QTimer::singleShot(0, &form, [this] {
-            CopyForm &copy = FormInstance<CopyForm>();
-            if (!copy.isVisible())
-                return;
-            printed << copy.PrintMode;
-            copy.hide();
-        });
+        WhenShown(FormInstance<CopyForm>(), [this](Form &copy) { printed << static_cast<CopyForm &>(copy).PrintMode; });
     }
 };
 

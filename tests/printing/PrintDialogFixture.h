@@ -8,6 +8,7 @@
 
 #include "ChooseOn.h"
 #include "ProgramState.h"
+#include "WhenShown.h"
 
 #include "core/state/Global.h"
 #include "documents/DocumentForm.h"
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -72,6 +72,29 @@ inline const bool TooWide[3][5] = {{false, false, true, false, true},
                                    {false, false, true, false, true},
                                    {false, false, true, false, true}};
 
+// Chooses "&Print" in the documents window, which opens the dialog as the
+// program opens it, and runs the steps on the dialog from its own loop once it
+// is up; a dialog they leave open is closed by its close box. True when the
+// dialog had closed itself.
+inline bool PrintFrom(DocumentForm &document, const std::function<void(CopyForm &)> &steps)
+{
+    bool ran = false;
+    bool closedItself = false;
+    WhenShown(FormInstance<CopyForm>(), [&](Form &shown) {
+        ran = true;
+        auto &copy = static_cast<CopyForm &>(shown);
+        steps(copy);
+        closedItself = !WindowUp(copy);
+    });
+    if (!Choose(document.Fmenu[0])) {
+        QTest::qFail("\"&Print\" could not be chosen in the documents window", __FILE__, __LINE__);
+        return false;
+    }
+    if (!ran)
+        QTest::qFail("the print dialog did not come up", __FILE__, __LINE__);
+    return closedItself;
+}
+
 class PrintDialogFixture
 {
 public:
@@ -97,33 +120,16 @@ public:
 
     DocumentForm &Document() { return FormInstance<DocumentForm>(); }
 
-    // Chooses "&Print" in the documents window and runs the steps inside the
-    // dialog's modal wait; the dialog is hidden afterwards if they left it
-    // open. True when the dialog had closed itself.
+    // Chooses "&Print" in the documents window and runs the steps on the
+    // dialog as PrintFrom does. True when the dialog had closed itself.
     bool Print(const std::function<void(CopyForm &)> &steps)
     {
-        CopyForm &copy = FormInstance<CopyForm>();
-        bool closedItself = false;
         // Shown first: the wait for it would run the steps too early.
         if (!ShownForMenus(Document())) {
             QTest::qFail("the documents window did not come up", __FILE__, __LINE__);
             return false;
         }
-        // Gone with the call, so steps for a dialog that never came never run.
-        QTimer inDialog;
-        inDialog.setSingleShot(true);
-        QObject::connect(&inDialog, &QTimer::timeout, &copy, [&copy, &closedItself, steps] {
-            steps(copy);
-            closedItself = !copy.isVisible();
-            if (copy.isVisible())
-                copy.hide();
-        });
-        inDialog.start(0);
-        if (!Choose(Document().Fmenu[0])) {
-            QTest::qFail("\"&Print\" could not be chosen in the documents window", __FILE__, __LINE__);
-            return false;
-        }
-        return closedItself;
+        return PrintFrom(Document(), steps);
     }
 
     // The PDF file the paper printers write.

@@ -1,4 +1,5 @@
 #include "HangCeiling.h"
+#include "OpenedModally.h"
 #include "PageSetup.h"
 #include "PrintDialogFixture.h"
 #include "PrintServer.h"
@@ -145,6 +146,10 @@ private slots:
         SetDateSource([] { return QDate(2003, 6, 15); });
         boxes.clear();
         SetMsgBoxHandler([this](const MsgBoxCall &call) {
+            // The documents window closed at a test's end lets its entries
+            // go.
+            if (call.prompt.startsWith(QStringLiteral("Your Entries In The ")))
+                return MsgBoxAnswer::Yes;
             boxes << call;
             return MsgBoxAnswer::Ok;
         });
@@ -157,7 +162,6 @@ private slots:
             return true;
         });
         setupOrientation.reset();
-        FormInstance<DocumentForm>().Load();
     }
     void cleanup()
     {
@@ -186,41 +190,41 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
-        CopyForm &copy = FormInstance<CopyForm>();
-        copy.Load();
-        QCOMPARE(copy.windowTitle(), QString("Durvanel - Print Report"));
-        QCOMPARE(copy.HelpContext(), 17000);
-        QWidget *w = nullptr;
-        QString text;
-        if (control == "Plist") {
-            w = copy.Plist;
-        } else if (control == "Cframe") {
-            w = copy.Cframe;
-            text = copy.Cframe->title();
-        } else if (control == "CopyLabel") {
-            w = copy.CopyLabel;
-            text = copy.CopyLabel->text();
-        } else if (control == "CopyText") {
-            w = copy.CopyText;
-            text = copy.CopyText->text();
-        } else if (control.startsWith("Coption")) {
-            w = copy.Coption[control.back().digitValue()];
-            text = copy.Coption[control.back().digitValue()]->text();
-        } else {
-            w = copy.Action[control.back().digitValue()];
-            text = copy.Action[control.back().digitValue()]->text();
-        }
-        QCOMPARE(text, caption);
-        QCOMPARE(QRect(ControlLeft(*w), ControlTop(*w), ControlWidth(*w), ControlHeight(*w)), place);
-        const bool inFrame = control == "CopyLabel" || control == "CopyText" || control.startsWith("Coption");
-        QCOMPARE(w->parentWidget(), inFrame ? static_cast<QWidget *>(copy.Cframe) : static_cast<QWidget *>(&copy));
-        QVERIFY(copy.Action[0]->isDefault());
-        QVERIFY(copy.Coption[1]->isChecked());
+        Show([&](CopyForm &copy) {
+            QCOMPARE(copy.windowTitle(), QString("Durvanel - Print Report"));
+            QCOMPARE(copy.HelpContext(), 17000);
+            QWidget *w = nullptr;
+            QString text;
+            if (control == "Plist") {
+                w = copy.Plist;
+            } else if (control == "Cframe") {
+                w = copy.Cframe;
+                text = copy.Cframe->title();
+            } else if (control == "CopyLabel") {
+                w = copy.CopyLabel;
+                text = copy.CopyLabel->text();
+            } else if (control == "CopyText") {
+                w = copy.CopyText;
+                text = copy.CopyText->text();
+            } else if (control.startsWith("Coption")) {
+                w = copy.Coption[control.back().digitValue()];
+                text = copy.Coption[control.back().digitValue()]->text();
+            } else {
+                w = copy.Action[control.back().digitValue()];
+                text = copy.Action[control.back().digitValue()]->text();
+            }
+            QCOMPARE(text, caption);
+            QCOMPARE(QRect(ControlLeft(*w), ControlTop(*w), ControlWidth(*w), ControlHeight(*w)), place);
+            const bool inFrame = control == "CopyLabel" || control == "CopyText" || control.startsWith("Coption");
+            QCOMPARE(w->parentWidget(), inFrame ? static_cast<QWidget *>(copy.Cframe) : static_cast<QWidget *>(&copy));
+            QVERIFY(copy.Action[0]->isDefault());
+            QVERIFY(copy.Coption[1]->isChecked());
+        });
     }
 
     void printerList()
     {
-        Show(2, [&](CopyForm &copy) {
+        Show([&](CopyForm &copy) {
             QCOMPARE(copy.Plist->count(), 3);
             QCOMPARE(copy.Plist->item(0)->text(), QString("Default system printer"));
             QCOMPARE(copy.Plist->item(1)->text(), QStringLiteral("HP LaserJet/Office %1/LPT1:").arg(run));
@@ -260,18 +264,20 @@ private slots:
         QFETCH(int, entry);
         QFETCH(float, required);
         QFETCH(bool, tooWide);
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[mode - 2]));
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, entry);
-            QVERIFY2(qAbs(copy.Engine.RequiredWidth - required) < 0.5f, qPrintable(QString::number(copy.Engine.RequiredWidth)));
-            QCOMPARE(copy.Coption[0]->isEnabled(), tooWide);
-            QCOMPARE(copy.Coption[1]->isEnabled(), tooWide);
-            QVERIFY(copy.Coption[1]->isChecked());
-            QVERIFY(copy.Action[0]->isEnabled());
-            PrintDialogFixture::Click(copy.Action[1]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[mode - 2]));
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, entry);
+                QVERIFY2(qAbs(copy.Engine.RequiredWidth - required) < 0.5f,
+                         qPrintable(QString::number(copy.Engine.RequiredWidth)));
+                QCOMPARE(copy.Coption[0]->isEnabled(), tooWide);
+                QCOMPARE(copy.Coption[1]->isEnabled(), tooWide);
+                QVERIFY(copy.Coption[1]->isChecked());
+                QVERIFY(copy.Action[0]->isEnabled());
+                PrintDialogFixture::Click(copy.Action[1]);
+            });
+            QVERIFY(jobs.empty());
         });
-        QVERIFY(jobs.empty());
     }
 
     // The number the copies text begins with, rounded half to even, must
@@ -301,28 +307,29 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, copies);
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[2]));
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::TypeCopies(copy, text);
-            PrintDialogFixture::Click(copy.Action[0]);
-            QCOMPARE(copy.isVisible(), copies == 0);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[2]));
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::TypeCopies(copy, text);
+                PrintDialogFixture::Click(copy.Action[0]);
+                QCOMPARE(copy.isVisible(), copies == 0);
+            });
+            if (copies == 0) {
+                QCOMPARE(boxes.size(), 1);
+                QCOMPARE(boxes[0].prompt, QString("Copies Must Be In The Range 1 to 99"));
+                QCOMPARE(boxes[0].title, QString("Help"));
+                QCOMPARE(boxes[0].style, MsgBoxStyle::Information);
+                QVERIFY(jobs.empty());
+                QVERIFY(!PrinterInUse().JobOpen());
+                return;
+            }
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(jobs.size(), size_t(1));
+            // Each grid's copies follow one another; grid 0 opens each of its
+            // copies with its headings.
+            QCOMPARE(Count(jobs[0], "ETD UTC"), copies);
+            QCOMPARE(Count(jobs[0], "Method"), copies);
         });
-        if (copies == 0) {
-            QCOMPARE(boxes.size(), 1);
-            QCOMPARE(boxes[0].prompt, QString("Copies Must Be In The Range 1 to 99"));
-            QCOMPARE(boxes[0].title, QString("Help"));
-            QCOMPARE(boxes[0].style, MsgBoxStyle::Information);
-            QVERIFY(jobs.empty());
-            QVERIFY(!PrinterInUse().JobOpen());
-            return;
-        }
-        QVERIFY(boxes.isEmpty());
-        QCOMPARE(jobs.size(), size_t(1));
-        // Each grid's copies follow one another; grid 0 opens each of its
-        // copies with its headings.
-        QCOMPARE(Count(jobs[0], "ETD UTC"), copies);
-        QCOMPARE(Count(jobs[0], "Method"), copies);
     }
 
     // Copies are whole documents one after the other: each copy's pages
@@ -344,22 +351,23 @@ private slots:
         QFETCH(int, printer);
         QFETCH(int, copies);
         QFETCH(int, pagesOfOne);
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[0]));
-        document.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0800"));
-        for (const int n : {1, copies})
-            Show(document, [&](CopyForm &copy) {
-                PrintDialogFixture::ChoosePrinter(copy, printer);
-                PrintDialogFixture::TypeCopies(copy, QString::number(n));
-                PrintDialogFixture::Click(copy.Action[0]);
-            });
-        QCOMPARE(jobs.size(), size_t(2));
-        const std::vector<QStringList> one = Drawn(jobs[0]);
-        const std::vector<QStringList> all = Drawn(jobs[1]);
-        QCOMPARE(one.size(), size_t(pagesOfOne));
-        QCOMPARE(all.size(), copies * one.size());
-        for (size_t p = 0; p < all.size(); ++p)
-            QCOMPARE(all[p], one[p % one.size()]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[0]));
+            document.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0800"));
+            for (const int n : {1, copies})
+                Show(document, [&](CopyForm &copy) {
+                    PrintDialogFixture::ChoosePrinter(copy, printer);
+                    PrintDialogFixture::TypeCopies(copy, QString::number(n));
+                    PrintDialogFixture::Click(copy.Action[0]);
+                });
+            QCOMPARE(jobs.size(), size_t(2));
+            const std::vector<QStringList> one = Drawn(jobs[0]);
+            const std::vector<QStringList> all = Drawn(jobs[1]);
+            QCOMPARE(one.size(), size_t(pagesOfOne));
+            QCOMPARE(all.size(), copies * one.size());
+            for (size_t p = 0; p < all.size(); ++p)
+                QCOMPARE(all[p], one[p % one.size()]);
+        });
     }
 
     // A note taller than a page, on upright A5 scaled to the paper: its row
@@ -383,30 +391,32 @@ private slots:
         QStringList words;
         while (words.join(' ').size() < characters)
             words << QStringLiteral("w%1").arg(words.size(), 4, 10, QLatin1Char('0'));
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[mode]));
-        document.Dgrid[grid]->SetTextMatrix(1, column, words.join(' '));
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 2);
-            QVERIFY(copy.Coption[1]->isChecked());
-            PrintDialogFixture::Click(copy.Action[0]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[mode]));
+            document.Dgrid[grid]->SetTextMatrix(1, column, words.join(' '));
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 2);
+                QVERIFY(copy.Coption[1]->isChecked());
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            const double bottom = 210 - 2 * Margin;
+            // The printer keeps the scaled font the rows printed in.
+            PrinterInUse().SetScaleMode(Printer::UnitMillimetres);
+            const double lineHeight = PrinterInUse().TextHeight("A");
+            static const QRegularExpression noteLine("^w\\d{4}( w\\d{4})*$");
+            QStringList printed;
+            for (const auto &page : jobs[0].pages)
+                for (const PrintItem &item : page) {
+                    const double reach = item.kind == PrintItem::Text ? item.from.y() + lineHeight
+                                                                      : std::max(item.from.y(), item.to.y());
+                    QVERIFY2(reach <= bottom + 1e-3,
+                             qPrintable(QStringLiteral("\"%1\" reaches %2 mm").arg(item.text).arg(reach)));
+                    if (item.kind == PrintItem::Text && noteLine.match(item.text).hasMatch())
+                        printed << item.text;
+                }
+            QCOMPARE(printed.join(' '), words.join(' '));
         });
-        QCOMPARE(jobs.size(), size_t(1));
-        const double bottom = 210 - 2 * Margin;
-        // The printer keeps the scaled font the rows printed in.
-        PrinterInUse().SetScaleMode(Printer::UnitMillimetres);
-        const double lineHeight = PrinterInUse().TextHeight("A");
-        static const QRegularExpression noteLine("^w\\d{4}( w\\d{4})*$");
-        QStringList printed;
-        for (const auto &page : jobs[0].pages)
-            for (const PrintItem &item : page) {
-                const double reach = item.kind == PrintItem::Text ? item.from.y() + lineHeight
-                                                                   : std::max(item.from.y(), item.to.y());
-                QVERIFY2(reach <= bottom + 1e-3, qPrintable(QStringLiteral("\"%1\" reaches %2 mm").arg(item.text).arg(reach)));
-                if (item.kind == PrintItem::Text && noteLine.match(item.text).hasMatch())
-                    printed << item.text;
-            }
-        QCOMPARE(printed.join(' '), words.join(' '));
     }
 
     // The whole navigation sheet on one page of A4: the frame from (1, 10),
@@ -414,49 +424,50 @@ private slots:
     // scale line ("&Scale" is selected) clear of the grids.
     void printsTheWholeDocument()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[2]));
-        document.Dgrid[3]->SetTextMatrix(7, 0, QStringLiteral("1215"));
-        document.Dgrid[4]->SetTextMatrix(1, 0, QStringLiteral("Transit"));
-        Show(document, [&](CopyForm &copy) {
-            QVERIFY(!copy.Coption[0]->isEnabled());
-            PrintDialogFixture::Click(copy.Action[0]);
-            QVERIFY(!copy.isVisible());
-        });
-        QCOMPARE(jobs.size(), size_t(1));
-        const PrintJob &job = jobs[0];
-        QCOMPARE(job.printer.DeviceName, defaultPrinter.DeviceName);
-        QCOMPARE(job.pages.size(), size_t(1));
-        const double width = 210 - 2 * Margin;
-        const double height = 297 - 2 * Margin;
-        const PrintItem &frame = job.pages[0].front();
-        QCOMPARE(frame.kind, PrintItem::Box);
-        QCOMPARE(frame.from, QPointF(1, 10));
-        QVERIFY(qAbs(frame.to.x() - width) < 1e-6 && qAbs(frame.to.y() - height) < 1e-6);
-        QCOMPARE(frame.fillStyle, Printer::FillTransparent);
-        QVERIFY(qAbs(frame.penWidth - 2 * 25.4 / 600) < 1e-9);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[2]));
+            document.Dgrid[3]->SetTextMatrix(7, 0, QStringLiteral("1215"));
+            document.Dgrid[4]->SetTextMatrix(1, 0, QStringLiteral("Transit"));
+            Show(document, [&](CopyForm &copy) {
+                QVERIFY(!copy.Coption[0]->isEnabled());
+                PrintDialogFixture::Click(copy.Action[0]);
+                QVERIFY(!copy.isVisible());
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            const PrintJob &job = jobs[0];
+            QCOMPARE(job.printer.DeviceName, defaultPrinter.DeviceName);
+            QCOMPARE(job.pages.size(), size_t(1));
+            const double width = 210 - 2 * Margin;
+            const double height = 297 - 2 * Margin;
+            const PrintItem &frame = job.pages[0].front();
+            QCOMPARE(frame.kind, PrintItem::Box);
+            QCOMPARE(frame.from, QPointF(1, 10));
+            QVERIFY(qAbs(frame.to.x() - width) < 1e-6 && qAbs(frame.to.y() - height) < 1e-6);
+            QCOMPARE(frame.fillStyle, Printer::FillTransparent);
+            QVERIFY(qAbs(frame.penWidth - 2 * 25.4 / 600) < 1e-9);
 
-        const std::vector<Text> texts = Texts(job);
-        // One header on the page, whatever the number of grids under it.
-        QCOMPARE(Count(job, "Navigation Sheet [Printed On 15/06/2003]"), 1);
-        QCOMPARE(Count(job, "Page 1"), 1);
-        QCOMPARE(Count(job, "1215"), 1);
-        QCOMPARE(Count(job, "Transit"), 1);
-        // Grids in index order, each under the one before, from 20 mm down.
-        const QStringList firstHeadings{"ETD UTC", "State", "Degrees", "-6", "Method"};
-        double last = 20;
-        for (const QString &heading : firstHeadings) {
-            double y = -1;
-            for (const Text &t : texts)
-                if (t.text == heading && y < 0)
-                    y = t.y;
-            QVERIFY2(y > last, qPrintable(heading));
-            last = y;
-        }
-        // The sheet's widest grids, four columns of 2348 twips with 2 mm
-        // gaps from 2 mm, end at 173.6 mm, past the line's place at 172.3
-        // less the millimetre it keeps from them.
-        QVERIFY(OneLineAt(job, 2 + 4 * (2348 / 56.7) + 3 * 2 + 1));
+            const std::vector<Text> texts = Texts(job);
+            // One header on the page, whatever the number of grids under it.
+            QCOMPARE(Count(job, "Navigation Sheet [Printed On 15/06/2003]"), 1);
+            QCOMPARE(Count(job, "Page 1"), 1);
+            QCOMPARE(Count(job, "1215"), 1);
+            QCOMPARE(Count(job, "Transit"), 1);
+            // Grids in index order, each under the one before, from 20 mm down.
+            const QStringList firstHeadings{"ETD UTC", "State", "Degrees", "-6", "Method"};
+            double last = 20;
+            for (const QString &heading : firstHeadings) {
+                double y = -1;
+                for (const Text &t : texts)
+                    if (t.text == heading && y < 0)
+                        y = t.y;
+                QVERIFY2(y > last, qPrintable(heading));
+                last = y;
+            }
+            // The sheet's widest grids, four columns of 2348 twips with 2 mm
+            // gaps from 2 mm, end at 173.6 mm, past the line's place at 172.3
+            // less the millimetre it keeps from them.
+            QVERIFY(OneLineAt(job, 2 + 4 * (2348 / 56.7) + 3 * 2 + 1));
+        });
     }
 
     // "&Scale" for a document wider than the paper, the planning sheet on
@@ -466,57 +477,59 @@ private slots:
     // line stands a millimetre after it.
     void scaledToThePaper()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[0]));
-        document.Dgrid[0]->SetTextMatrix(2, 10, QStringLiteral("last"));
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 2);
-            QVERIFY(copy.Coption[0]->isEnabled());
-            PrintDialogFixture::Click(copy.Action[0]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[0]));
+            document.Dgrid[0]->SetTextMatrix(2, 10, QStringLiteral("last"));
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 2);
+                QVERIFY(copy.Coption[0]->isEnabled());
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            const double width = 148 - 2 * Margin;
+            const double r = (11429.62 / 56.7) / width;
+            const double scaled = qRound(854 / r) / 56.7;
+            const std::vector<Text> texts = Texts(jobs[0]);
+            const Text *last = nullptr;
+            for (const Text &t : texts)
+                if (t.text == "last")
+                    last = &t;
+            QVERIFY(last);
+            const double right = 2 + 10 * (scaled + 2) + scaled;
+            QVERIFY(right <= width - 2);
+            QVERIFY(last->x < right && last->x > right - 10);
+            QVERIFY(last->size < 8.25);
+            QVERIFY(OneLineAt(jobs[0], right + 1));
+            // The document's columns are as they were.
+            for (int c = 0; c < 11; ++c)
+                QCOMPARE(document.Dgrid[0]->ColWidth(c), 854);
         });
-        QCOMPARE(jobs.size(), size_t(1));
-        const double width = 148 - 2 * Margin;
-        const double r = (11429.62 / 56.7) / width;
-        const double scaled = qRound(854 / r) / 56.7;
-        const std::vector<Text> texts = Texts(jobs[0]);
-        const Text *last = nullptr;
-        for (const Text &t : texts)
-            if (t.text == "last")
-                last = &t;
-        QVERIFY(last);
-        const double right = 2 + 10 * (scaled + 2) + scaled;
-        QVERIFY(right <= width - 2);
-        QVERIFY(last->x < right && last->x > right - 10);
-        QVERIFY(last->size < 8.25);
-        QVERIFY(OneLineAt(jobs[0], right + 1));
-        // The document's columns are as they were.
-        for (int c = 0; c < 11; ++c)
-            QCOMPARE(document.Dgrid[0]->ColWidth(c), 854);
     }
 
     // "&Truncate" on A5: the columns the page edge would cut are left out
     // whole, and no scale line is drawn.
     void truncatedAtThePageEdge()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[0]));
-        for (int c = 0; c < 11; ++c)
-            document.Dgrid[0]->SetTextMatrix(2, c, QStringLiteral("col%1").arg(c));
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 2);
-            PrintDialogFixture::Click(copy.Coption[0]);
-            PrintDialogFixture::Click(copy.Action[0]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[0]));
+            for (int c = 0; c < 11; ++c)
+                document.Dgrid[0]->SetTextMatrix(2, c, QStringLiteral("col%1").arg(c));
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 2);
+                PrintDialogFixture::Click(copy.Coption[0]);
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            QCOMPARE(jobs[0].printer.DeviceName, printers[1].DeviceName);
+            // 854 twips (15.1 mm) and a 2 mm gap a column from 2 mm: column 6
+            // ends at 119.4 mm, inside the 135.3 mm A5 prints on; column 7 would
+            // run from 121.4 to 136.5 mm.
+            for (int c = 0; c < 11; ++c)
+                QCOMPARE(Count(jobs[0], QStringLiteral("col%1").arg(c)), c < 7 ? 1 : 0);
+            QVERIFY(ScaleLines(jobs[0]).empty());
+            for (const Text &t : Texts(jobs[0]))
+                QCOMPARE(t.size, 8.25);
         });
-        QCOMPARE(jobs.size(), size_t(1));
-        QCOMPARE(jobs[0].printer.DeviceName, printers[1].DeviceName);
-        // 854 twips (15.1 mm) and a 2 mm gap a column from 2 mm: column 6
-        // ends at 119.4 mm, inside the 135.3 mm A5 prints on; column 7 would
-        // run from 121.4 to 136.5 mm.
-        for (int c = 0; c < 11; ++c)
-            QCOMPARE(Count(jobs[0], QStringLiteral("col%1").arg(c)), c < 7 ? 1 : 0);
-        QVERIFY(ScaleLines(jobs[0]).empty());
-        for (const Text &t : Texts(jobs[0]))
-            QCOMPARE(t.size, 8.25);
     }
 
     // The navigation sheet fits A4 across, so it prints unscaled with the
@@ -544,40 +557,42 @@ private slots:
         defaultPrinter.Layout = QPageLayout(QPageSize(QPageSize::A4), orientation,
                                             QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         SetPrinters(printers, defaultPrinter);
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[2]));
-        Show(document, [&](CopyForm &copy) {
-            QVERIFY(!copy.Coption[0]->isEnabled());
-            PrintDialogFixture::Click(copy.Action[0]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[2]));
+            Show(document, [&](CopyForm &copy) {
+                QVERIFY(!copy.Coption[0]->isEnabled());
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            if (line < 0)
+                QVERIFY(ScaleLines(jobs[0]).empty());
+            else
+                QVERIFY(OneLineAt(jobs[0], line));
         });
-        QCOMPARE(jobs.size(), size_t(1));
-        if (line < 0)
-            QVERIFY(ScaleLines(jobs[0]).empty());
-        else
-            QVERIFY(OneLineAt(jobs[0], line));
     }
 
     // "&Cancel" while a grid prints: the job is discarded, no further grid
     // printed, "&Print" enabled again and the dialog hidden.
     void cancelWhilePrinting()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[1]));
-        int rows = 0;
-        Show(document, [&](CopyForm &copy) {
-            copy.Engine.DoEvents = [&] {
-                QVERIFY(!copy.Action[0]->isEnabled());
-                if (++rows == 3)
-                    PrintDialogFixture::Click(copy.Action[1]);
-            };
-            PrintDialogFixture::Click(copy.Action[0]);
-            QVERIFY(copy.Action[0]->isEnabled());
-            QVERIFY(!copy.isVisible());
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[1]));
+            int rows = 0;
+            Show(document, [&](CopyForm &copy) {
+                copy.Engine.DoEvents = [&] {
+                    QVERIFY(!copy.Action[0]->isEnabled());
+                    if (++rows == 3)
+                        PrintDialogFixture::Click(copy.Action[1]);
+                };
+                PrintDialogFixture::Click(copy.Action[0]);
+                QVERIFY(copy.Action[0]->isEnabled());
+                QVERIFY(!copy.isVisible());
+            });
+            QCOMPARE(rows, 3);
+            QVERIFY(jobs.empty());
+            QVERIFY(!PrinterInUse().JobOpen());
+            QVERIFY(document.Dgrid[0]->isEnabled());
         });
-        QCOMPARE(rows, 3);
-        QVERIFY(jobs.empty());
-        QVERIFY(!PrinterInUse().JobOpen());
-        QVERIFY(document.Dgrid[0]->isEnabled());
     }
 
     // What a person does while a document prints, at its third row. A
@@ -628,43 +643,43 @@ private slots:
         QFETCH(bool, stops);
         // A second showing of the dialog inside the first.
         QTest::failOnWarning(QRegularExpression("Recursive call"));
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[1]));
-        document.show();
-        int rows = 0;
-        bool upAndModal = false;
-        Show(document, [&](CopyForm &copy) {
-            copy.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&copy));
-            const std::function<void()> spin = copy.Engine.DoEvents;
-            copy.Engine.DoEvents = [&, spin] {
-                if (++rows == 3) {
-                    act(copy, document);
-                    spin();
-                    upAndModal = copy.isVisible() && QApplication::activeModalWidget() == &copy;
-                }
-            };
-            PrintDialogFixture::Click(copy.Action[0]);
-            QVERIFY(!copy.isVisible());
-            // Every control acts again.
-            QVERIFY(copy.Plist->isEnabled());
-            QVERIFY(copy.CopyText->isEnabled());
-            QVERIFY(copy.Action[0]->isEnabled());
-            QVERIFY(copy.Action[2]->isEnabled());
-            QCOMPARE(copy.Plist->currentRow(), 0);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[1]));
+            int rows = 0;
+            bool upAndModal = false;
+            Show(document, [&](CopyForm &copy) {
+                copy.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&copy));
+                const std::function<void()> spin = copy.Engine.DoEvents;
+                copy.Engine.DoEvents = [&, spin] {
+                    if (++rows == 3) {
+                        act(copy, document);
+                        spin();
+                        upAndModal = copy.isVisible() && QApplication::activeModalWidget() == &copy;
+                    }
+                };
+                PrintDialogFixture::Click(copy.Action[0]);
+                QVERIFY(!copy.isVisible());
+                // Every control acts again.
+                QVERIFY(copy.Plist->isEnabled());
+                QVERIFY(copy.CopyText->isEnabled());
+                QVERIFY(copy.Action[0]->isEnabled());
+                QVERIFY(copy.Action[2]->isEnabled());
+                QCOMPARE(copy.Plist->currentRow(), 0);
+            });
+            QVERIFY(upAndModal);
+            QCOMPARE(setups, 0);
+            QVERIFY(boxes.isEmpty());
+            QVERIFY(!PrinterInUse().JobOpen());
+            if (stops) {
+                QCOMPARE(rows, 3);
+                QVERIFY(jobs.empty());
+                return;
+            }
+            QVERIFY(rows > 3);
+            QCOMPARE(jobs.size(), size_t(1));
+            QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
         });
-        QVERIFY(upAndModal);
-        QCOMPARE(setups, 0);
-        QVERIFY(boxes.isEmpty());
-        QVERIFY(!PrinterInUse().JobOpen());
-        if (stops) {
-            QCOMPARE(rows, 3);
-            QVERIFY(jobs.empty());
-            return;
-        }
-        QVERIFY(rows > 3);
-        QCOMPARE(jobs.size(), size_t(1));
-        QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
     // The copies text and the printer chosen are there at the next
@@ -672,42 +687,44 @@ private slots:
     // measured.
     void keepsItsChoices()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        Show(document, [&](CopyForm &copy) {
-            QVERIFY(qAbs(copy.Engine.RequiredWidth - 10700.95f) < 0.5f);
-            PrintDialogFixture::TypeCopies(copy, QStringLiteral("2"));
-            PrintDialogFixture::ChoosePrinter(copy, 1);
-            PrintDialogFixture::Click(copy.Action[1]);
+        InDocuments([&](DocumentForm &document) {
+            Show(document, [&](CopyForm &copy) {
+                QVERIFY(qAbs(copy.Engine.RequiredWidth - 10700.95f) < 0.5f);
+                PrintDialogFixture::TypeCopies(copy, QStringLiteral("2"));
+                PrintDialogFixture::ChoosePrinter(copy, 1);
+                PrintDialogFixture::Click(copy.Action[1]);
+            });
+            SetPrinters({}, defaultPrinter);
+            QVERIFY(Choose(document.Dmenu[2]));
+            Show(document, [&](CopyForm &copy) {
+                QCOMPARE(copy.CopyText->text(), QString("2"));
+                QCOMPARE(copy.Plist->count(), 3);
+                QCOMPARE(copy.Plist->currentRow(), 1);
+                QCOMPARE(copy.PrintMode, 4L);
+                // The printer of entry 1 is gone: the one in use, A4 on its
+                // side, stays.
+                QVERIFY(qAbs(copy.Engine.RequiredWidth - 9735.65f) < 0.5f);
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            QCOMPARE(jobs[0].printer.DeviceName, printers[0].DeviceName);
+            QCOMPARE(Count(jobs[0], "ETD UTC"), 2);
         });
-        SetPrinters({}, defaultPrinter);
-        QVERIFY(ChooseOn(document, document.Dmenu[2]));
-        Show(document, [&](CopyForm &copy) {
-            QCOMPARE(copy.CopyText->text(), QString("2"));
-            QCOMPARE(copy.Plist->count(), 3);
-            QCOMPARE(copy.Plist->currentRow(), 1);
-            QCOMPARE(copy.PrintMode, 4L);
-            // The printer of entry 1 is gone: the one in use, A4 on its
-            // side, stays.
-            QVERIFY(qAbs(copy.Engine.RequiredWidth - 9735.65f) < 0.5f);
-            PrintDialogFixture::Click(copy.Action[0]);
-        });
-        QCOMPARE(jobs.size(), size_t(1));
-        QCOMPARE(jobs[0].printer.DeviceName, printers[0].DeviceName);
-        QCOMPARE(Count(jobs[0], "ETD UTC"), 2);
     }
 
     // Entry 0 after another printer prints on the system's default printer.
     void backToTheDefaultPrinter()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[2]));
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 2);
-            PrintDialogFixture::ChoosePrinter(copy, 0);
-            PrintDialogFixture::Click(copy.Action[0]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[2]));
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 2);
+                PrintDialogFixture::ChoosePrinter(copy, 0);
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
         });
-        QCOMPARE(jobs.size(), size_t(1));
-        QCOMPARE(jobs[0].printer.DeviceName, defaultPrinter.DeviceName);
     }
 
     // "Set&up" turning upright A5 on its side measures again: the planning
@@ -723,24 +740,25 @@ private slots:
         QFETCH(bool, accepted);
         if (accepted)
             setupOrientation = QPageLayout::Landscape;
-        DocumentForm &document = FormInstance<DocumentForm>();
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 2);
-            QVERIFY(copy.Coption[0]->isEnabled());
-            PrintDialogFixture::Click(copy.Coption[0]);
-            PrintDialogFixture::Click(copy.Action[2]);
-            QCOMPARE(setups, 1);
-            QCOMPARE(copy.Coption[0]->isEnabled(), !accepted);
-            QVERIFY(copy.Coption[1]->isChecked());
-            PrintDialogFixture::Click(copy.Action[1]);
+        InDocuments([&](DocumentForm &document) {
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 2);
+                QVERIFY(copy.Coption[0]->isEnabled());
+                PrintDialogFixture::Click(copy.Coption[0]);
+                PrintDialogFixture::Click(copy.Action[2]);
+                QCOMPARE(setups, 1);
+                QCOMPARE(copy.Coption[0]->isEnabled(), !accepted);
+                QVERIFY(copy.Coption[1]->isChecked());
+                PrintDialogFixture::Click(copy.Action[1]);
+            });
+            // The paper chosen stays with the printer.
+            Show(document, [&](CopyForm &copy) {
+                QCOMPARE(copy.Coption[0]->isEnabled(), !accepted);
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QCOMPARE(jobs.size(), size_t(1));
+            QCOMPARE(jobs[0].printer.Layout.orientation(), accepted ? QPageLayout::Landscape : QPageLayout::Portrait);
         });
-        // The paper chosen stays with the printer.
-        Show(document, [&](CopyForm &copy) {
-            QCOMPARE(copy.Coption[0]->isEnabled(), !accepted);
-            PrintDialogFixture::Click(copy.Action[0]);
-        });
-        QCOMPARE(jobs.size(), size_t(1));
-        QCOMPARE(jobs[0].printer.Layout.orientation(), accepted ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     // A print-setup dialog that fails ends "Set&up" with no message: the
@@ -749,39 +767,41 @@ private slots:
     void failingSetupIsQuiet()
     {
         SetPrintSetupHook([](QPageLayout &) -> bool { throw PrinterError(482, "Printer error"); });
-        DocumentForm &document = FormInstance<DocumentForm>();
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 2);
-            PrintDialogFixture::Click(copy.Coption[0]);
-            PrintDialogFixture::Click(copy.Action[2]);
-            QVERIFY(copy.isVisible());
-            QVERIFY(copy.Coption[0]->isChecked());
-            PrintDialogFixture::Click(copy.Action[0]);
+        InDocuments([&](DocumentForm &document) {
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 2);
+                PrintDialogFixture::Click(copy.Coption[0]);
+                PrintDialogFixture::Click(copy.Action[2]);
+                QVERIFY(copy.isVisible());
+                QVERIFY(copy.Coption[0]->isChecked());
+                PrintDialogFixture::Click(copy.Action[0]);
+            });
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(jobs.size(), size_t(1));
         });
-        QVERIFY(boxes.isEmpty());
-        QCOMPARE(jobs.size(), size_t(1));
     }
 
     // Closing the dialog is cancelling it; what was typed is there at the
     // next opening.
     void closingCancels()
     {
-        DocumentForm &document = FormInstance<DocumentForm>();
-        Show(document, [&](CopyForm &copy) {
-            PrintDialogFixture::TypeCopies(copy, QStringLiteral("5"));
-            copy.close();
-            QVERIFY(!copy.isVisible());
+        InDocuments([&](DocumentForm &document) {
+            Show(document, [&](CopyForm &copy) {
+                PrintDialogFixture::TypeCopies(copy, QStringLiteral("5"));
+                CloseBox(copy);
+                QVERIFY(!copy.isVisible());
+            });
+            CopyForm &copy = FormInstance<CopyForm>();
+            QCOMPARE(copy.LoadState(), Form::State::Unloaded);
+            QVERIFY(copy.Engine.PrintStop);
+            QString copies;
+            Show(document, [&](CopyForm &shown) {
+                copies = shown.CopyText->text();
+                PrintDialogFixture::Click(shown.Action[1]);
+            });
+            QCOMPARE(copies, QString("5"));
+            QVERIFY(jobs.empty());
         });
-        CopyForm &copy = FormInstance<CopyForm>();
-        QCOMPARE(copy.LoadState(), Form::State::Unloaded);
-        QVERIFY(copy.Engine.PrintStop);
-        QString copies;
-        Show(document, [&](CopyForm &shown) {
-            copies = shown.CopyText->text();
-            PrintDialogFixture::Click(shown.Action[1]);
-        });
-        QCOMPARE(copies, QString("5"));
-        QVERIFY(jobs.empty());
     }
 
     // From the documents window's File > Print, the dialog opens as every
@@ -792,7 +812,6 @@ private slots:
     {
         SetPrintSetupHook({});
         DocumentForm &document = FormInstance<DocumentForm>();
-        document.Unload();
         CopyForm &copy = FormInstance<CopyForm>();
         QWidget *top = nullptr;
         QWindow *transientParent = nullptr;
@@ -856,7 +875,7 @@ private slots:
         QString printer;
         QPageLayout before;
         QPageLayout chosen;
-        Show(2, [&](CopyForm &copy) {
+        Show([&](CopyForm &copy) {
             if (system)
                 PrintDialogFixture::ChoosePrinter(copy, 1);
             printer = PrinterInUse().Info().DeviceName;
@@ -898,7 +917,7 @@ private slots:
         QFETCH(bool, system);
         QVERIFY2(UseSetupPrinter(system), qPrintable(printServerFailure));
         QList<SetupSeen> seen;
-        Show(2, [&](CopyForm &copy) {
+        Show([&](CopyForm &copy) {
             if (system)
                 PrintDialogFixture::ChoosePrinter(copy, 1);
             AnswerSetup(seen, [](QWidget &setup) {
@@ -936,40 +955,42 @@ private slots:
     {
         QFETCH(QString, steps);
         QFETCH(QString, ticked);
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[0]));
-        QStringList stops;
-        Show(document, [&](CopyForm &copy) {
-            // Active as the window manager makes a new dialog.
-            copy.activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&copy));
-            for (QChar step : steps) {
-                if (step == 'T')
-                    PrintDialogFixture::Click(copy.Coption[0]);
-                else
-                    PrintDialogFixture::ChoosePrinter(copy, step == 'S' ? 2 : 1);
-            }
-            QVERIFY(copy.Coption[0]->isEnabled());
-            QTest::mouseClick(copy.CopyText, Qt::LeftButton);
-            // Each stop by its caption, or what else took the focus.
-            const auto stop = [&](Qt::Key key) {
-                QTest::keyClick(QApplication::focusWidget(), key);
-                QWidget *at = QApplication::focusWidget();
-                auto *button = qobject_cast<QAbstractButton *>(at);
-                stops << (button ? button->text() : QString::fromLatin1(at ? at->metaObject()->className() : "nothing"));
-            };
-            stop(Qt::Key_Tab);
-            stop(Qt::Key_Tab);
-            stop(Qt::Key_Backtab);
-            PrintDialogFixture::Click(copy.Action[1]);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[0]));
+            QStringList stops;
+            Show(document, [&](CopyForm &copy) {
+                // Active as the window manager makes a new dialog.
+                copy.activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&copy));
+                for (QChar step : steps) {
+                    if (step == 'T')
+                        PrintDialogFixture::Click(copy.Coption[0]);
+                    else
+                        PrintDialogFixture::ChoosePrinter(copy, step == 'S' ? 2 : 1);
+                }
+                QVERIFY(copy.Coption[0]->isEnabled());
+                QTest::mouseClick(copy.CopyText, Qt::LeftButton);
+                // Each stop by its caption, or what else took the focus.
+                const auto stop = [&](Qt::Key key) {
+                    QTest::keyClick(QApplication::focusWidget(), key);
+                    QWidget *at = QApplication::focusWidget();
+                    auto *button = qobject_cast<QAbstractButton *>(at);
+                    stops << (button ? button->text()
+                                     : QString::fromLatin1(at ? at->metaObject()->className() : "nothing"));
+                };
+                stop(Qt::Key_Tab);
+                stop(Qt::Key_Tab);
+                stop(Qt::Key_Backtab);
+                PrintDialogFixture::Click(copy.Action[1]);
+            });
+            QCOMPARE(stops, QStringList({ticked, "&Cancel", ticked}));
+            QVERIFY(jobs.empty());
         });
-        QCOMPARE(stops, QStringList({ticked, "&Cancel", ticked}));
-        QVERIFY(jobs.empty());
     }
 
     void copiesTextSelectedOnFocus()
     {
-        Show(2, [&](CopyForm &copy) {
+        Show([&](CopyForm &copy) {
             PrintDialogFixture::TypeCopies(copy, QStringLiteral("12"));
             copy.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&copy));
@@ -990,14 +1011,15 @@ private slots:
         defaultPrinter.PdfWriter = true;
         SetPrinters(printers, defaultPrinter);
         PrinterInUse().SetOutput({});
-        DocumentForm &document = FormInstance<DocumentForm>();
-        QVERIFY(ChooseOn(document, document.Dmenu[2]));
-        Show(document, [&](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); });
-        QFile file(defaultPrinter.Port);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray pdf = file.readAll();
-        QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(pdf.count("/Type /Page\n"), 1);
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(Choose(document.Dmenu[2]));
+            Show(document, [&](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); });
+            QFile file(defaultPrinter.Port);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray pdf = file.readAll();
+            QVERIFY(pdf.startsWith("%PDF"));
+            QCOMPARE(pdf.count("/Type /Page\n"), 1);
+        });
     }
 
 private:
@@ -1050,28 +1072,19 @@ private:
         });
     }
 
-    // Shows the dialog for a document and runs the steps inside its modal
-    // wait; the dialog is hidden afterwards if the steps left it open.
-    void Show(long mode, const std::function<void(CopyForm &)> &steps)
+    // The documents window opened as the program opens it, on the passage
+    // planning; the steps act on it once it is up, and it closes after them.
+    static void InDocuments(const std::function<void(DocumentForm &)> &steps) { OpenedModally<DocumentForm>(steps); }
+    // The dialog opened by the documents window's "&Print"; the steps act on
+    // it once it is up, and its close box closes it if they left it open.
+    static void Show(DocumentForm &document, const std::function<void(CopyForm &)> &steps)
     {
-        Open([mode] { FormInstance<CopyForm>().ShowCopy(mode, FormInstance<DocumentForm>().Doc.Models()); }, steps);
+        PrintFrom(document, steps);
     }
-    // The same through the documents window's "&Print".
-    void Show(DocumentForm &document, const std::function<void(CopyForm &)> &steps)
+    // The same for the passage planning, as the documents window opens.
+    static void Show(const std::function<void(CopyForm &)> &steps)
     {
-        // Shown first: the wait for it would run the steps too early.
-        QVERIFY(ShownForMenus(document));
-        Open([&document] { QVERIFY(Choose(document.Fmenu[0])); }, steps);
-    }
-    void Open(const std::function<void()> &open, const std::function<void(CopyForm &)> &steps)
-    {
-        CopyForm &copy = FormInstance<CopyForm>();
-        QTimer::singleShot(0, &copy, [&copy, steps] {
-            steps(copy);
-            if (copy.isVisible())
-                copy.hide();
-        });
-        open();
+        InDocuments([&](DocumentForm &document) { Show(document, steps); });
     }
 
     PrintServer printServer;

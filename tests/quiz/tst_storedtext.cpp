@@ -3,11 +3,11 @@
 // choice list with its tips, in the answer window and in the item list.
 
 #include "HangCeiling.h"
+#include "OpenedModally.h"
 #include "PictureFixture.h"
 #include "Press.h"
 #include "ShownText.h"
 #include "TestSignalClock.h"
-#include "WhenShown.h"
 
 #include "buoys/BuoyForm.h"
 #include "collisions/ColForm.h"
@@ -62,7 +62,9 @@ QPushButton *Button(QuizForm &form, const QString &caption)
     return nullptr;
 }
 
-QuizForm &OpenQuiz(int topic)
+// A topic's quiz window opened as the program opens it; the steps act on it
+// once it is up and has given its first picture.
+void InQuiz(int topic, const std::function<void(QuizForm &)> &steps)
 {
     QuizForm *form = nullptr;
     switch (topic) {
@@ -82,19 +84,20 @@ QuizForm &OpenQuiz(int topic)
         form = &FormInstance<ColForm>();
         break;
     }
-    form->Load();
-    form->show();
     // A signal's texts are read when it is played, once the first signal
     // has been given; the window is used once it has been given again.
-    if (topic == 4) {
-        const auto given = [form] { return !static_cast<SoundForm *>(form)->Busy; };
-        if (!QTest::qWaitFor(given, HangCeilingMs))
-            QTest::qFail("the first signal was never given", __FILE__, __LINE__);
-        QTest::mouseClick(Button(*form, "Pla&y"), Qt::LeftButton);
-        if (!QTest::qWaitFor(given, HangCeilingMs))
-            QTest::qFail("the signal was never given", __FILE__, __LINE__);
-    }
-    return *form;
+    const auto given = [topic](const Form &shown) { return topic != 4 || !static_cast<const SoundForm &>(shown).Busy; };
+    OpenedModally<QuizForm>(
+        *form,
+        [&](QuizForm &shown) {
+            if (topic == 4) {
+                QTest::mouseClick(Button(shown, "Pla&y"), Qt::LeftButton);
+                if (!QTest::qWaitFor([&] { return given(shown); }, HangCeilingMs))
+                    QTest::qFail("the signal was never given", __FILE__, __LINE__);
+            }
+            steps(shown);
+        },
+        given);
 }
 
 // Clicks an entry of a list where a person would.
@@ -173,14 +176,15 @@ private slots:
             if (name == field)
                 value = stored;
         fixture->AddHead(Topics::HeadTable(topic), head);
-        QuizForm &form = OpenQuiz(topic);
-        if (!button.isEmpty()) {
-            QPushButton *shows = Button(form, button);
-            QVERIFY(shows);
-            QTest::mouseClick(shows, Qt::LeftButton);
-        }
-        QCOMPARE(ShownText(*form.Llabel[label]), stored);
-        QCOMPARE(boxes, QStringList());
+        InQuiz(topic, [&](QuizForm &form) {
+            if (!button.isEmpty()) {
+                QPushButton *shows = Button(form, button);
+                QVERIFY(shows);
+                QTest::mouseClick(shows, Qt::LeftButton);
+            }
+            QCOMPARE(ShownText(*form.Llabel[label]), stored);
+            QCOMPARE(boxes, QStringList());
+        });
     }
 
     // In multiple-choice mode the picture's own answer is the one entry of
@@ -201,25 +205,24 @@ private slots:
         MultiChoice = true;
         fixture->AddHead(Topics::HeadTable(topic), {{"HINT", "h"}, {"TEXT", stored}, {FurtherField(topic), "f"}});
         QStringList answered;
-        ModalAnswers answers([&](Form &shown) {
-            if (auto *answer = qobject_cast<AnswerForm *>(&shown))
-                answered << ShownText(*answer->Alabel[0]);
+        InQuiz(topic, [&](QuizForm &form) {
+            ChoiceList &list = *form.Clist;
+            QTRY_VERIFY(list.isVisible());
+            QCOMPARE(list.count(), 1);
+            QCOMPARE(list.item(0)->text(), stored);
+
+            const QPoint entry = list.visualItemRect(list.item(0)).center();
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, entry, list.viewport()->mapToGlobal(entry));
+            QCoreApplication::sendEvent(list.viewport(), &help);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(ShownTip(QToolTip::text()), "(1) " + stored);
+            QToolTip::hideText();
+
+            WhenShown(FormInstance<AnswerForm>(),
+                      [&](Form &shown) { answered << ShownText(*static_cast<AnswerForm &>(shown).Alabel[0]); });
+            ClickEntry(list, 0);
         });
-        QuizForm &form = OpenQuiz(topic);
-        ChoiceList &list = *form.Clist;
-        QTRY_VERIFY(list.isVisible());
-        QCOMPARE(list.count(), 1);
-        QCOMPARE(list.item(0)->text(), stored);
-
-        const QPoint entry = list.visualItemRect(list.item(0)).center();
-        QToolTip::hideText();
-        QHelpEvent help(QEvent::ToolTip, entry, list.viewport()->mapToGlobal(entry));
-        QCoreApplication::sendEvent(list.viewport(), &help);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(ShownTip(QToolTip::text()), "(1) " + stored);
-        QToolTip::hideText();
-
-        ClickEntry(list, 0);
         QCOMPARE(answered, QStringList{stored});
     }
 
@@ -231,13 +234,14 @@ private slots:
         QFETCH(QString, stored);
         fixture->AddHead(Topics::HeadTable(topic), {{"HINT", "h"}, {"TEXT", stored}, {FurtherField(topic), "f"}});
         QStringList entries;
-        ModalAnswers answers([&](Form &shown) {
-            if (auto *list = qobject_cast<ListForm *>(&shown))
-                for (int row = 0; row < list->Llist[0]->count(); ++row)
-                    entries << list->Llist[0]->item(row)->text();
+        InQuiz(topic, [&](QuizForm &form) {
+            WhenShown(FormInstance<ListForm>(), [&](Form &shown) {
+                const ListBox &list = *static_cast<ListForm &>(shown).Llist[0];
+                for (int row = 0; row < list.count(); ++row)
+                    entries << list.item(row)->text();
+            });
+            QVERIFY(Choose(form.Fmenu[1]));
         });
-        QuizForm &form = OpenQuiz(topic);
-        QVERIFY(Choose(form.Fmenu[1]));
         QCOMPARE(entries, QStringList{stored});
     }
 

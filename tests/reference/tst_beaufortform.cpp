@@ -1,7 +1,8 @@
 #include "HangCeiling.h"
+#include "OpenedModally.h"
+#include "OpenedNotingOthers.h"
 #include "Press.h"
 #include "ProgramState.h"
-#include "WhenShown.h"
 
 #include "core/state/Global.h"
 #include "platform/ask/MsgBox.h"
@@ -76,18 +77,19 @@ private slots:
 
     void captionAndMenus()
     {
-        BeaufortForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Meteorology"));
-        QStringList titles;
-        for (QAction *item : form.findChild<QMenuBar *>()->actions())
-            titles << item->text();
-        QCOMPARE(titles, QStringList({"&File", "&Beaufort Scale", "&Terms Used In Forecasts", "&Symbols",
-                                      "&Pressure Changes", "&Wind Chill"}));
-        QCOMPARE(Texts(form.FileMenu), QStringList({"&Shuffle", "&Cheat", "&Quit"}));
-        QCOMPARE(Texts(form.TermMenu),
-                 QStringList({"&Warnings", "&Times", "&Visibility", "&Pressure And Tendency", "&Speed"}));
-        QVERIFY(form.Fmenu[1]->isCheckable());
-        QVERIFY(!form.Fmenu[1]->isChecked());
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Meteorology"));
+            QStringList titles;
+            for (QAction *item : form.findChild<QMenuBar *>()->actions())
+                titles << item->text();
+            QCOMPARE(titles, QStringList({"&File", "&Beaufort Scale", "&Terms Used In Forecasts", "&Symbols",
+                                          "&Pressure Changes", "&Wind Chill"}));
+            QCOMPARE(Texts(form.FileMenu), QStringList({"&Shuffle", "&Cheat", "&Quit"}));
+            QCOMPARE(Texts(form.TermMenu),
+                     QStringList({"&Warnings", "&Times", "&Visibility", "&Pressure And Tendency", "&Speed"}));
+            QVERIFY(form.Fmenu[1]->isCheckable());
+            QVERIFY(!form.Fmenu[1]->isChecked());
+        });
     }
 
     // Outer height 6630 less the frame gives an inner area of 7365 x 5940;
@@ -96,31 +98,32 @@ private slots:
     // scroll bar: u = W / 7, columns u, 1.5u, 3.5u and u.
     void openingLayout()
     {
-        BeaufortForm &form = Open();
-        Grid &grid = *form.Bgrid;
-        QCOMPARE(form.ScaleWidth(), 7365);
-        QCOMPARE(form.ScaleHeight(), 5940);
-        QCOMPARE(QRect(ControlLeft(grid), ControlTop(grid), ControlWidth(grid), ControlHeight(grid)),
-                 QRect(120, 120, 7095, 5700));
-        QCOMPARE(grid.Rows(), 12);
-        QCOMPARE(grid.Cols(), 4);
-        QCOMPARE(grid.FixedRows(), 1);
-        QCOMPARE(grid.FixedCols(), 0);
-        QCOMPARE(ColWidths(grid), Shared(grid, {1, 1.5, 3.5, 1}));
-        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        const int heading = grid.RowHeight(0);
-        for (int r = 1; r < 12; ++r)
-            QCOMPARE(grid.RowHeight(r), 5 * heading);
-        QCOMPARE(GridTexts(grid).first(), QStringList({"Number", "Description", "Sea State", "Knots"}));
-        for (int c = 0; c < 4; ++c) {
-            QCOMPARE(grid.ColAlignment(c), Grid::AlignLeft);
-            QCOMPARE(grid.FixedAlignment(c), Grid::AlignLeft);
-        }
-        QVERIFY(grid.WordWrap());
-        QVERIFY(grid.font().bold());
-        QCOMPARE(grid.BackColor(), QColorToBgr(form.palette().color(QPalette::Button)));
-        QCOMPARE(form.TableNo, 0);
-        QCOMPARE(form.LastTable, 0);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            Grid &grid = *form.Bgrid;
+            QCOMPARE(form.ScaleWidth(), 7365);
+            QCOMPARE(form.ScaleHeight(), 5940);
+            QCOMPARE(QRect(ControlLeft(grid), ControlTop(grid), ControlWidth(grid), ControlHeight(grid)),
+                     QRect(120, 120, 7095, 5700));
+            QCOMPARE(grid.Rows(), 12);
+            QCOMPARE(grid.Cols(), 4);
+            QCOMPARE(grid.FixedRows(), 1);
+            QCOMPARE(grid.FixedCols(), 0);
+            QCOMPARE(ColWidths(grid), Shared(grid, {1, 1.5, 3.5, 1}));
+            QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            const int heading = grid.RowHeight(0);
+            for (int r = 1; r < 12; ++r)
+                QCOMPARE(grid.RowHeight(r), 5 * heading);
+            QCOMPARE(GridTexts(grid).first(), QStringList({"Number", "Description", "Sea State", "Knots"}));
+            for (int c = 0; c < 4; ++c) {
+                QCOMPARE(grid.ColAlignment(c), Grid::AlignLeft);
+                QCOMPARE(grid.FixedAlignment(c), Grid::AlignLeft);
+            }
+            QVERIFY(grid.WordWrap());
+            QVERIFY(grid.font().bold());
+            QCOMPARE(grid.BackColor(), QColorToBgr(form.palette().color(QPalette::Button)));
+            QCOMPARE(form.TableNo, 0);
+            QCOMPARE(form.LastTable, 0);
+        });
     }
 
     // Column widths for other window widths, shares of the width beside the
@@ -145,34 +148,36 @@ private slots:
         QFETCH(int, table);
         QFETCH(int, innerWidth);
         QFETCH(QList<double>, shares);
-        BeaufortForm &form = Open();
-        ChooseTable(form, table);
-        Grid &grid = *form.Bgrid;
-        const QList<QStringList> before = GridTexts(grid);
-        const int heading = grid.RowHeight(0);
-        form.resize(Twips::ToPixelsX(innerWidth), form.height() + 20);
-        QCOMPARE(ControlWidth(grid), innerWidth - 270);
-        QCOMPARE(ControlHeight(grid), form.ScaleHeight() - 240);
-        QCOMPARE(ColWidths(grid), Shared(grid, shares));
-        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(grid.RowHeight(grid.Rows() - 1), 5 * heading);
-        QCOMPARE(GridTexts(grid), before);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            ChooseTable(form, table);
+            Grid &grid = *form.Bgrid;
+            const QList<QStringList> before = GridTexts(grid);
+            const int heading = grid.RowHeight(0);
+            form.resize(Twips::ToPixelsX(innerWidth), form.height() + 20);
+            QCOMPARE(ControlWidth(grid), innerWidth - 270);
+            QCOMPARE(ControlHeight(grid), form.ScaleHeight() - 240);
+            QCOMPARE(ColWidths(grid), Shared(grid, shares));
+            QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(grid.RowHeight(grid.Rows() - 1), 5 * heading);
+            QCOMPARE(GridTexts(grid), before);
+        });
     }
 
     // The window cannot be made smaller than it opens (7365 twips inside,
     // 6630 outside): the grid keeps the size it opened with.
     void smallestWindowKeepsGridSize()
     {
-        BeaufortForm &form = Open();
-        Grid &grid = *form.Bgrid;
-        const int height = ControlHeight(grid);
-        form.resize(Twips::ToPixelsX(200), form.findChild<QMenuBar *>()->height() + Twips::ToPixelsY(150));
-        QCOMPARE(form.ScaleWidth(), 7365);
-        QCOMPARE(form.ScaleHeight(), 6630 - Form::FrameHeight);
-        QCOMPARE(ControlWidth(grid), 7095);
-        QCOMPARE(ControlHeight(grid), height);
-        QCOMPARE(ColWidths(grid), Shared(grid, {1, 1.5, 3.5, 1}));
-        QCOMPARE(GridTexts(grid).first(), QStringList({"Number", "Description", "Sea State", "Knots"}));
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            Grid &grid = *form.Bgrid;
+            const int height = ControlHeight(grid);
+            form.resize(Twips::ToPixelsX(200), form.findChild<QMenuBar *>()->height() + Twips::ToPixelsY(150));
+            QCOMPARE(form.ScaleWidth(), 7365);
+            QCOMPARE(form.ScaleHeight(), 6630 - Form::FrameHeight);
+            QCOMPARE(ControlWidth(grid), 7095);
+            QCOMPARE(ControlHeight(grid), height);
+            QCOMPARE(ColWidths(grid), Shared(grid, {1, 1.5, 3.5, 1}));
+            QCOMPARE(GridTexts(grid).first(), QStringList({"Number", "Description", "Sea State", "Knots"}));
+        });
     }
 
     // Each table through its menu item: its shape and heading row, every
@@ -204,27 +209,28 @@ private slots:
         QFETCH(int, hiddenCol);
         QFETCH(int, rows);
         QFETCH(QStringList, headings);
-        BeaufortForm &form = Open();
-        if (table == 0)
-            ChooseTable(form, 3);
-        draw = [drawn](long) { return drawn; };
-        ChooseTable(form, table);
-        const Grid &grid = *form.Bgrid;
-        QCOMPARE(form.TableNo, table);
-        QCOMPARE(form.LastTable, table);
-        QCOMPARE(grid.Rows(), rows);
-        QCOMPARE(grid.Cols(), headings.size());
-        const QList<QStringList> texts = GridTexts(grid);
-        QCOMPARE(texts.first(), headings);
-        const int firstAnswer = table == 0 ? 1 : 0;
-        for (int r = 1; r < rows; ++r) {
-            QCOMPARE(HiddenCols(grid, r), std::set<int>{hiddenCol});
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
             if (table == 0)
-                QCOMPARE(texts[r][0], QString::number(r - 1));
-            for (int c = firstAnswer; c < grid.Cols(); ++c)
-                if (c != hiddenCol)
-                    QCOMPARE(texts[r][c], form.Answers[r - 1][c - firstAnswer]);
-        }
+                ChooseTable(form, 3);
+            draw = [drawn](long) { return drawn; };
+            ChooseTable(form, table);
+            const Grid &grid = *form.Bgrid;
+            QCOMPARE(form.TableNo, table);
+            QCOMPARE(form.LastTable, table);
+            QCOMPARE(grid.Rows(), rows);
+            QCOMPARE(grid.Cols(), headings.size());
+            const QList<QStringList> texts = GridTexts(grid);
+            QCOMPARE(texts.first(), headings);
+            const int firstAnswer = table == 0 ? 1 : 0;
+            for (int r = 1; r < rows; ++r) {
+                QCOMPARE(HiddenCols(grid, r), std::set<int>{hiddenCol});
+                if (table == 0)
+                    QCOMPARE(texts[r][0], QString::number(r - 1));
+                for (int c = firstAnswer; c < grid.Cols(); ++c)
+                    if (c != hiddenCol)
+                        QCOMPARE(texts[r][c], form.Answers[r - 1][c - firstAnswer]);
+            }
+        });
     }
 
     // Four passes of one draw per row, in row order: rows 1, 4, 7, 10 draw
@@ -241,16 +247,17 @@ private slots:
             const int call = n++;
             return long(drawn(call / 11, call % 11 + 1));
         };
-        BeaufortForm &form = Open();
-        QCOMPARE(n, 44);
-        for (int r = 1; r <= 11; ++r) {
-            std::set<int> expected;
-            for (int p = 0; p < 4; ++p)
-                expected.insert(1 + drawn(p, r));
-            QCOMPARE(HiddenCols(*form.Bgrid, r), expected);
-            QCOMPARE(expected.size(), size_t((r - 1) % 3 + 1));
-            QCOMPARE(form.Bgrid->TextMatrix(r, 0), QString::number(r - 1));
-        }
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QCOMPARE(n, 44);
+            for (int r = 1; r <= 11; ++r) {
+                std::set<int> expected;
+                for (int p = 0; p < 4; ++p)
+                    expected.insert(1 + drawn(p, r));
+                QCOMPARE(HiddenCols(*form.Bgrid, r), expected);
+                QCOMPARE(expected.size(), size_t((r - 1) % 3 + 1));
+                QCOMPARE(form.Bgrid->TextMatrix(r, 0), QString::number(r - 1));
+            }
+        });
     }
 
     // With the program's own generator: every Beaufort row hides one to three
@@ -258,18 +265,19 @@ private slots:
     void realDrawsStayWithinTheRules()
     {
         SetShuffleRandom({});
-        BeaufortForm &form = Open();
-        for (int round = 0; round < 20; ++round) {
-            QVERIFY(Choose(form.BeaufortMenu));
-            for (int r = 1; r <= 11; ++r) {
-                const std::set<int> hidden = HiddenCols(*form.Bgrid, r);
-                QVERIFY(!hidden.empty() && hidden.size() <= 3);
-                QVERIFY(!hidden.count(0));
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            for (int round = 0; round < 20; ++round) {
+                QVERIFY(Choose(form.BeaufortMenu));
+                for (int r = 1; r <= 11; ++r) {
+                    const std::set<int> hidden = HiddenCols(*form.Bgrid, r);
+                    QVERIFY(!hidden.empty() && hidden.size() <= 3);
+                    QVERIFY(!hidden.count(0));
+                }
+                QVERIFY(Choose(form.Tmenu[round % 5]));
+                for (int r = 1; r < form.Bgrid->Rows(); ++r)
+                    QCOMPARE(HiddenCols(*form.Bgrid, r).size(), 1u);
             }
-            QVERIFY(Choose(form.Tmenu[round % 5]));
-            for (int r = 1; r < form.Bgrid->Rows(); ++r)
-                QCOMPARE(HiddenCols(*form.Bgrid, r).size(), 1u);
-        }
+        });
     }
 
     // "&Shuffle" hides one more cell per row and reveals nothing.
@@ -289,15 +297,16 @@ private slots:
         QFETCH(long, first);
         QFETCH(long, second);
         QFETCH(std::set<int>, hidden);
-        BeaufortForm &form = Open();
-        if (table == 0)
-            ChooseTable(form, 1);
-        draw = [first](long) { return first; };
-        ChooseTable(form, table);
-        draw = [second](long) { return second; };
-        QVERIFY(Choose(form.Fmenu[0]));
-        for (int r = 1; r < form.Bgrid->Rows(); ++r)
-            QCOMPARE(HiddenCols(*form.Bgrid, r), hidden);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            if (table == 0)
+                ChooseTable(form, 1);
+            draw = [first](long) { return first; };
+            ChooseTable(form, table);
+            draw = [second](long) { return second; };
+            QVERIFY(Choose(form.Fmenu[0]));
+            for (int r = 1; r < form.Bgrid->Rows(); ++r)
+                QCOMPARE(HiddenCols(*form.Bgrid, r), hidden);
+        });
     }
 
     // Checking "&Cheat" shows every answer; unchecking it hides one cell per
@@ -316,61 +325,64 @@ private slots:
         QFETCH(bool, withTheMouse);
         long next = 0;
         draw = [&next](long upper) { return next++ % (upper + 1); };
-        BeaufortForm &form = Open();
-        ChooseTable(form, table);
-        QVERIFY(ActivateWindow(form));
-        auto cheat = [&] {
-            if (withTheMouse) {
-                QVERIFY(Choose(form.Fmenu[1]));
-            } else {
-                Press(form, Qt::Key_F, Qt::AltModifier);
-                QVERIFY(QApplication::activePopupWidget());
-                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-            }
-        };
-        cheat();
-        QVERIFY(form.Fmenu[1]->isChecked());
-        const Grid &grid = *form.Bgrid;
-        const int firstAnswer = table == 0 ? 1 : 0;
-        for (int r = 1; r < grid.Rows(); ++r)
-            for (int c = firstAnswer; c < grid.Cols(); ++c)
-                QCOMPARE(grid.TextMatrix(r, c), form.Answers[r - 1][c - firstAnswer]);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            ChooseTable(form, table);
+            QVERIFY(ActivateWindow(form));
+            auto cheat = [&] {
+                if (withTheMouse) {
+                    QVERIFY(Choose(form.Fmenu[1]));
+                } else {
+                    Press(form, Qt::Key_F, Qt::AltModifier);
+                    QVERIFY(QApplication::activePopupWidget());
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+                }
+            };
+            cheat();
+            QVERIFY(form.Fmenu[1]->isChecked());
+            const Grid &grid = *form.Bgrid;
+            const int firstAnswer = table == 0 ? 1 : 0;
+            for (int r = 1; r < grid.Rows(); ++r)
+                for (int c = firstAnswer; c < grid.Cols(); ++c)
+                    QCOMPARE(grid.TextMatrix(r, c), form.Answers[r - 1][c - firstAnswer]);
 
-        draw = [](long upper) { return upper; };
-        cheat();
-        QVERIFY(!form.Fmenu[1]->isChecked());
-        for (int r = 1; r < grid.Rows(); ++r)
-            QCOMPARE(HiddenCols(grid, r), std::set<int>{grid.Cols() - 1});
+            draw = [](long upper) { return upper; };
+            cheat();
+            QVERIFY(!form.Fmenu[1]->isChecked());
+            for (int r = 1; r < grid.Rows(); ++r)
+                QCOMPARE(HiddenCols(grid, r), std::set<int>{grid.Cols() - 1});
+        });
     }
 
     // With "&Cheat" checked a table comes complete; choosing the table shown
     // writes its texts again.
     void cheatCheckedTablesComeComplete()
     {
-        BeaufortForm &form = Open();
-        QVERIFY(Choose(form.Fmenu[1]));
-        QVERIFY(Choose(form.Tmenu[3]));
-        QCOMPARE(form.TableNo, 4);
-        for (int r = 1; r < form.Bgrid->Rows(); ++r)
-            QVERIFY(HiddenCols(*form.Bgrid, r).empty());
-        form.Bgrid->SetTextMatrix(2, 1, Hidden);
-        QVERIFY(Choose(form.Tmenu[3]));
-        QCOMPARE(form.Bgrid->TextMatrix(2, 1), QString("Change 0.1 To 1.5mb In Last 3 Hours"));
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QVERIFY(Choose(form.Fmenu[1]));
+            QVERIFY(Choose(form.Tmenu[3]));
+            QCOMPARE(form.TableNo, 4);
+            for (int r = 1; r < form.Bgrid->Rows(); ++r)
+                QVERIFY(HiddenCols(*form.Bgrid, r).empty());
+            form.Bgrid->SetTextMatrix(2, 1, Hidden);
+            QVERIFY(Choose(form.Tmenu[3]));
+            QCOMPARE(form.Bgrid->TextMatrix(2, 1), QString("Change 0.1 To 1.5mb In Last 3 Hours"));
+        });
     }
 
     // Choosing the table shown again writes it again and hides anew.
     void sameTableReloads()
     {
         draw = [](long) { return 1L; };
-        BeaufortForm &form = Open();
-        QVERIFY(Choose(form.Tmenu[4]));
-        form.Bgrid->SetTextMatrix(1, 0, "typed");
-        draw = [](long) { return 0L; };
-        QVERIFY(Choose(form.Tmenu[4]));
-        for (int r = 1; r < form.Bgrid->Rows(); ++r) {
-            QCOMPARE(HiddenCols(*form.Bgrid, r), std::set<int>{0});
-            QCOMPARE(form.Bgrid->TextMatrix(r, 1), form.Answers[r - 1][1]);
-        }
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QVERIFY(Choose(form.Tmenu[4]));
+            form.Bgrid->SetTextMatrix(1, 0, "typed");
+            draw = [](long) { return 0L; };
+            QVERIFY(Choose(form.Tmenu[4]));
+            for (int r = 1; r < form.Bgrid->Rows(); ++r) {
+                QCOMPARE(HiddenCols(*form.Bgrid, r), std::set<int>{0});
+                QCOMPARE(form.Bgrid->TextMatrix(r, 1), form.Answers[r - 1][1]);
+            }
+        });
     }
 
     // A press turns the current cell over between "?" and its answer; the
@@ -408,16 +420,17 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         draw = [](long upper) { return upper == 2 ? 2L : 0L; };
-        BeaufortForm &form = Open();
-        ChooseTable(form, table);
-        Grid &grid = *form.Bgrid;
-        grid.SetRow(row);
-        grid.SetCol(col);
-        QCOMPARE(grid.Text(), before);
-        QTest::keyClick(&grid, Qt::Key_Space);
-        QCOMPARE(grid.Text(), after);
-        QTest::keyClick(&grid, Qt::Key_Space);
-        QCOMPARE(grid.Text(), before);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            ChooseTable(form, table);
+            Grid &grid = *form.Bgrid;
+            grid.SetRow(row);
+            grid.SetCol(col);
+            QCOMPARE(grid.Text(), before);
+            QTest::keyClick(&grid, Qt::Key_Space);
+            QCOMPARE(grid.Text(), after);
+            QTest::keyClick(&grid, Qt::Key_Space);
+            QCOMPARE(grid.Text(), before);
+        });
     }
 
     // A real click reaches the window: row 1 of the Beaufort scale, its
@@ -426,15 +439,16 @@ private slots:
     void mouseClickTurnsOverInPlace()
     {
         draw = [](long) { return 2L; };
-        BeaufortForm &form = Open();
-        Grid &grid = *form.Bgrid;
-        QVERIFY(!grid.horizontalScrollBar()->isVisible());
-        const QPoint cell(Twips::ToPixelsX(grid.ColWidth(0)) + 10, Twips::ToPixelsY(grid.RowHeight(0)) + 10);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-        QCOMPARE(grid.LeftCol(), 0);
-        QCOMPARE(grid.Row(), 1);
-        QCOMPARE(grid.Col(), 1);
-        QCOMPARE(grid.TextMatrix(1, 1), Hidden);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            Grid &grid = *form.Bgrid;
+            QVERIFY(!grid.horizontalScrollBar()->isVisible());
+            const QPoint cell(Twips::ToPixelsX(grid.ColWidth(0)) + 10, Twips::ToPixelsY(grid.RowHeight(0)) + 10);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+            QCOMPARE(grid.LeftCol(), 0);
+            QCOMPARE(grid.Row(), 1);
+            QCOMPARE(grid.Col(), 1);
+            QCOMPARE(grid.TextMatrix(1, 1), Hidden);
+        });
     }
 
     // Without a mouse: the grid holds the focus as the window opens, the
@@ -456,67 +470,74 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, answer);
         draw = [](long) { return 2L; };
-        BeaufortForm &form = Open();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        Grid &grid = *form.Bgrid;
-        QCOMPARE(QApplication::focusWidget(), &grid);
-        const auto press = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
-        for (int i = 0; i < 3; ++i)
-            press(Qt::Key_Right);
-        for (int i = 0; i < downs; ++i)
-            press(Qt::Key_Down);
-        const int row = std::min(1 + downs, 11);
-        QCOMPARE(grid.Row(), row);
-        QCOMPARE(grid.Col(), 3);
-        QCOMPARE(grid.Text(), Hidden);
-        press(key);
-        QCOMPARE(grid.TextMatrix(row, 3), answer);
-        press(key);
-        QCOMPARE(grid.TextMatrix(row, 3), Hidden);
-        QCOMPARE(QApplication::focusWidget(), &grid);
-        if (row == 11)
-            QCOMPARE(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
-        else
-            QCOMPARE(grid.verticalScrollBar()->value(), 0);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            Grid &grid = *form.Bgrid;
+            QCOMPARE(QApplication::focusWidget(), &grid);
+            const auto press = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+            for (int i = 0; i < 3; ++i)
+                press(Qt::Key_Right);
+            for (int i = 0; i < downs; ++i)
+                press(Qt::Key_Down);
+            const int row = std::min(1 + downs, 11);
+            QCOMPARE(grid.Row(), row);
+            QCOMPARE(grid.Col(), 3);
+            QCOMPARE(grid.Text(), Hidden);
+            press(key);
+            QCOMPARE(grid.TextMatrix(row, 3), answer);
+            press(key);
+            QCOMPARE(grid.TextMatrix(row, 3), Hidden);
+            QCOMPARE(QApplication::focusWidget(), &grid);
+            if (row == 11)
+                QCOMPARE(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
+            else
+                QCOMPARE(grid.verticalScrollBar()->value(), 0);
+        });
     }
 
     // Closed on table 4 with "&Cheat" checked, the window reopens on table 4,
     // hidden afresh and with "&Cheat" unchecked.
     void reopensOnTheLastTable()
     {
-        BeaufortForm &form = Open();
-        QVERIFY(Choose(form.Tmenu[3]));
-        QVERIFY(Choose(form.Fmenu[1]));
-        QVERIFY(Choose(form.Fmenu[2]));
+        BeaufortForm &form = FormInstance<BeaufortForm>();
+        OpenedModally<BeaufortForm>(form, [](BeaufortForm &shown) {
+            QVERIFY(Choose(shown.Tmenu[3]));
+            QVERIFY(Choose(shown.Fmenu[1]));
+            QVERIFY(Choose(shown.Fmenu[2]));
+            QVERIFY(!shown.IsLoaded());
+            QVERIFY(!shown.isVisible());
+        });
         QVERIFY(!form.IsLoaded());
-        BeaufortForm &again = Open();
-        QCOMPARE(&again, &form);
-        QCOMPARE(again.TableNo, 4);
-        QVERIFY(!again.Fmenu[1]->isChecked());
-        QCOMPARE(again.Bgrid->Rows(), 7);
-        QCOMPARE(again.Bgrid->Cols(), 2);
-        QCOMPARE(GridTexts(*again.Bgrid).first(), QStringList({"Term", "Meaning"}));
-        QCOMPARE(ColWidths(*again.Bgrid), Shared(*again.Bgrid, {3.5, 3.5}));
-        for (int r = 1; r < 7; ++r) {
-            QCOMPARE(HiddenCols(*again.Bgrid, r), std::set<int>{0});
-            QCOMPARE(again.Bgrid->TextMatrix(r, 1), again.Answers[r - 1][1]);
-        }
+        OpenedModally<BeaufortForm>([&](BeaufortForm &again) {
+            QCOMPARE(&again, &form);
+            QCOMPARE(again.TableNo, 4);
+            QVERIFY(!again.Fmenu[1]->isChecked());
+            QCOMPARE(again.Bgrid->Rows(), 7);
+            QCOMPARE(again.Bgrid->Cols(), 2);
+            QCOMPARE(GridTexts(*again.Bgrid).first(), QStringList({"Term", "Meaning"}));
+            QCOMPARE(ColWidths(*again.Bgrid), Shared(*again.Bgrid, {3.5, 3.5}));
+            for (int r = 1; r < 7; ++r) {
+                QCOMPARE(HiddenCols(*again.Bgrid, r), std::set<int>{0});
+                QCOMPARE(again.Bgrid->TextMatrix(r, 1), again.Answers[r - 1][1]);
+            }
+        });
     }
 
     // After the Beaufort scale the warnings leave its other answers in
     // Answers, and the grid shows none of them.
     void earlierAnswersStayUnshown()
     {
-        BeaufortForm &form = Open();
-        QVERIFY(Choose(form.Fmenu[1]));
-        QVERIFY(Choose(form.Tmenu[0]));
-        QCOMPARE(form.Answers[3][0], QString("Gentle Breeze"));
-        QCOMPARE(form.Answers[0][2], QString("<1"));
-        QCOMPARE(GridTexts(*form.Bgrid), QList<QStringList>({{"Term", "Meaning"},
-                                                             {"Gale", form.Answers[0][1]},
-                                                             {"Severe Gale", form.Answers[1][1]},
-                                                             {"Storm", form.Answers[2][1]}}));
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QVERIFY(Choose(form.Fmenu[1]));
+            QVERIFY(Choose(form.Tmenu[0]));
+            QCOMPARE(form.Answers[3][0], QString("Gentle Breeze"));
+            QCOMPARE(form.Answers[0][2], QString("<1"));
+            QCOMPARE(GridTexts(*form.Bgrid), QList<QStringList>({{"Term", "Meaning"},
+                                                                 {"Gale", form.Answers[0][1]},
+                                                                 {"Severe Gale", form.Answers[1][1]},
+                                                                 {"Storm", form.Answers[2][1]}}));
+        });
     }
 
     void windowStateFollowsWindowMode_data()
@@ -531,13 +552,14 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, maximised);
         WindowMode = mode;
-        BeaufortForm &form = Open();
-        QTRY_COMPARE(bool(form.windowState() & Qt::WindowMaximized), maximised);
-        QCOMPARE(WindowMode, mode);
-        form.setWindowState(Qt::WindowNoState);
-        form.resize(Twips::ToPixelsX(9000), form.height());
-        QTRY_COMPARE(WindowMode, 0);
-        QCOMPARE(ControlWidth(*form.Bgrid), form.ScaleWidth() - 270);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QTRY_COMPARE(bool(form.windowState() & Qt::WindowMaximized), maximised);
+            QCOMPARE(WindowMode, mode);
+            form.setWindowState(Qt::WindowNoState);
+            form.resize(Twips::ToPixelsX(9000), form.height());
+            QTRY_COMPARE(WindowMode, 0);
+            QCOMPARE(ControlWidth(*form.Bgrid), form.ScaleWidth() - 270);
+        });
     }
 
     // The symbols chart and the calculator open modally; the window is as it
@@ -555,40 +577,40 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QString, caption);
-        BeaufortForm &form = Open();
-        const QList<QStringList> before = GridTexts(*form.Bgrid);
-        QStringList opened;
-        ModalAnswers windows([&](Form &shown) { opened << shown.windowTitle(); });
-        for (QAction *item : form.findChild<QMenuBar *>()->actions())
-            if (item->text() == menu)
-                QVERIFY(Choose(item));
-        QCOMPARE(opened, QStringList{caption});
-        QVERIFY(form.IsLoaded());
-        QCOMPARE(GridTexts(*form.Bgrid), before);
+        OpenedNotingOthers<BeaufortForm>([&](BeaufortForm &form, const QStringList &opened) {
+            const QList<QStringList> before = GridTexts(*form.Bgrid);
+            for (QAction *item : form.findChild<QMenuBar *>()->actions())
+                if (item->text() == menu)
+                    QVERIFY(Choose(item));
+            QCOMPARE(opened, QStringList{caption});
+            QVERIFY(form.IsLoaded());
+            QCOMPARE(GridTexts(*form.Bgrid), before);
+        });
     }
 
     // A failing step of the load is reported with the window's location and
     // skipped; the steps after it still run.
     void loadFailureIsReportedAndSkipped()
     {
-        BeaufortForm &form = Open();
-        QVERIFY(boxes.isEmpty());
-        form.Bgrid->SetTextMatrix(1, 1, "kept");
-        form.TableNo = MeteorologyTableCount;
-        form.LoadData();
-        QVERIFY(!boxes.isEmpty());
-        for (const MsgBoxCall &box : boxes) {
-            QVERIFY2(box.prompt.startsWith("Unexpected Error In - BeaufortForm:LoadData, Error Number"),
-                     qPrintable(box.prompt));
-            QCOMPARE(box.title, QString("Help"));
-        }
-        QCOMPARE(form.LastTable, MeteorologyTableCount);
-        QVERIFY(form.IsLoaded());
-        // No texts were written; the last step, hiding, ran over the grid as
-        // it stands (a draw of 0 hides column 0 outside the Beaufort scale).
-        QCOMPARE(form.Bgrid->Rows(), 12);
-        QCOMPARE(form.Bgrid->TextMatrix(1, 1), QString("kept"));
-        QCOMPARE(form.Bgrid->TextMatrix(1, 0), Hidden);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QVERIFY(boxes.isEmpty());
+            form.Bgrid->SetTextMatrix(1, 1, "kept");
+            form.TableNo = MeteorologyTableCount;
+            form.LoadData();
+            QVERIFY(!boxes.isEmpty());
+            for (const MsgBoxCall &box : boxes) {
+                QVERIFY2(box.prompt.startsWith("Unexpected Error In - BeaufortForm:LoadData, Error Number"),
+                         qPrintable(box.prompt));
+                QCOMPARE(box.title, QString("Help"));
+            }
+            QCOMPARE(form.LastTable, MeteorologyTableCount);
+            QVERIFY(form.IsLoaded());
+            // No texts were written; the last step, hiding, ran over the grid as
+            // it stands (a draw of 0 hides column 0 outside the Beaufort scale).
+            QCOMPARE(form.Bgrid->Rows(), 12);
+            QCOMPARE(form.Bgrid->TextMatrix(1, 1), QString("kept"));
+            QCOMPARE(form.Bgrid->TextMatrix(1, 0), Hidden);
+        });
     }
 
     // A menu command given while a table changes waits for the change to
@@ -597,23 +619,24 @@ private slots:
     // Scale" that the loop would deliver as soon as it ran.
     void commandDuringATableChangeWaits()
     {
-        BeaufortForm &form = Open();
-        QList<QStringList> seen;
-        QTimer::singleShot(0, &form, [&] {
-            seen = GridTexts(*form.Bgrid);
-            ClickMenu(form, form.BeaufortMenu);
+        OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
+            QList<QStringList> seen;
+            QTimer::singleShot(0, &form, [&] {
+                seen = GridTexts(*form.Bgrid);
+                ClickMenu(form, form.BeaufortMenu);
+            });
+            ClickMenu(form, form.PressureMenu);
+            QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), HangCeilingMs);
+            // The pressure changes were shown whole, each term hidden by the
+            // draw of 0, before the command ran.
+            AnswerTexts pressure;
+            LoadTableTexts(6, pressure);
+            QCOMPARE(seen.size(), 5);
+            for (int r = 1; r < 5; ++r)
+                QCOMPARE(seen[r], (QStringList{Hidden, pressure[static_cast<size_t>(r - 1)][1]}));
+            QCOMPARE(form.TableNo, 0);
+            QCOMPARE(form.Bgrid->Rows(), 12);
         });
-        ClickMenu(form, form.PressureMenu);
-        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), HangCeilingMs);
-        // The pressure changes were shown whole, each term hidden by the
-        // draw of 0, before the command ran.
-        AnswerTexts pressure;
-        LoadTableTexts(6, pressure);
-        QCOMPARE(seen.size(), 5);
-        for (int r = 1; r < 5; ++r)
-            QCOMPARE(seen[r], (QStringList{Hidden, pressure[static_cast<size_t>(r - 1)][1]}));
-        QCOMPARE(form.TableNo, 0);
-        QCOMPARE(form.Bgrid->Rows(), 12);
     }
 
 private:
@@ -623,15 +646,6 @@ private:
         auto *bar = form.findChild<QMenuBar *>();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           bar->mapTo(&form, bar->actionGeometry(item).center()));
-    }
-
-    BeaufortForm &Open()
-    {
-        BeaufortForm &form = FormInstance<BeaufortForm>();
-        form.Load();
-        form.show();
-        QCoreApplication::processEvents();
-        return form;
     }
 
     // Chooses the menu item of a table.

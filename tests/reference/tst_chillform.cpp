@@ -1,3 +1,4 @@
+#include "OpenedModally.h"
 #include "ProgramState.h"
 
 #include "platform/ask/MsgBox.h"
@@ -55,54 +56,57 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
-        ChillForm &form = Open();
-        QCOMPARE(form.windowTitle(), QString("Calculate Wind Chill"));
-        QCOMPARE(QSize(form.WidthTwips(), form.HeightTwips()), QSize(3630, 1815));
-        // Centred on the 19200 x 14400 screen.
-        QCOMPARE(QPoint(form.LeftTwips(), form.TopTwips()), QPoint((19200 - 3630) / 2 / 15 * 15, 6300));
-        const int index = control.back().digitValue();
-        QWidget *w = nullptr;
-        QString text;
-        if (control.startsWith("Clabel")) {
-            w = form.Clabel[index];
-            text = form.Clabel[index]->text();
-        } else if (control.startsWith("Ctext")) {
-            w = form.Ctext[index];
-            text = form.Ctext[index]->text();
-        } else {
-            w = form.Action[index];
-            text = form.Action[index]->text();
-        }
-        QCOMPARE(text, caption);
-        QCOMPARE(QRect(ControlLeft(*w), ControlTop(*w), ControlWidth(*w), ControlHeight(*w)), place);
-        if (auto *label = qobject_cast<QLabel *>(w))
-            QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+        OpenedModally<ChillForm>([&](ChillForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Calculate Wind Chill"));
+            QCOMPARE(QSize(form.WidthTwips(), form.HeightTwips()), QSize(3630, 1815));
+            // Centred on the 19200 x 14400 screen.
+            QCOMPARE(QPoint(form.LeftTwips(), form.TopTwips()), QPoint((19200 - 3630) / 2 / 15 * 15, 6300));
+            const int index = control.back().digitValue();
+            QWidget *w = nullptr;
+            QString text;
+            if (control.startsWith("Clabel")) {
+                w = form.Clabel[index];
+                text = form.Clabel[index]->text();
+            } else if (control.startsWith("Ctext")) {
+                w = form.Ctext[index];
+                text = form.Ctext[index]->text();
+            } else {
+                w = form.Action[index];
+                text = form.Action[index]->text();
+            }
+            QCOMPARE(text, caption);
+            QCOMPARE(QRect(ControlLeft(*w), ControlTop(*w), ControlWidth(*w), ControlHeight(*w)), place);
+            if (auto *label = qobject_cast<QLabel *>(w))
+                QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+        });
     }
 
     void tabOrderAndButtons()
     {
-        ChillForm &form = Open();
-        QWidget *w = form.Ctext[0];
-        const QList<QWidget *> expected{form.Ctext[1], form.Ctext[2], form.Action[0], form.Action[1]};
-        for (QWidget *next : expected) {
-            w = w->nextInFocusChain();
-            while (w->focusPolicy() == Qt::NoFocus)
+        OpenedModally<ChillForm>([](ChillForm &form) {
+            QWidget *w = form.Ctext[0];
+            const QList<QWidget *> expected{form.Ctext[1], form.Ctext[2], form.Action[0], form.Action[1]};
+            for (QWidget *next : expected) {
                 w = w->nextInFocusChain();
-            QCOMPARE(w, next);
-        }
-        QVERIFY(form.Action[0]->isDefault());
-        QVERIFY(form.Ctext[2]->isReadOnly());
+                while (w->focusPolicy() == Qt::NoFocus)
+                    w = w->nextInFocusChain();
+                QCOMPARE(w, next);
+            }
+            QVERIFY(form.Action[0]->isDefault());
+            QVERIFY(form.Ctext[2]->isReadOnly());
+        });
     }
 
     // Both boxes empty read as 0 with no wind: the temperature 0 itself.
     void calculateAtOnceShowsZero()
     {
-        ChillForm &form = Open();
-        QVERIFY(form.Ctext[0]->text().isEmpty());
-        QVERIFY(form.Ctext[1]->text().isEmpty());
-        QTest::mouseClick(form.Action[0], Qt::LeftButton);
-        QCOMPARE(form.Ctext[2]->text(), QString("0.0"));
-        QVERIFY(boxes.isEmpty());
+        OpenedModally<ChillForm>([this](ChillForm &form) {
+            QVERIFY(form.Ctext[0]->text().isEmpty());
+            QVERIFY(form.Ctext[1]->text().isEmpty());
+            QTest::mouseClick(form.Action[0], Qt::LeftButton);
+            QCOMPARE(form.Ctext[2]->text(), QString("0.0"));
+            QVERIFY(boxes.isEmpty());
+        });
     }
 
     // Leaving a box with Tab keeps the text as typed, and Enter there
@@ -127,32 +131,31 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, typed);
         QFETCH(QString, resultWithEnter);
-        ChillForm &form = OpenActive();
-        form.Ctext[1 - box]->setText(box == 1 ? "0" : "10");
-
-        form.Ctext[box]->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(form.Ctext[box], typed);
-        QTest::keyClick(form.Ctext[box], Qt::Key_Tab);
-        QCOMPARE(form.Ctext[box]->text(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form.Ctext[box]->text(), typed);
-        QCOMPARE(form.Ctext[2]->text(), resultWithEnter);
-        QCOMPARE(boxes.size(), resultWithEnter.isEmpty() ? 1 : 0);
+        OpenedActive([&](ChillForm &form) {
+            Type(form, 1 - box, box == 1 ? "0" : "10");
+            Type(form, box, typed);
+            QTest::keyClick(form.Ctext[box], Qt::Key_Tab);
+            QCOMPARE(form.Ctext[box]->text(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(form.Ctext[box]->text(), typed);
+            QCOMPARE(form.Ctext[2]->text(), resultWithEnter);
+            QCOMPARE(boxes.size(), resultWithEnter.isEmpty() ? 1 : 0);
+        });
     }
 
     // The mouse takes the focus to the button first; the box keeps -60 and
     // the calculation refuses it rather than using -50.
     void clickingCalculateKeepsTheText()
     {
-        ChillForm &form = OpenActive();
-        form.Ctext[1]->setText("10");
-        form.Ctext[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(form.Ctext[0], "-60");
-        QTest::mouseClick(form.Action[0], Qt::LeftButton);
-        QCOMPARE(form.Ctext[0]->text(), QString("-60"));
-        QVERIFY(form.Ctext[2]->text().isEmpty());
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].prompt, QString("The Temperature Must Be From -50 To 33 \u00B0C"));
+        OpenedActive([this](ChillForm &form) {
+            Type(form, 1, "10");
+            Type(form, 0, "-60");
+            QTest::mouseClick(form.Action[0], Qt::LeftButton);
+            QCOMPARE(form.Ctext[0]->text(), QString("-60"));
+            QVERIFY(form.Ctext[2]->text().isEmpty());
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].prompt, QString("The Temperature Must Be From -50 To 33 \u00B0C"));
+        });
     }
 
     // One rule whichever way the calculation is asked for: Enter in the wind
@@ -191,29 +194,30 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, result);
         QFETCH(QString, message);
-        ChillForm &form = OpenActive();
-        form.Ctext[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(form.Ctext[0], temperature);
-        QTest::keyClick(form.Ctext[0], Qt::Key_Tab);
-        QTest::keyClicks(form.Ctext[1], wind);
-        Calculate(form, 1, way);
-        QCOMPARE(form.Ctext[2]->text(), result);
-        QCOMPARE(form.Ctext[0]->text(), temperature);
-        QCOMPARE(form.Ctext[1]->text(), wind);
-        QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
-        if (!message.isEmpty())
-            QCOMPARE(boxes[0].prompt, message);
+        OpenedActive([&](ChillForm &form) {
+            Type(form, 0, temperature);
+            QTest::keyClick(form.Ctext[0], Qt::Key_Tab);
+            QTest::keyClicks(form.Ctext[1], wind);
+            Calculate(form, 1, way);
+            QCOMPARE(form.Ctext[2]->text(), result);
+            QCOMPARE(form.Ctext[0]->text(), temperature);
+            QCOMPARE(form.Ctext[1]->text(), wind);
+            QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
+            if (!message.isEmpty())
+                QCOMPARE(boxes[0].prompt, message);
+        });
     }
 
     void focusSelectsTheWholeText()
     {
-        ChillForm &form = OpenActive();
-        form.Ctext[1]->setText("25");
-        form.Ctext[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form.Ctext[0], Qt::Key_Tab);
-        QCOMPARE(form.Ctext[1]->selectedText(), QString("25"));
-        QTest::keyClicks(form.Ctext[1], "7");
-        QCOMPARE(form.Ctext[1]->text(), QString("7"));
+        OpenedActive([](ChillForm &form) {
+            Type(form, 1, "25");
+            form.Ctext[0]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form.Ctext[0], Qt::Key_Tab);
+            QCOMPARE(form.Ctext[1]->selectedText(), QString("25"));
+            QTest::keyClicks(form.Ctext[1], "7");
+            QCOMPARE(form.Ctext[1]->text(), QString("7"));
+        });
     }
 
     // A number outside the limits gives a message naming them, no result
@@ -236,19 +240,19 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        ChillForm &form = OpenActive();
-        form.Ctext[2]->setText("1.0");
-        form.Ctext[1 - box]->setText("10");
-        form.Ctext[box]->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(form.Ctext[box], typed);
-        QTest::keyClick(form.Ctext[box], Qt::Key_Return);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].prompt, message);
-        QCOMPARE(boxes[0].title, QString("Help"));
-        QCOMPARE(boxes[0].style, MsgBoxStyle::Information);
-        QVERIFY(form.Ctext[2]->text().isEmpty());
-        QVERIFY(form.IsLoaded());
-        QCOMPARE(form.Ctext[box]->text(), typed);
+        OpenedActive([&](ChillForm &form) {
+            ShowAResult(form);
+            Type(form, 1 - box, "10");
+            Type(form, box, typed);
+            QTest::keyClick(form.Ctext[box], Qt::Key_Return);
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].prompt, message);
+            QCOMPARE(boxes[0].title, QString("Help"));
+            QCOMPARE(boxes[0].style, MsgBoxStyle::Information);
+            QVERIFY(form.Ctext[2]->text().isEmpty());
+            QVERIFY(WindowUp(form));
+            QCOMPARE(form.Ctext[box]->text(), typed);
+        });
     }
 
     // A text that is not wholly a number, typed with the other box left
@@ -281,18 +285,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, way);
         QFETCH(QString, message);
-        ChillForm &form = OpenActive();
-        form.Ctext[2]->setText("1.0");
-        form.Ctext[box]->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(form.Ctext[box], typed);
-        Calculate(form, box, way);
-        QCOMPARE(form.Ctext[box]->text(), typed);
-        QVERIFY(form.IsLoaded());
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].prompt, message);
-        QCOMPARE(boxes[0].title, QString("Help"));
-        QCOMPARE(boxes[0].style, MsgBoxStyle::Information);
-        QVERIFY(form.Ctext[2]->text().isEmpty());
+        OpenedActive([&](ChillForm &form) {
+            ShowAResult(form);
+            Type(form, box, typed);
+            Calculate(form, box, way);
+            QCOMPARE(form.Ctext[box]->text(), typed);
+            QVERIFY(WindowUp(form));
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].prompt, message);
+            QCOMPARE(boxes[0].title, QString("Help"));
+            QCOMPARE(boxes[0].style, MsgBoxStyle::Information);
+            QVERIFY(form.Ctext[2]->text().isEmpty());
+        });
     }
 
     void quitAndEscapeCloseAndReopenEmpty_data()
@@ -304,34 +308,52 @@ private slots:
     void quitAndEscapeCloseAndReopenEmpty()
     {
         QFETCH(bool, escape);
-        ChillForm &form = OpenActive();
-        form.Ctext[0]->setText("5");
-        form.Ctext[1]->setText("20");
-        form.GetWc();
-        if (escape)
-            QTest::keyClick(form.Ctext[0], Qt::Key_Escape);
-        else
-            QTest::mouseClick(form.Action[1], Qt::LeftButton);
+        ChillForm &form = FormInstance<ChillForm>();
+        OpenedActive([&](ChillForm &shown) {
+            Type(shown, 0, "5");
+            Type(shown, 1, "20");
+            QTest::mouseClick(shown.Action[0], Qt::LeftButton);
+            QVERIFY(!shown.Ctext[2]->text().isEmpty());
+            if (escape)
+                QTest::keyClick(shown.Ctext[0], Qt::Key_Escape);
+            else
+                QTest::mouseClick(shown.Action[1], Qt::LeftButton);
+            QVERIFY(!shown.IsLoaded());
+            QVERIFY(!shown.isVisible());
+        });
         QVERIFY(!form.IsLoaded());
-        ChillForm &again = Open();
-        for (QLineEdit *box : again.Ctext)
-            QVERIFY(box->text().isEmpty());
+        OpenedModally<ChillForm>([](ChillForm &again) {
+            for (QLineEdit *box : again.Ctext)
+                QVERIFY(box->text().isEmpty());
+        });
     }
 
 private:
-    ChillForm &Open()
+    // Opened modally and, once up, active: keys go where its focus is.
+    static void OpenedActive(const std::function<void(ChillForm &)> &steps)
     {
-        ChillForm &form = FormInstance<ChillForm>();
-        form.Load();
-        form.show();
-        return form;
+        OpenedModally<ChillForm>([&](ChillForm &form) {
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            steps(form);
+        });
     }
-    ChillForm &OpenActive()
+    // Typed into an empty box, as a person types, the box first taking the
+    // focus as Tab gives it.
+    static void Type(ChillForm &form, int box, const QString &text)
     {
-        ChillForm &form = Open();
-        form.activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(&form)); }();
-        return form;
+        form.Ctext[box]->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form.Ctext[box], text);
+    }
+    // A result on show, calculated from a temperature of 1 C and no wind,
+    // the boxes then emptied again.
+    static void ShowAResult(ChillForm &form)
+    {
+        Type(form, 0, "1");
+        QTest::mouseClick(form.Action[0], Qt::LeftButton);
+        QCOMPARE(form.Ctext[2]->text(), QString("1.0"));
+        form.Ctext[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.Ctext[0], Qt::Key_Backspace);
+        QVERIFY(form.Ctext[0]->text().isEmpty());
     }
     // From the box just typed in: "enter" there, "tab" out of it and Enter,
     // or a "click" on "&Calculate".

@@ -1,6 +1,6 @@
+#include "OpenedModally.h"
 #include "Press.h"
 #include "ProgramState.h"
-#include "WhenShown.h"
 
 #include "platform/graphics/Colour.h"
 #include "platform/graphics/Twips.h"
@@ -73,18 +73,19 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QSize, picture);
         QFETCH(QStringList, items);
-        LabelledPictureForm &form = Open(yacht);
-        QCOMPARE(form.windowTitle(), caption);
-        QCOMPARE(form.FileMenu->title(), QString("&File"));
-        QStringList texts;
-        for (QAction *item : form.Fmenu)
-            texts << item->text();
-        QCOMPARE(texts, items);
-        QVERIFY(form.Fmenu[1]->isCheckable());
-        QVERIFY(!form.Fmenu[1]->isChecked());
-        const QWidget &area = *form.Ylabel[0]->parentWidget();
-        QCOMPARE(QSize(ControlWidth(area), ControlHeight(area)), client);
-        QCOMPARE(Background(form).size(), picture);
+        OpenedModally<LabelledPictureForm>(Window(yacht), [&](LabelledPictureForm &form) {
+            QCOMPARE(form.windowTitle(), caption);
+            QCOMPARE(form.FileMenu->title(), QString("&File"));
+            QStringList texts;
+            for (QAction *item : form.Fmenu)
+                texts << item->text();
+            QCOMPARE(texts, items);
+            QVERIFY(form.Fmenu[1]->isCheckable());
+            QVERIFY(!form.Fmenu[1]->isChecked());
+            const QWidget &area = *form.Ylabel[0]->parentWidget();
+            QCOMPARE(QSize(ControlWidth(area), ControlHeight(area)), client);
+            QCOMPARE(Background(form).size(), picture);
+        });
     }
 
     // Every label with its caption where it is designed, its caption fitting
@@ -121,13 +122,14 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
-        LabelledPictureForm &form = Open(yacht);
-        const QLabel &label = *form.Ylabel[index];
-        QCOMPARE(label.text(), caption);
-        QCOMPARE(QRect(ControlLeft(label), ControlTop(label), ControlWidth(label), ControlHeight(label)), place);
-        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(caption) <= label.width());
-        QVERIFY(label.font().bold());
-        QVERIFY(InkNear(Background(form), label.geometry().adjusted(-24, -24, 24, 24)));
+        OpenedModally<LabelledPictureForm>(Window(yacht), [&](LabelledPictureForm &form) {
+            const QLabel &label = *form.Ylabel[index];
+            QCOMPARE(label.text(), caption);
+            QCOMPARE(QRect(ControlLeft(label), ControlTop(label), ControlWidth(label), ControlHeight(label)), place);
+            QVERIFY(QFontMetrics(label.font()).horizontalAdvance(caption) <= label.width());
+            QVERIFY(label.font().bold());
+            QVERIFY(InkNear(Background(form), label.geometry().adjusted(-24, -24, 24, 24)));
+        });
     }
 
     // The leader lines to the stanchion and the tiller are drawn on the
@@ -141,11 +143,12 @@ private slots:
     void leaderLines()
     {
         QFETCH(QPoint, middle);
-        LabelledPictureForm &form = Open(true);
-        const QImage picture = Background(form);
-        QVERIFY(InkNear(picture, QRect(middle, QSize(1, 1)).adjusted(-1, -1, 1, 1)));
-        // Clear of the lines, between the two: the white of the picture.
-        QCOMPARE(RgbToBgr(picture.pixel(150, 170)), White);
+        OpenedModally<LabelledPictureForm>(Window(true), [&](LabelledPictureForm &form) {
+            const QImage picture = Background(form);
+            QVERIFY(InkNear(picture, QRect(middle, QSize(1, 1)).adjusted(-1, -1, 1, 1)));
+            // Clear of the lines, between the two: the white of the picture.
+            QCOMPARE(RgbToBgr(picture.pixel(150, 170)), White);
+        });
     }
 
     // Every label opens hidden; "&Shuffle" then changes nothing.
@@ -158,31 +161,33 @@ private slots:
     void opensWithEveryLabelHidden()
     {
         QFETCH(bool, yacht);
-        LabelledPictureForm &form = Open(yacht);
-        QCOMPARE(States(form), QList<long>(12, Black));
-        draw = [](long) { return 0L; };
-        QVERIFY(Choose(form.Fmenu[0]));
-        QCOMPARE(States(form), QList<long>(12, Black));
-        draw = [](long) { return 1L; };
-        QVERIFY(Choose(form.Fmenu[0]));
-        QCOMPARE(States(form), QList<long>(12, Black));
+        OpenedModally<LabelledPictureForm>(Window(yacht), [&](LabelledPictureForm &form) {
+            QCOMPARE(States(form), QList<long>(12, Black));
+            draw = [](long) { return 0L; };
+            QVERIFY(Choose(form.Fmenu[0]));
+            QCOMPARE(States(form), QList<long>(12, Black));
+            draw = [](long) { return 1L; };
+            QVERIFY(Choose(form.Fmenu[0]));
+            QCOMPARE(States(form), QList<long>(12, Black));
+        });
     }
 
     // A click on a label turns it over; the others stay as they are.
     void clickTurnsLabelOver()
     {
-        LabelledPictureForm &form = Open(true);
-        QTest::mouseClick(form.Ylabel[4], Qt::LeftButton);
-        QList<long> expected(12, Black);
-        expected[4] = White;
-        QCOMPARE(States(form), expected);
-        QCOMPARE(form.Ylabel[4]->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QTest::mouseClick(form.Ylabel[4], Qt::LeftButton);
-        QCOMPARE(States(form), QList<long>(12, Black));
-        // A press on one label and a release elsewhere is no click.
-        QTest::mousePress(form.Ylabel[2], Qt::LeftButton);
-        QTest::mouseRelease(form.Ylabel[2], Qt::LeftButton, {}, QPoint(-20, -20));
-        QCOMPARE(States(form), QList<long>(12, Black));
+        OpenedModally<LabelledPictureForm>(Window(true), [&](LabelledPictureForm &form) {
+            QTest::mouseClick(form.Ylabel[4], Qt::LeftButton);
+            QList<long> expected(12, Black);
+            expected[4] = White;
+            QCOMPARE(States(form), expected);
+            QCOMPARE(form.Ylabel[4]->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QTest::mouseClick(form.Ylabel[4], Qt::LeftButton);
+            QCOMPARE(States(form), QList<long>(12, Black));
+            // A press on one label and a release elsewhere is no click.
+            QTest::mousePress(form.Ylabel[2], Qt::LeftButton);
+            QTest::mouseRelease(form.Ylabel[2], Qt::LeftButton, {}, QPoint(-20, -20));
+            QCOMPARE(States(form), QList<long>(12, Black));
+        });
     }
 
     // Tab goes from label to label in their order, round to the first again,
@@ -203,36 +208,37 @@ private slots:
         QFETCH(bool, yacht);
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        LabelledPictureForm &form = Open(yacht);
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto press = [&](int pressed, Qt::KeyboardModifiers with = {}) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : &form, Qt::Key(pressed), with);
-        };
-        for (int tabs = 0; tabs < 14 && QApplication::focusWidget() != form.Ylabel[0]; ++tabs)
-            press(Qt::Key_Tab);
-        for (int i = 0; i < 13; ++i) {
-            const int at = i % 12;
-            QLabel *label = form.Ylabel[at];
-            QCOMPARE(QApplication::focusWidget(), label);
-            QList<long> expected(12, Black);
-            QCOMPARE(States(form), expected);
-            QVERIFY2(FocusFrameShown(*label), "hidden");
-            for (QLabel *other : form.Ylabel)
-                if (other != label)
-                    QVERIFY(!FocusFrameShown(*other));
-            press(key, modifiers);
-            expected[at] = White;
-            QCOMPARE(States(form), expected);
-            QVERIFY2(FocusFrameShown(*label), "shown");
-            press(key, modifiers);
-            QCOMPARE(States(form), QList<long>(12, Black));
-            press(Qt::Key_Tab);
-        }
-        // The keys leave the window open and its menu as it was.
-        QVERIFY(form.isVisible());
-        QVERIFY(!form.Fmenu[1]->isChecked());
+        OpenedModally<LabelledPictureForm>(Window(yacht), [&](LabelledPictureForm &form) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            auto press = [&](int pressed, Qt::KeyboardModifiers with = {}) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &form, Qt::Key(pressed), with);
+            };
+            for (int tabs = 0; tabs < 14 && QApplication::focusWidget() != form.Ylabel[0]; ++tabs)
+                press(Qt::Key_Tab);
+            for (int i = 0; i < 13; ++i) {
+                const int at = i % 12;
+                QLabel *label = form.Ylabel[at];
+                QCOMPARE(QApplication::focusWidget(), label);
+                QList<long> expected(12, Black);
+                QCOMPARE(States(form), expected);
+                QVERIFY2(FocusFrameShown(*label), "hidden");
+                for (QLabel *other : form.Ylabel)
+                    if (other != label)
+                        QVERIFY(!FocusFrameShown(*other));
+                press(key, modifiers);
+                expected[at] = White;
+                QCOMPARE(States(form), expected);
+                QVERIFY2(FocusFrameShown(*label), "shown");
+                press(key, modifiers);
+                QCOMPARE(States(form), QList<long>(12, Black));
+                press(Qt::Key_Tab);
+            }
+            // The keys leave the window open and its menu as it was.
+            QVERIFY(form.isVisible());
+            QVERIFY(!form.Fmenu[1]->isChecked());
+        });
     }
 
     // A shuffle draws once per label in order and hides it on a draw of 1:
@@ -262,19 +268,20 @@ private slots:
         QFETCH(QList<long>, before);
         QFETCH(QList<long>, draws);
         QFETCH(QList<long>, after);
-        LabelledPictureForm &form = Open(false);
-        for (int i = 0; i < 12; ++i)
-            if (before[i] == White)
-                QTest::mouseClick(form.Ylabel[i], Qt::LeftButton);
-        QCOMPARE(States(form), before);
-        int n = 0;
-        draw = [&](long upper) {
-            [&] { QCOMPARE(upper, 1L); }();
-            return draws.value(n++);
-        };
-        QVERIFY(Choose(form.Fmenu[0]));
-        QCOMPARE(n, 12);
-        QCOMPARE(States(form), after);
+        OpenedModally<LabelledPictureForm>(Window(false), [&](LabelledPictureForm &form) {
+            for (int i = 0; i < 12; ++i)
+                if (before[i] == White)
+                    QTest::mouseClick(form.Ylabel[i], Qt::LeftButton);
+            QCOMPARE(States(form), before);
+            int n = 0;
+            draw = [&](long upper) {
+                [&] { QCOMPARE(upper, 1L); }();
+                return draws.value(n++);
+            };
+            QVERIFY(Choose(form.Fmenu[0]));
+            QCOMPARE(n, 12);
+            QCOMPARE(States(form), after);
+        });
     }
 
     // "&Cheat" shows all twelve; unchecking it shuffles. Rows: chosen with
@@ -291,54 +298,54 @@ private slots:
     {
         QFETCH(bool, yacht);
         QFETCH(QString, how);
-        LabelledPictureForm &form = Open(yacht);
-        QVERIFY(ActivateWindow(form));
-        auto cheat = [&] {
-            if (how == "menu") {
-                QVERIFY(Choose(form.Fmenu[1]));
-            } else {
-                Press(form, Qt::Key_F, Qt::AltModifier);
-                QVERIFY(QApplication::activePopupWidget());
-                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-            }
-        };
-        cheat();
-        QVERIFY(form.Fmenu[1]->isChecked());
-        QCOMPARE(States(form), QList<long>(12, White));
-        int n = 0;
-        draw = [&](long) { return long(n++ % 2); };
-        cheat();
-        QVERIFY(!form.Fmenu[1]->isChecked());
-        for (int i = 0; i < 12; ++i)
-            QCOMPARE(form.LabelBackColor(i), i % 2 ? Black : White);
+        OpenedModally<LabelledPictureForm>(Window(yacht), [&](LabelledPictureForm &form) {
+            QVERIFY(ActivateWindow(form));
+            auto cheat = [&] {
+                if (how == "menu") {
+                    QVERIFY(Choose(form.Fmenu[1]));
+                } else {
+                    Press(form, Qt::Key_F, Qt::AltModifier);
+                    QVERIFY(QApplication::activePopupWidget());
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+                }
+            };
+            cheat();
+            QVERIFY(form.Fmenu[1]->isChecked());
+            QCOMPARE(States(form), QList<long>(12, White));
+            int n = 0;
+            draw = [&](long) { return long(n++ % 2); };
+            cheat();
+            QVERIFY(!form.Fmenu[1]->isChecked());
+            for (int i = 0; i < 12; ++i)
+                QCOMPARE(form.LabelBackColor(i), i % 2 ? Black : White);
+        });
     }
 
     // "S&ails" opens the sails with every label hidden; the yacht is as it
     // was when they close.
     void sailsOpenHiddenFromTheYacht()
     {
-        YachtForm &yacht = FormInstance<YachtForm>();
-        yacht.Load();
-        yacht.show();
-        QVERIFY(Choose(yacht.Fmenu[1]));
-        QTest::mouseClick(yacht.Ylabel[3], Qt::LeftButton);
-        const QList<long> before = States(yacht);
-        QList<long> sailStates;
-        QString caption;
-        WhenShown(FormInstance<SailForm>(), [&](Form &shown) {
-            caption = shown.windowTitle();
-            auto &sail = static_cast<LabelledPictureForm &>(shown);
-            sailStates = States(sail);
-            QTest::mouseClick(sail.Ylabel[0], Qt::LeftButton);
-            QCOMPARE(sail.LabelBackColor(0), White);
-            QVERIFY(Choose(sail.Fmenu[2]));
+        OpenedModally<YachtForm>([&](YachtForm &yacht) {
+            QVERIFY(Choose(yacht.Fmenu[1]));
+            QTest::mouseClick(yacht.Ylabel[3], Qt::LeftButton);
+            const QList<long> before = States(yacht);
+            QList<long> sailStates;
+            QString caption;
+            WhenShown(FormInstance<SailForm>(), [&](Form &shown) {
+                caption = shown.windowTitle();
+                auto &sail = static_cast<LabelledPictureForm &>(shown);
+                sailStates = States(sail);
+                QTest::mouseClick(sail.Ylabel[0], Qt::LeftButton);
+                QCOMPARE(sail.LabelBackColor(0), White);
+                QVERIFY(Choose(sail.Fmenu[2]));
+            });
+            QVERIFY(Choose(yacht.Fmenu[2]));
+            QCOMPARE(caption, QString("Parts Of Sail"));
+            QCOMPARE(sailStates, QList<long>(12, Black));
+            QVERIFY(yacht.IsLoaded());
+            QCOMPARE(States(yacht), before);
+            QVERIFY(yacht.Fmenu[1]->isChecked());
         });
-        QVERIFY(Choose(yacht.Fmenu[2]));
-        QCOMPARE(caption, QString("Parts Of Sail"));
-        QCOMPARE(sailStates, QList<long>(12, Black));
-        QVERIFY(yacht.IsLoaded());
-        QCOMPARE(States(yacht), before);
-        QVERIFY(yacht.Fmenu[1]->isChecked());
     }
 
     // "&Quit" closes; the next opening has every label hidden and "&Cheat"
@@ -352,13 +359,18 @@ private slots:
     void quitForgetsTheLabels()
     {
         QFETCH(bool, yacht);
-        LabelledPictureForm &form = Open(yacht);
-        QVERIFY(Choose(form.Fmenu[1]));
-        QVERIFY(Choose(form.Fmenu.last()));
+        LabelledPictureForm &form = Window(yacht);
+        OpenedModally<LabelledPictureForm>(form, [](LabelledPictureForm &shown) {
+            QVERIFY(Choose(shown.Fmenu[1]));
+            QVERIFY(Choose(shown.Fmenu.last()));
+            QVERIFY(!shown.IsLoaded());
+            QVERIFY(!shown.isVisible());
+        });
         QVERIFY(!form.IsLoaded());
-        LabelledPictureForm &again = Open(yacht);
-        QCOMPARE(States(again), QList<long>(12, Black));
-        QVERIFY(!again.Fmenu[1]->isChecked());
+        OpenedModally<LabelledPictureForm>(form, [](LabelledPictureForm &again) {
+            QCOMPARE(States(again), QList<long>(12, Black));
+            QVERIFY(!again.Fmenu[1]->isChecked());
+        });
     }
 
     // Esc closes each of them as "&Quit" does, with whatever holds the focus,
@@ -399,43 +411,42 @@ private slots:
     // to the even 8; (5820 - 5460) / 2 = 180 from the top.
     void symbolsChartIsCentred()
     {
-        SymbolForm &form = FormInstance<SymbolForm>();
-        form.Load();
-        form.show();
-        QCOMPARE(form.windowTitle(), QString("Symbols"));
-        QCOMPARE(form.FileMenu->title(), QString("&File"));
-        QCOMPARE(form.Fmenu[0]->text(), QString("&Quit"));
-        const QLabel &chart = *form.Simage;
-        QCOMPARE(QRect(ControlLeft(chart), ControlTop(chart), ControlWidth(chart), ControlHeight(chart)),
-                 QRect(120, 180, 6375, 5460));
-        QCOMPARE(chart.pixmap().size(), QSize(425, 364));
-        QVERIFY(Choose(form.Fmenu[0]));
-        QVERIFY(!form.IsLoaded());
+        SymbolForm &symbols = FormInstance<SymbolForm>();
+        OpenedModally<SymbolForm>(symbols, [](SymbolForm &form) {
+            QCOMPARE(form.windowTitle(), QString("Symbols"));
+            QCOMPARE(form.FileMenu->title(), QString("&File"));
+            QCOMPARE(form.Fmenu[0]->text(), QString("&Quit"));
+            const QLabel &chart = *form.Simage;
+            QCOMPARE(QRect(ControlLeft(chart), ControlTop(chart), ControlWidth(chart), ControlHeight(chart)),
+                     QRect(120, 180, 6375, 5460));
+            QCOMPARE(chart.pixmap().size(), QSize(425, 364));
+            QVERIFY(Choose(form.Fmenu[0]));
+            QVERIFY(!form.IsLoaded());
+            QVERIFY(!form.isVisible());
+        });
+        QVERIFY(!symbols.IsLoaded());
     }
 
     // Ten rows, each with its letter, its name and its symbol: ink in the
     // letter, name and symbol columns of every row.
     void symbolsChartHasTenRows()
     {
-        SymbolForm &form = FormInstance<SymbolForm>();
-        form.Load();
-        const QImage chart = form.Simage->pixmap().toImage();
-        for (int row = 0; row < 10; ++row) {
-            const int top = 12 + 34 * row + 6;
-            QVERIFY2(InkNear(chart, QRect(30, top, 30, 22)), qPrintable(QString("letter %1").arg(row)));
-            QVERIFY2(InkNear(chart, QRect(95, top, 60, 22)), qPrintable(QString("name %1").arg(row)));
-            QVERIFY2(InkNear(chart, QRect(340, top, 34, 22)), qPrintable(QString("symbol %1").arg(row)));
-        }
+        OpenedModally<SymbolForm>([](SymbolForm &form) {
+            const QImage chart = form.Simage->pixmap().toImage();
+            for (int row = 0; row < 10; ++row) {
+                const int top = 12 + 34 * row + 6;
+                QVERIFY2(InkNear(chart, QRect(30, top, 30, 22)), qPrintable(QString("letter %1").arg(row)));
+                QVERIFY2(InkNear(chart, QRect(95, top, 60, 22)), qPrintable(QString("name %1").arg(row)));
+                QVERIFY2(InkNear(chart, QRect(340, top, 34, 22)), qPrintable(QString("symbol %1").arg(row)));
+            }
+        });
     }
 
 private:
-    LabelledPictureForm &Open(bool yacht)
+    static LabelledPictureForm &Window(bool yacht)
     {
-        LabelledPictureForm &form = yacht ? static_cast<LabelledPictureForm &>(FormInstance<YachtForm>())
-                                          : static_cast<LabelledPictureForm &>(FormInstance<SailForm>());
-        form.Load();
-        form.show();
-        return form;
+        return yacht ? static_cast<LabelledPictureForm &>(FormInstance<YachtForm>())
+                     : static_cast<LabelledPictureForm &>(FormInstance<SailForm>());
     }
 
     // A frame of dots in the colour opposite the label's background: at
