@@ -18,13 +18,6 @@
 
 #include <functional>
 
-inline bool ShowEditor(MaintForm &editor)
-{
-    editor.Load();
-    editor.show();
-    return QTest::qWaitForWindowExposed(&editor);
-}
-
 // The editor opened as the program opens it, through its modal entry; the
 // steps drive it from its own loop once it is up. Then the author closes it
 // by its close box and lets go of a picture left unsaved, Yes to the question
