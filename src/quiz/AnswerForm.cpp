@@ -42,6 +42,9 @@ void AnswerForm::Form_Load()
 {
     CentreForm(*this);
     ShowResult();
+    // Right from the first sight: the window manager's activation may come
+    // late, or not at all.
+    ShowGoOnCaption();
 }
 
 void AnswerForm::ShowResult()
@@ -67,6 +70,11 @@ void AnswerForm::Form_Activate()
 {
     if (!IsLoaded())
         return;
+    ShowGoOnCaption();
+}
+
+void AnswerForm::ShowGoOnCaption()
+{
     Action[0]->setText(LinkMode ? QStringLiteral("&Ok") : QStringLiteral("&Next Question"));
 }
 

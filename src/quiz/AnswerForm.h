@@ -30,6 +30,7 @@ protected:
 
 private:
     void ShowResult();
+    void ShowGoOnCaption();
     void Action_Click(int Index);
     void Fmenu_Click(int Index);
 };

@@ -140,13 +140,16 @@ private slots:
         Seen seen;
         windows.Set([&](Form &f) {
             auto &form = dynamic_cast<AnswerForm &>(f);
-            QVERIFY(MadeActive(form));
+            // As it first comes up: the window manager's activation may come
+            // late, or not at all.
             seen = {form.windowTitle(),
                     form.Alabel[0]->text(),
                     form.Alabel[0]->palette().color(QPalette::WindowText),
                     form.Action[0]->isEnabled(),
                     form.Action[1]->isEnabled(),
                     form.Action[0]->text()};
+            QVERIFY(MadeActive(form));
+            QCOMPARE(form.Action[0]->text(), seen.goOnCaption);
             CloseBox(form);
         });
         choose(row);
