@@ -82,6 +82,19 @@ inline void Press(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers 
     QTest::keyClick(focus && focus->window() == window.window() ? focus : &window, key, modifiers);
 }
 
+// A menu item chosen with the mouse, or with the keys alone: Alt and the
+// menu's letter, then the item's letter.
+inline void ChooseByMouseOrKeys(QWidget &window, QAction *item, bool withTheMouse, Qt::Key menu, Qt::Key key)
+{
+    if (withTheMouse) {
+        QVERIFY(Choose(item));
+        return;
+    }
+    Press(window, menu, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+}
+
 // The window made active as a click on it makes it: its activation handler
 // runs from the window system's event.
 inline bool ActivateWindow(QWidget &window)

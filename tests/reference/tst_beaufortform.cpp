@@ -328,15 +328,7 @@ private slots:
         OpenedModally<BeaufortForm>([&](BeaufortForm &form) {
             ChooseTable(form, table);
             QVERIFY(ActivateWindow(form));
-            auto cheat = [&] {
-                if (withTheMouse) {
-                    QVERIFY(Choose(form.Fmenu[1]));
-                } else {
-                    Press(form, Qt::Key_F, Qt::AltModifier);
-                    QVERIFY(QApplication::activePopupWidget());
-                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-                }
-            };
+            auto cheat = [&] { ChooseByMouseOrKeys(form, form.Fmenu[1], withTheMouse, Qt::Key_F, Qt::Key_C); };
             cheat();
             QVERIFY(form.Fmenu[1]->isChecked());
             const Grid &grid = *form.Bgrid;

@@ -300,15 +300,7 @@ private slots:
         QFETCH(QString, how);
         OpenedModally<LabelledPictureForm>(Window(yacht), [&](LabelledPictureForm &form) {
             QVERIFY(ActivateWindow(form));
-            auto cheat = [&] {
-                if (how == "menu") {
-                    QVERIFY(Choose(form.Fmenu[1]));
-                } else {
-                    Press(form, Qt::Key_F, Qt::AltModifier);
-                    QVERIFY(QApplication::activePopupWidget());
-                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-                }
-            };
+            auto cheat = [&] { ChooseByMouseOrKeys(form, form.Fmenu[1], how == "menu", Qt::Key_F, Qt::Key_C); };
             cheat();
             QVERIFY(form.Fmenu[1]->isChecked());
             QCOMPARE(States(form), QList<long>(12, White));
