@@ -46,7 +46,6 @@ private slots:
     {
         bool closedByEscape = false;
         ShowIntroForm([&](IntroForm &form) {
-            form.show();
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
             QCOMPARE(QApplication::focusWidget(), form.Icheck[0]);
@@ -64,7 +63,6 @@ private slots:
         QImage focused;
         QImage unfocused;
         ShowIntroForm([&](IntroForm &form) {
-            form.show();
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
             QCOMPARE(QApplication::focusWidget(), form.Icheck[0]);
@@ -143,7 +141,6 @@ private slots:
         ShowIntro = true;
         bool closed = false;
         ShowIntroForm([&](IntroForm &form) {
-            form.show();
             QVERIFY(!form.Icheck[0]->isChecked());
             for (int i = 0; i < clicks; ++i) {
                 Click(form.Icheck[0]);

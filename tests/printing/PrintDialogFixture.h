@@ -3,10 +3,12 @@
 // The print dialog over the documents window, printing on the printers a
 // test names and driven as a person drives it: the documents window's
 // "&Print", then clicks and keys on the dialog's controls. Message boxes are
-// answered "OK" and kept for the test to read; PDF files go to a folder of
-// the fixture's own.
+// answered "OK" and kept for the test to read, but for the question the
+// documents window asks when it closes with entries, which lets them go; PDF
+// files go to a folder of the fixture's own.
 
 #include "ChooseOn.h"
+#include "OpenedModally.h"
 #include "ProgramState.h"
 #include "WhenShown.h"
 
@@ -105,10 +107,11 @@ public:
         Twips::SetScreenSize(19200, 14400);
         SetDateSource([] { return QDate(2003, 6, 15); });
         SetMsgBoxHandler([this](const MsgBoxCall &call) {
+            if (call.prompt.startsWith(QStringLiteral("Your Entries In The ")))
+                return MsgBoxAnswer::Yes;
             boxes.push_back(call);
             return MsgBoxAnswer::Ok;
         });
-        FormInstance<DocumentForm>().Load();
     }
     ~PrintDialogFixture()
     {
@@ -120,16 +123,31 @@ public:
 
     DocumentForm &Document() { return FormInstance<DocumentForm>(); }
 
-    // Chooses "&Print" in the documents window and runs the steps on the
-    // dialog as PrintFrom does. True when the dialog had closed itself.
+    // Opens the documents window as the program opens it and runs the steps
+    // in it from its own loop; the window is closed by its close box after.
+    static void InDocuments(const std::function<void(DocumentForm &)> &steps) { OpenedModally<DocumentForm>(steps); }
+
+    // Chooses "&Print" in the documents window, open, and runs the steps on
+    // the dialog as PrintFrom does. True when the dialog had closed itself.
     bool Print(const std::function<void(CopyForm &)> &steps)
     {
-        // Shown first: the wait for it would run the steps too early.
-        if (!ShownForMenus(Document())) {
-            QTest::qFail("the documents window did not come up", __FILE__, __LINE__);
+        if (!WindowUp(Document())) {
+            QTest::qFail("the documents window is not open", __FILE__, __LINE__);
             return false;
         }
         return PrintFrom(Document(), steps);
+    }
+
+    // Opens the documents window, chooses the document of the menu's entry
+    // and prints it as Print does.
+    bool PrintDocument(int entry, const std::function<void(CopyForm &)> &steps)
+    {
+        bool closed = false;
+        InDocuments([&](DocumentForm &document) {
+            QVERIFY(ChooseOn(document, document.Dmenu[entry]));
+            closed = Print(steps);
+        });
+        return closed;
     }
 
     // The PDF file the paper printers write.

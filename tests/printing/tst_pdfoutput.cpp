@@ -35,7 +35,6 @@ private slots:
         dir = &fixture->folder;
         ++run;
         UsePdfFolder(dir->path());
-        QVERIFY(ChooseOn(fixture->Document(), fixture->Document().Dmenu[1]));
     }
     void cleanup() { fixture.reset(); }
 
@@ -70,7 +69,8 @@ private slots:
         const QString nowhere = dir->filePath("gone/elsewhere.pdf");
         for (const QString &name : links)
             QVERIFY(QFile::link(nowhere, dir->filePath(name)));
-        const bool closed = fixture->Print([](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); });
+        const bool closed =
+            fixture->PrintDocument(1, [](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); });
         QVERIFY2(closed, qPrintable(Prompts()));
         for (const QString &name : earlier)
             QCOMPARE(Contents(dir->filePath(name)), "the user's own " + name.toUtf8());
@@ -90,7 +90,7 @@ private slots:
     void twoPrintsLeaveTwoFiles()
     {
         for (int i = 0; i < 2; ++i)
-            QVERIFY(fixture->Print([](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); }));
+            QVERIFY(fixture->PrintDocument(1, [](CopyForm &copy) { PrintDialogFixture::Click(copy.Action[0]); }));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), (QStringList{"Norvanta-2.pdf", "Norvanta.pdf"}));
         QVERIFY(IsPdf(dir->filePath("Norvanta.pdf")));
         QVERIFY(IsPdf(dir->filePath("Norvanta-2.pdf")));
@@ -127,7 +127,7 @@ private slots:
         }
         UsePdfFolder(folder);
         bool printEnabled = false;
-        const bool closed = fixture->Print([&](CopyForm &copy) {
+        const bool closed = fixture->PrintDocument(1, [&](CopyForm &copy) {
             PrintDialogFixture::Click(copy.Action[0]);
             printEnabled = copy.Action[0]->isEnabled();
         });
@@ -166,7 +166,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
         bool printEnabled = false;
-        const bool closed = fixture->Print([&](CopyForm &copy) {
+        const bool closed = fixture->PrintDocument(1, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, entry);
             PrintDialogFixture::Click(copy.Action[0]);
             printEnabled = copy.Action[0]->isEnabled();
@@ -215,7 +215,7 @@ private slots:
         PrinterInUse().SetOutput([&sent](const PrintJob &job) { sent.push_back(job); });
         bool printEnabled = false;
         bool openAfterRefusal = false;
-        const bool closed = fixture->Print([&](CopyForm &copy) {
+        const bool closed = fixture->PrintDocument(1, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, entry);
             PrintDialogFixture::Click(copy.Action[0]);
             printEnabled = copy.Action[0]->isEnabled();

@@ -109,48 +109,50 @@ private slots:
         QFETCH(int, copies);
         QFETCH(int, paper);
         QFETCH(bool, truncate);
-        DocumentForm &form = fixture->Document();
-        QVERIFY(ChooseOn(form, form.Dmenu[document]));
-        FillFirstColumns(form);
-        QVERIFY(fixture->PrintOn(paper, truncate, copies));
-        QVERIFY(QFile::exists(pdf));
+        fixture->InDocuments([&](DocumentForm &form) {
+            QVERIFY(ChooseOn(form, form.Dmenu[document]));
+            FillFirstColumns(form);
+            QVERIFY(fixture->PrintOn(paper, truncate, copies));
+            QVERIFY(QFile::exists(pdf));
 
-        const QString title = CopyForm::ReportTitle(document + 2);
-        const QStringList pages = PageTexts(pdf);
-        QVERIFY(pages.size() >= copies);
-        QCOMPARE(pages.size() % copies, 0);
-        const int perCopy = static_cast<int>(pages.size()) / copies;
-        for (int p = 1; p <= pages.size(); ++p) {
-            const QString &text = pages[p - 1];
-            QCOMPARE(text, pages[(p - 1) % perCopy]);
-            QVERIFY2(text.count(title) == 1, qPrintable(QStringLiteral("page %1:\n%2").arg(p).arg(text)));
-            static const QRegularExpression pageNumber("Page\\s*(\\d+)");
-            QStringList numbers;
-            for (auto m = pageNumber.globalMatch(text); m.hasNext();)
-                numbers << m.next().captured(1);
-            QCOMPARE(numbers, QStringList{QString::number((p - 1) % perCopy + 1)});
-        }
-
-        const std::vector<std::vector<Word>> words = PageWords(pdf);
-        QCOMPARE(words.size(), static_cast<size_t>(pages.size()));
-        // The printable area begins a quarter inch in; the header's line
-        // fills its top 5 mm.
-        const double margin = 6.35 * PointsPerMm;
-        int checked = 0;
-        const std::vector<QImage> images = PageImages(pdf, fixture->folder.path());
-        QCOMPARE(images.size(), static_cast<size_t>(pages.size()));
-        for (int p = 1; p <= pages.size(); ++p) {
-            const QImage &image = images[static_cast<size_t>(p - 1)];
-            QVERIFY(!image.isNull());
-            for (const Word &w : words[static_cast<size_t>(p - 1)]) {
-                if (w.box.top() < margin + 5 * PointsPerMm)
-                    continue;
-                ++checked;
-                const QString line = LineThroughWord(image, w.box);
-                QVERIFY2(line.isEmpty(), qPrintable(QStringLiteral("page %1, \"%2\": %3").arg(p).arg(w.text, line)));
+            const QString title = CopyForm::ReportTitle(document + 2);
+            const QStringList pages = PageTexts(pdf);
+            QVERIFY(pages.size() >= copies);
+            QCOMPARE(pages.size() % copies, 0);
+            const int perCopy = static_cast<int>(pages.size()) / copies;
+            for (int p = 1; p <= pages.size(); ++p) {
+                const QString &text = pages[p - 1];
+                QCOMPARE(text, pages[(p - 1) % perCopy]);
+                QVERIFY2(text.count(title) == 1, qPrintable(QStringLiteral("page %1:\n%2").arg(p).arg(text)));
+                static const QRegularExpression pageNumber("Page\\s*(\\d+)");
+                QStringList numbers;
+                for (auto m = pageNumber.globalMatch(text); m.hasNext();)
+                    numbers << m.next().captured(1);
+                QCOMPARE(numbers, QStringList{QString::number((p - 1) % perCopy + 1)});
             }
-        }
-        QVERIFY(checked > 0);
+
+            const std::vector<std::vector<Word>> words = PageWords(pdf);
+            QCOMPARE(words.size(), static_cast<size_t>(pages.size()));
+            // The printable area begins a quarter inch in; the header's line
+            // fills its top 5 mm.
+            const double margin = 6.35 * PointsPerMm;
+            int checked = 0;
+            const std::vector<QImage> images = PageImages(pdf, fixture->folder.path());
+            QCOMPARE(images.size(), static_cast<size_t>(pages.size()));
+            for (int p = 1; p <= pages.size(); ++p) {
+                const QImage &image = images[static_cast<size_t>(p - 1)];
+                QVERIFY(!image.isNull());
+                for (const Word &w : words[static_cast<size_t>(p - 1)]) {
+                    if (w.box.top() < margin + 5 * PointsPerMm)
+                        continue;
+                    ++checked;
+                    const QString line = LineThroughWord(image, w.box);
+                    QVERIFY2(line.isEmpty(),
+                             qPrintable(QStringLiteral("page %1, \"%2\": %3").arg(p).arg(w.text, line)));
+                }
+            }
+            QVERIFY(checked > 0);
+        });
     }
 
 private:

@@ -144,32 +144,33 @@ private slots:
         QFETCH(int, paper);
         QFETCH(bool, cut);
         QFETCH(bool, columnsLeftOut);
-        DocumentForm &form = fixture->Document();
-        QVERIFY(ChooseOn(form, form.Dmenu[document]));
-        WriteEntries(form);
-        QVERIFY(Print(paper, cut));
+        fixture->InDocuments([&](DocumentForm &form) {
+            QVERIFY(ChooseOn(form, form.Dmenu[document]));
+            WriteEntries(form);
+            QVERIFY(Print(paper, cut));
 
-        QStringList whole;
-        int leftOut = 0;
-        const double printable = Papers[paper].Layout().paintRect(QPageLayout::Millimeter).width();
-        for (int i = 0; i <= form.Dgrid.UBound(); ++i) {
-            const Grid &grid = *form.Dgrid[i];
-            const int printed = PrintedColumns(grid, printable, cut);
-            leftOut += grid.Cols() - printed;
-            for (int r = 0; r < grid.Rows(); ++r)
-                for (int c = 0; c < printed; ++c)
-                    if (!grid.TextMatrix(r, c).isEmpty())
-                        whole << grid.TextMatrix(r, c);
-        }
-        QCOMPARE(leftOut > 0, columnsLeftOut);
+            QStringList whole;
+            int leftOut = 0;
+            const double printable = Papers[paper].Layout().paintRect(QPageLayout::Millimeter).width();
+            for (int i = 0; i <= form.Dgrid.UBound(); ++i) {
+                const Grid &grid = *form.Dgrid[i];
+                const int printed = PrintedColumns(grid, printable, cut);
+                leftOut += grid.Cols() - printed;
+                for (int r = 0; r < grid.Rows(); ++r)
+                    for (int c = 0; c < printed; ++c)
+                        if (!grid.TextMatrix(r, c).isEmpty())
+                            whole << grid.TextMatrix(r, c);
+            }
+            QCOMPARE(leftOut > 0, columnsLeftOut);
 
-        const QString pages = PageTexts(pdf).join(QLatin1Char('\n'));
-        for (const QString &text : whole)
-            QVERIFY2(pages.contains(text), qPrintable(QStringLiteral("\"%1\" is not whole").arg(text)));
-        const std::vector<std::vector<Word>> words = PageWords(pdf);
-        QVERIFY(!words.empty());
-        const QString cutWord = CutWord(words, Vocabulary(form, CopyForm::ReportTitle(document + 2)));
-        QVERIFY2(cutWord.isEmpty(), qPrintable(cutWord));
+            const QString pages = PageTexts(pdf).join(QLatin1Char('\n'));
+            for (const QString &text : whole)
+                QVERIFY2(pages.contains(text), qPrintable(QStringLiteral("\"%1\" is not whole").arg(text)));
+            const std::vector<std::vector<Word>> words = PageWords(pdf);
+            QVERIFY(!words.empty());
+            const QString cutWord = CutWord(words, Vocabulary(form, CopyForm::ReportTitle(document + 2)));
+            QVERIFY2(cutWord.isEmpty(), qPrintable(cutWord));
+        });
     }
 
     // Entries longer than their column wrap within it, their rows growing
@@ -191,37 +192,39 @@ private slots:
         QFETCH(int, paper);
         QFETCH(bool, cut);
         QFETCH(bool, notesPrinted);
-        DocumentForm &form = fixture->Document();
-        QVERIFY(ChooseOn(form, form.Dmenu[1]));
-        const QString weather = QStringLiteral("Overcast, rain later, visibility moderate to poor");
-        const QString note = QStringLiteral("Left the marina under engine, sails up off the breakwater, wind backing "
-                                            "south west and freshening; first reef taken in before the headland, "
-                                            "tide turned fair two hours later");
-        form.Dgrid[0]->SetTextMatrix(1, 0, QStringLiteral("0800"));
-        form.Dgrid[0]->SetTextMatrix(1, 6, weather);
-        form.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0900"));
-        form.Dgrid[1]->SetTextMatrix(1, 1, note);
-        form.Dgrid[1]->SetTextMatrix(2, 1, QStringLiteral("Anchored"));
-        QVERIFY(Print(paper, cut));
+        fixture->InDocuments([&](DocumentForm &form) {
+            QVERIFY(ChooseOn(form, form.Dmenu[1]));
+            const QString weather = QStringLiteral("Overcast, rain later, visibility moderate to poor");
+            const QString note =
+                QStringLiteral("Left the marina under engine, sails up off the breakwater, wind backing "
+                               "south west and freshening; first reef taken in before the headland, "
+                               "tide turned fair two hours later");
+            form.Dgrid[0]->SetTextMatrix(1, 0, QStringLiteral("0800"));
+            form.Dgrid[0]->SetTextMatrix(1, 6, weather);
+            form.Dgrid[0]->SetTextMatrix(2, 0, QStringLiteral("0900"));
+            form.Dgrid[1]->SetTextMatrix(1, 1, note);
+            form.Dgrid[1]->SetTextMatrix(2, 1, QStringLiteral("Anchored"));
+            QVERIFY(Print(paper, cut));
 
-        const std::vector<std::vector<Word>> pages = PageWords(pdf);
-        const QString cutWord = CutWord(pages, Vocabulary(form, CopyForm::ReportTitle(3)));
-        QVERIFY2(cutWord.isEmpty(), qPrintable(cutWord));
-        QStringList printed;
-        for (const std::vector<Word> &page : pages)
-            for (const Word &word : page)
-                printed << word.text;
-        QCOMPARE(printed.contains(QStringLiteral("marina")), notesPrinted);
-        for (const QString &text : {weather, note}) {
-            if (text == note && !notesPrinted)
-                continue;
-            int at = 0;
-            for (const QString &word : WordsOf(text)) {
-                at = static_cast<int>(printed.indexOf(word, at));
-                QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" of \"%2\" is missing").arg(word, text)));
-                ++at;
+            const std::vector<std::vector<Word>> pages = PageWords(pdf);
+            const QString cutWord = CutWord(pages, Vocabulary(form, CopyForm::ReportTitle(3)));
+            QVERIFY2(cutWord.isEmpty(), qPrintable(cutWord));
+            QStringList printed;
+            for (const std::vector<Word> &page : pages)
+                for (const Word &word : page)
+                    printed << word.text;
+            QCOMPARE(printed.contains(QStringLiteral("marina")), notesPrinted);
+            for (const QString &text : {weather, note}) {
+                if (text == note && !notesPrinted)
+                    continue;
+                int at = 0;
+                for (const QString &word : WordsOf(text)) {
+                    at = static_cast<int>(printed.indexOf(word, at));
+                    QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" of \"%2\" is missing").arg(word, text)));
+                    ++at;
+                }
             }
-        }
+        });
     }
 
     // The scale line is printed on the last page from the frame's top to
@@ -240,45 +243,46 @@ private slots:
     {
         QFETCH(int, document);
         QFETCH(int, paper);
-        DocumentForm &form = fixture->Document();
-        QVERIFY(ChooseOn(form, form.Dmenu[document]));
-        WriteEntries(form, QStringLiteral("Fuel 40 l"));
-        QVERIFY(Print(paper, false));
+        fixture->InDocuments([&](DocumentForm &form) {
+            QVERIFY(ChooseOn(form, form.Dmenu[document]));
+            WriteEntries(form, QStringLiteral("Fuel 40 l"));
+            QVERIFY(Print(paper, false));
 
-        const std::vector<QImage> images = PageImages(pdf, fixture->folder.path());
-        const std::vector<std::vector<Word>> words = PageWords(pdf);
-        QVERIFY(!images.empty());
-        QCOMPARE(words.size(), images.size());
-        const QImage &last = images.back();
-        const QRectF area = Papers[paper].Layout().paintRect(QPageLayout::Millimeter);
-        const double pixelsPerMm = Dpi / 25.4;
-        const int top = qCeil((area.top() + 10) * pixelsPerMm) + 2;
-        const int bottom = qFloor(area.bottom() * pixelsPerMm) - 2;
-        // The frame's sides stand at 1 mm and at the printable width.
-        const int frameLeft = qRound((area.left() + 1) * pixelsPerMm);
-        const int frameRight = qRound(area.right() * pixelsPerMm);
-        QList<int> lines;
-        for (int x = frameLeft + 4; x < frameRight - 4; ++x) {
-            bool full = true;
-            for (int y = top; y <= bottom && full; ++y)
-                full = Dark(last, x, y);
-            if (full && (lines.isEmpty() || lines.back() != x - 1))
-                lines << x;
-        }
-        QCOMPARE(lines.size(), 1);
-        const double line = lines.front() / pixelsPerMm;
-        for (const Word &text : Phrases(words.back())) {
-            if (text.box.bottom() / PointsPerMm <= area.top() + 10)
-                continue;
-            const double left = text.box.left() / PointsPerMm;
-            const double right = text.box.right() / PointsPerMm;
-            QVERIFY2(line < left || line > right,
-                     qPrintable(QStringLiteral("the line at %1 mm crosses \"%2\" (%3 to %4 mm)")
-                                    .arg(line, 0, 'f', 1)
-                                    .arg(text.text)
-                                    .arg(left, 0, 'f', 1)
-                                    .arg(right, 0, 'f', 1)));
-        }
+            const std::vector<QImage> images = PageImages(pdf, fixture->folder.path());
+            const std::vector<std::vector<Word>> words = PageWords(pdf);
+            QVERIFY(!images.empty());
+            QCOMPARE(words.size(), images.size());
+            const QImage &last = images.back();
+            const QRectF area = Papers[paper].Layout().paintRect(QPageLayout::Millimeter);
+            const double pixelsPerMm = Dpi / 25.4;
+            const int top = qCeil((area.top() + 10) * pixelsPerMm) + 2;
+            const int bottom = qFloor(area.bottom() * pixelsPerMm) - 2;
+            // The frame's sides stand at 1 mm and at the printable width.
+            const int frameLeft = qRound((area.left() + 1) * pixelsPerMm);
+            const int frameRight = qRound(area.right() * pixelsPerMm);
+            QList<int> lines;
+            for (int x = frameLeft + 4; x < frameRight - 4; ++x) {
+                bool full = true;
+                for (int y = top; y <= bottom && full; ++y)
+                    full = Dark(last, x, y);
+                if (full && (lines.isEmpty() || lines.back() != x - 1))
+                    lines << x;
+            }
+            QCOMPARE(lines.size(), 1);
+            const double line = lines.front() / pixelsPerMm;
+            for (const Word &text : Phrases(words.back())) {
+                if (text.box.bottom() / PointsPerMm <= area.top() + 10)
+                    continue;
+                const double left = text.box.left() / PointsPerMm;
+                const double right = text.box.right() / PointsPerMm;
+                QVERIFY2(line < left || line > right,
+                         qPrintable(QStringLiteral("the line at %1 mm crosses \"%2\" (%3 to %4 mm)")
+                                        .arg(line, 0, 'f', 1)
+                                        .arg(text.text)
+                                        .arg(left, 0, 'f', 1)
+                                        .arg(right, 0, 'f', 1)));
+            }
+        });
     }
 
 private:

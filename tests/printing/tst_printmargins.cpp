@@ -106,7 +106,7 @@ private slots:
         QMarginsF shown;
         QString paperShown;
         size_t boxesAtOk = 0;
-        fixture->Print([&](CopyForm &copy) {
+        fixture->PrintDocument(1, [&](CopyForm &copy) {
             PrintDialogFixture::ChoosePrinter(copy, 1);
             before = PrinterInUse().PageLayout();
             WhenReady(&copy, PageSetupUp, [&] {
@@ -181,48 +181,48 @@ private slots:
         QFETCH(int, document);
         QFETCH(bool, cut);
         QFETCH(QList<int>, printed);
-        DocumentForm &form = fixture->Document();
-        QVERIFY(ChooseOn(form, form.Dmenu[document]));
-        const std::vector<QStringList> entries = WriteColumnEntries(form);
-        bool fitsTheQuarterInch = false;
-        bool offered = false;
-        const bool closed = fixture->Print([&](CopyForm &copy) {
-            PrintDialogFixture::ChoosePrinter(copy, 1);
-            fitsTheQuarterInch = !copy.Coption[0]->isEnabled();
-            WhenReady(&copy, PageSetupUp, [] {
-                QWidget &setup = *QApplication::activeModalWidget();
-                const auto ok = qScopeGuard([&setup] { QTest::keyClick(&setup, Qt::Key_Return); });
-                QVERIFY(TypeMargins(setup, QMarginsF(25, 6.35, 25, 6.35)));
+        fixture->InDocuments([&](DocumentForm &form) {
+            QVERIFY(ChooseOn(form, form.Dmenu[document]));
+            const std::vector<QStringList> entries = WriteColumnEntries(form);
+            bool fitsTheQuarterInch = false;
+            bool offered = false;
+            const bool closed = fixture->Print([&](CopyForm &copy) {
+                PrintDialogFixture::ChoosePrinter(copy, 1);
+                fitsTheQuarterInch = !copy.Coption[0]->isEnabled();
+                WhenReady(&copy, PageSetupUp, [] {
+                    QWidget &setup = *QApplication::activeModalWidget();
+                    const auto ok = qScopeGuard([&setup] { QTest::keyClick(&setup, Qt::Key_Return); });
+                    QVERIFY(TypeMargins(setup, QMarginsF(25, 6.35, 25, 6.35)));
+                });
+                PrintDialogFixture::Click(copy.Action[2]);
+                offered = copy.Coption[0]->isEnabled() && copy.Coption[1]->isEnabled() && copy.Coption[1]->isChecked();
+                if (cut)
+                    PrintDialogFixture::Click(copy.Coption[0]);
+                PrintDialogFixture::Click(copy.Action[0]);
             });
-            PrintDialogFixture::Click(copy.Action[2]);
-            offered = copy.Coption[0]->isEnabled() && copy.Coption[1]->isEnabled() && copy.Coption[1]->isChecked();
-            if (cut)
-                PrintDialogFixture::Click(copy.Coption[0]);
-            PrintDialogFixture::Click(copy.Action[0]);
-        });
-        QVERIFY(fitsTheQuarterInch);
-        QVERIFY(offered);
-        QVERIFY(closed);
+            QVERIFY(fitsTheQuarterInch);
+            QVERIFY(offered);
+            QVERIFY(closed);
 
-        QSet<QString> words;
-        double reach = 0;
-        for (const std::vector<Word> &page : PageWords(fixture->Pdf()))
-            for (const Word &word : page) {
-                words << word.text;
-                reach = std::max(reach, word.box.right() / PointsPerMm);
-            }
-        QVERIFY(!words.isEmpty());
-        // The page number ends at the margin; a glyph's box may stand a
-        // hair beyond its advance.
-        QVERIFY2(reach <= 210 - 25 + 0.2, qPrintable(QStringLiteral("a word reaches %1 mm").arg(reach)));
-        QCOMPARE(static_cast<int>(entries.size()), static_cast<int>(printed.size()));
-        for (size_t g = 0; g < entries.size(); ++g)
-            for (int c = 0; c < entries[g].size(); ++c)
-                if (!entries[g][c].isEmpty())
-                    QVERIFY2(words.contains(entries[g][c]) == (c < printed[static_cast<int>(g)]),
-                             qPrintable(QStringLiteral("%1 %2").arg(entries[g][c], words.contains(entries[g][c])
-                                                                                        ? "printed"
-                                                                                        : "not printed")));
+            QSet<QString> words;
+            double reach = 0;
+            for (const std::vector<Word> &page : PageWords(fixture->Pdf()))
+                for (const Word &word : page) {
+                    words << word.text;
+                    reach = std::max(reach, word.box.right() / PointsPerMm);
+                }
+            QVERIFY(!words.isEmpty());
+            // The page number ends at the margin; a glyph's box may stand a
+            // hair beyond its advance.
+            QVERIFY2(reach <= 210 - 25 + 0.2, qPrintable(QStringLiteral("a word reaches %1 mm").arg(reach)));
+            QCOMPARE(static_cast<int>(entries.size()), static_cast<int>(printed.size()));
+            for (size_t g = 0; g < entries.size(); ++g)
+                for (int c = 0; c < entries[g].size(); ++c)
+                    if (!entries[g][c].isEmpty())
+                        QVERIFY2(words.contains(entries[g][c]) == (c < printed[static_cast<int>(g)]),
+                                 qPrintable(QStringLiteral("%1 %2").arg(
+                                     entries[g][c], words.contains(entries[g][c]) ? "printed" : "not printed")));
+        });
     }
 
     // A printer whose own paper leaves too little inside its margins (the
@@ -249,30 +249,31 @@ private slots:
         static int run = 0;
         const PrinterInfo narrow = PdfPrinter(QStringLiteral("Narrow %1").arg(++run), fixture->Pdf(), paper);
         SetPrinters({narrow}, narrow);
-        DocumentForm &form = fixture->Document();
-        QVERIFY(ChooseOn(form, form.Dmenu[1]));
-        WriteColumnEntries(form);
-        bool open = false;
-        bool printEnabled = false;
-        const bool closed = fixture->Print([&](CopyForm &copy) {
-            PrintDialogFixture::Click(copy.Action[0]);
-            open = copy.isVisible();
-            printEnabled = copy.Action[0]->isEnabled();
+        fixture->InDocuments([&](DocumentForm &form) {
+            QVERIFY(ChooseOn(form, form.Dmenu[1]));
+            WriteColumnEntries(form);
+            bool open = false;
+            bool printEnabled = false;
+            const bool closed = fixture->Print([&](CopyForm &copy) {
+                PrintDialogFixture::Click(copy.Action[0]);
+                open = copy.isVisible();
+                printEnabled = copy.Action[0]->isEnabled();
+            });
+            QCOMPARE(fixture->boxes.size(), size_t(1));
+            const MsgBoxCall &box = fixture->boxes[0];
+            QCOMPARE(box.prompt, refused ? "The Document Could Not Be Printed\r\n" + RoomNeeded
+                                         : "The Document Was Written To " + QDir::toNativeSeparators(fixture->Pdf()));
+            QCOMPARE(box.title, QString("Help"));
+            QCOMPARE(box.style, refused ? MsgBoxStyle::Exclamation : MsgBoxStyle::Information);
+            QCOMPARE(closed, !refused);
+            QVERIFY(!PrinterInUse().JobOpen());
+            const QStringList files = QDir(fixture->folder.path()).entryList(QDir::Files);
+            QCOMPARE(files, refused ? QStringList() : QStringList{"Norvanta.pdf"});
+            if (refused) {
+                QVERIFY(open);
+                QVERIFY(printEnabled);
+            }
         });
-        QCOMPARE(fixture->boxes.size(), size_t(1));
-        const MsgBoxCall &box = fixture->boxes[0];
-        QCOMPARE(box.prompt, refused ? "The Document Could Not Be Printed\r\n" + RoomNeeded
-                                     : "The Document Was Written To " + QDir::toNativeSeparators(fixture->Pdf()));
-        QCOMPARE(box.title, QString("Help"));
-        QCOMPARE(box.style, refused ? MsgBoxStyle::Exclamation : MsgBoxStyle::Information);
-        QCOMPARE(closed, !refused);
-        QVERIFY(!PrinterInUse().JobOpen());
-        const QStringList files = QDir(fixture->folder.path()).entryList(QDir::Files);
-        QCOMPARE(files, refused ? QStringList() : QStringList{"Norvanta.pdf"});
-        if (refused) {
-            QVERIFY(open);
-            QVERIFY(printEnabled);
-        }
     }
 
 private:

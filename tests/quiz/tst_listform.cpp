@@ -70,7 +70,6 @@ private slots:
         }
         ListRecord = 77; // left by an earlier showing
         WithListForm(0, how.startsWith("edit"), [&](ListForm &form) {
-            form.show();
             if (!empty)
                 form.Llist[0]->setCurrentRow(1);
             if (how == "ok")

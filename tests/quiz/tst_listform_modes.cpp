@@ -42,7 +42,6 @@ private slots:
         db->AddAlternative(1, 2, 2, true);
         db->AddAlternative(1, 2, 4, false);
         WithListForm(0, true, [&](ListForm &form) {
-            form.show();
             QVERIFY(Choose(form.Fmenu[1]));
             QCOMPARE(Texts(*form.Llist[1]),
                      QStringList({"Masthead light", "Sidelights", "Sternlight", "All-round white"}));
@@ -100,7 +99,6 @@ private slots:
         const Alternatives alternativesThree = db->Alternatives(1, 3);
 
         WithListForm(0, true, [&](ListForm &form) {
-            form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QVERIFY(Choose(form.Fmenu[links ? 2 : 1]));
             ListBox &items = *form.Llist[0];
@@ -199,7 +197,6 @@ private slots:
         db->AddLink(1, 1, 2, 3);
         db->AddLink(1, 1, 1, 4);
         WithListForm(0, true, [&](ListForm &form) {
-            form.show();
             QVERIFY(Choose(form.Fmenu[2]));
             QVERIFY(!form.Fmenu[1]->isEnabled());
             QCOMPARE(Texts(*form.Llist[1]),
@@ -298,7 +295,6 @@ private slots:
         for (const char *text : {"Topmark", "Spar", "Pillar"})
             db->AddPicture(2, text);
         WithListForm(1, true, [&](ListForm &form) {
-            form.show();
             QVERIFY(Choose(form.Fmenu[1]));
             ListBox &list = *form.Llist[1];
             QCOMPARE(list.count(), 6);

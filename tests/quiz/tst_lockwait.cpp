@@ -46,7 +46,6 @@ protected:
 // chosen afresh (the first and third of the others), ready to save.
 void ChooseAlternatives(ListForm &form)
 {
-    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(Choose(form.Fmenu[1]));
     ClickEntry(*form.Llist[0], 0);
@@ -240,7 +239,6 @@ private slots:
         QStringList shown;
 
         WithListForm(0, true, [&](ListForm &form) {
-            form.show();
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
             ClickEntry(*form.Llist[0], 2);
