@@ -4,7 +4,6 @@
 
 #include "Press.h"
 
-#include <QTest>
 #include <QWidget>
 
 // False where the window is not up or the press did not reach the item.
