@@ -31,12 +31,18 @@ namespace {
 constexpr int PlayButton = 7;
 // The tick that brings a signal again comes this long before its start, so
 // that it is read and drawn by then; its sounds went to the speakers at the
-// cycle's last tick but one, seconds ahead, so that a window held up by a
-// busy machine cannot make the cycle longer than the rules allow.
+// cycle's last tick but one (a short cycle's as the signal ended), seconds
+// ahead, so that a window held up by a busy machine cannot make the cycle
+// longer than the rules allow.
 constexpr double ReplayLead = 0.5;
 // A cycle is the longest interval the rules allow: the signal comes again
 // a little before it, never after.
 constexpr double BeforeCycle = 0.005;
+// The speakers keep a signal to its time through a busy machine's stalls
+// when they have it seconds ahead. A cycle whose last tick but one would
+// leave them less than this has its next signal handed over as the signal
+// ends instead.
+constexpr double HandedAheadAtLeast = 3;
 
 QuizForm::Design SoundDesign()
 {
@@ -259,13 +265,20 @@ void SoundForm::ArmLastTick()
     // Early enough for the signal to be read and drawn before it is due.
     const double left = due - ReplayLead - SignalTime().Now();
     Stimer->start(static_cast<int>(std::clamp(left * 1000, 0.0, double(std::numeric_limits<int>::max()))));
+    HandNextCycleOver();
+}
+
+void SoundForm::HandNextCycleOver()
+{
     // Its sounds go to the speakers now, to start on their own at their
-    // time; the presentation at the last tick takes them as its own.
-    if (left > 0 && !parts.empty() && !handedAhead) {
-        handedAhead = std::make_shared<SoundStart>();
-        handedAhead->at = due + firstSoundAfter;
-        HandOver(parts, onMultimedia, handedAhead);
-    }
+    // time; the presentation at the last tick takes them as its own. Too
+    // near its time, the last tick gives the signal at once instead.
+    const double due = NextDue();
+    if (due <= 0 || due - ReplayLead <= SignalTime().Now() || parts.empty() || handedAhead)
+        return;
+    handedAhead = std::make_shared<SoundStart>();
+    handedAhead->at = due + firstSoundAfter;
+    HandOver(parts, onMultimedia, handedAhead);
 }
 
 void SoundForm::StartCycle(long interval)
@@ -479,6 +492,8 @@ void SoundForm::Sounded()
         Finished();
         return;
     }
+    if (cycleSeconds / TicksPerCycle < HandedAheadAtLeast)
+        HandNextCycleOver();
     // The pause ends in time for the cycle to bring the signal again.
     double until = SignalTime().Now() + plan.endPause;
     if (NextDue() > 0)

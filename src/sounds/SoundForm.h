@@ -101,6 +101,8 @@ private:
     // Sets the tick that brings the signal again to come just before its
     // next start, and hands the speakers that signal.
     void ArmLastTick();
+    // The speakers are given the signal's next cycle, once.
+    void HandNextCycleOver();
     // The signal's start: as its first sound really started, once the
     // speakers tell, less the silence before that sound.
     double Origin() const;

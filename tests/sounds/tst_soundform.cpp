@@ -795,6 +795,34 @@ private slots:
         });
     }
 
+    // A cycle so short that its last tick but one comes under a second
+    // before it is due: the next cycle's signal goes to the speakers as this
+    // one ends, two seconds ahead, and the ticks that follow neither give it
+    // again nor move it.
+    void shortCycleHandedAheadAsTheSignalEnds()
+    {
+        AddSignal(*fixture, "h", Answer, "e", {Sound(1, 1, 1), Sound(7, 3, 1)});
+        Opened([&](SoundForm &form) {
+            std::vector<double> due;
+            std::vector<double> handed;
+            SetSoundWatcher([&](const SoundCall &call) {
+                if (call.command == "Play") {
+                    due.push_back(call.at);
+                    handed.push_back(clock->Now());
+                }
+            });
+            QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            clock->RunOut();
+            QCOMPARE(due.size(), size_t(2));
+            QCOMPARE(QString::number(due[1] - due[0], 'f', 3), QString("2.995"));
+            QCOMPARE(QString::number(due[1] - handed[1], 'f', 3), QString("1.995"));
+            for (int i = 0; i < TicksPerCycle; ++i)
+                form.Stimer_Timer();
+            QCOMPARE(due.size(), size_t(2));
+            QVERIFY(form.Busy);
+        });
+    }
+
     // Every sound of a signal goes to the speakers as the signal starts, each
     // due when those before it have had their seconds, counted from the
     // first sound, so that however late the window comes to anything

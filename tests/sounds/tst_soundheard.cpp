@@ -26,6 +26,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace {
 QString appDir()
@@ -316,21 +317,28 @@ private slots:
     // two of the later ones, which each sound handed over ahead begins: a
     // bell, whose file starts loud at once, heard at the latency the
     // program's own sounds ask of the sink, shows a head lost from the first
-    // sound. The figures are printed.
+    // sound. A cycle this short is in the speakers' hands from the end of the
+    // signal before, so the server standing still as on a busy machine, from
+    // before the cycle's last tick but one to its time, moves nothing. The
+    // figures are printed.
     void cycleStartToStart_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<long>("kind");
         QTest::addColumn<int>("recorderMs");
-        QTest::addRow("sound-card") << 0 << 1L << 5;
-        QTest::addRow("multimedia") << 2 << 1L << 5;
-        QTest::addRow("bell-at-the-programs-latency") << 0 << 2L << AtTheProgramsLatency;
+        QTest::addColumn<double>("serverHeldAt");
+        QTest::addRow("sound-card") << 0 << 1L << 5 << 0.0;
+        QTest::addRow("multimedia") << 2 << 1L << 5 << 0.0;
+        QTest::addRow("bell-at-the-programs-latency") << 0 << 2L << AtTheProgramsLatency << 0.0;
+        QTest::addRow("server-held-as-the-cycle-comes") << 0 << 1L << 5 << 2.65;
     }
     void cycleStartToStart()
     {
         QFETCH(int, mode);
         QFETCH(long, kind);
         QFETCH(int, recorderMs);
+        QFETCH(double, serverHeldAt);
+        constexpr double ServerHeld = 0.35;
         constexpr long Cycle = 3;
         constexpr int Repeats = 3;
         // Seconds either side of a start that a stall must reach to excuse it.
@@ -347,7 +355,15 @@ private slots:
                 return Findings::Of({"parecord gave no samples"}, QString());
             const double clicked = MonotonicSeconds();
             QTest::mouseClick(form.Action[7], Qt::LeftButton);
+            // Held from another thread: the window goes on meanwhile.
+            std::thread holder;
+            if (serverHeldAt > 0) {
+                QTest::qWait(static_cast<int>((clicked + serverHeldAt - MonotonicSeconds()) * 1000));
+                holder = std::thread([this] { server.Hold(ServerHeld); });
+            }
             QTest::qWait(static_cast<int>((clicked + Cycle * Repeats + 1.5 - MonotonicSeconds()) * 1000));
+            if (holder.joinable())
+                holder.join();
             recording.Finish();
             // The next attempt starts the signal afresh.
             settle(form);
