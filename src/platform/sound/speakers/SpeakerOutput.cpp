@@ -66,6 +66,11 @@ constexpr double LookAgainEvery = 0.5;
 // topped up this often: the server's buffer is bounded.
 constexpr double HeldAhead = 10;
 constexpr double TopUpEvery = 2;
+// A sound started at once goes to the server with only this much of it,
+// and the rest follows as soon as the stream is under way: mixing and
+// sending seconds of a signal first would hold its start back by tens of
+// milliseconds, more on a thread the system does not run at realtime.
+constexpr double StartedWith = 1.0;
 
 // The thread that talks to the server runs before ordinary work where the
 // system allows it, so that a busy machine does not hold a sound back;
@@ -310,7 +315,7 @@ private:
             // tells it did.
             voice.lead = std::max(mixedAhead < 0 ? MostMixedAhead : mixedAhead, early - startDelay);
             voice.soundAt = voice.handed + startDelay + voice.lead;
-            if (!WriteSilence(voice, voice.lead) || !WriteSound(voice)) {
+            if (!WriteSilence(voice, voice.lead) || !WriteSound(voice, StartedWith)) {
                 Release(voice);
                 return;
             }
@@ -331,14 +336,14 @@ private:
                                PA_SEEK_RELATIVE) >= 0;
     }
 
-    // The sound as far as HeldAhead beyond what the speakers have reached,
+    // The sound up to ahead seconds beyond what the speakers have reached,
     // then, once all of it is written, the end of the stream; the rest of a
-    // longer one follows every TopUpEvery.
-    bool WriteSound(Voice &voice)
+    // longer one follows every TopUpEvery, or at once after a short start.
+    bool WriteSound(Voice &voice, double ahead = HeldAhead)
     {
         Cancel(voice.topUp);
         const double reached = std::max(0.0, MonotonicSeconds() - voice.soundAt);
-        const auto upTo = std::min(voice.length, static_cast<std::size_t>((reached + HeldAhead) * rate));
+        const auto upTo = std::min(voice.length, static_cast<std::size_t>((reached + ahead) * rate));
         if (upTo > voice.sent) {
             const Samples mixed = Mix(voice.layers, voice.sent, upTo - voice.sent);
             if (pa_stream_write(voice.stream, mixed.data(), mixed.size() * sizeof(std::int16_t), nullptr, 0,
@@ -347,8 +352,9 @@ private:
             voice.sent = upTo;
         }
         if (voice.sent < voice.length) {
-            voice.topUp = pa_context_rttime_new(context, pa_rtclock_now() + pa_usec_t(TopUpEvery * 1e6),
-                                                &Output::TopUp, this);
+            const double next = ahead < HeldAhead ? 0 : TopUpEvery;
+            voice.topUp =
+                pa_context_rttime_new(context, pa_rtclock_now() + pa_usec_t(next * 1e6), &Output::TopUp, this);
             return voice.topUp != nullptr;
         }
         done(pa_stream_drain(voice.stream, &Output::Drained, this));
