@@ -604,25 +604,31 @@ private:
             began = WallToMonotonic(timing->timestamp) +
                     (double(timing->sink_usec) - double(timing->configured_sink_usec)) / 1e6 -
                     double(timing->read_index) / (double(output->rate) * sizeof(std::int16_t));
+        // A sink catching up after a stall tells its latency as nought, not
+        // below, and so too late a start: the earliest start told is taken,
+        // and the server asked again until two answers agree.
+        if (voice->silence > 0 && voice->soundAt > 0)
+            return;
+        const bool agreed = voice->began > 0 && std::fabs(began - voice->began) < Agreed;
+        voice->began = voice->began > 0 ? std::min(voice->began, began) : began;
+        const bool askAgain = !agreed && success;
         if (voice->silence > 0) {
             // Started on its silence: the server's delay is not the sound's.
-            // A sink catching up after a stall tells its latency as nought,
-            // not below, and so too late a start: the earliest start told is
-            // taken once two answers agree, or once the server should have
-            // started the stream.
-            if (voice->soundAt > 0)
-                return;
-            const bool agreed = voice->began > 0 && std::fabs(began - voice->began) < Agreed;
-            voice->began = voice->began > 0 ? std::min(voice->began, began) : began;
-            if (agreed || !success)
-                output->FollowSilence(*voice, voice->began);
-            else
+            // Its silence runs on, so that the sound follows once the answers
+            // agree, or once the server should have started the stream.
+            if (askAgain)
                 done(pa_stream_update_timing_info(s, &Output::Timed, self));
+            else
+                output->FollowSilence(*voice, voice->began);
             return;
         }
-        output->startDelay = std::clamp(began - voice->handed, 0.0, MaxStartDelay);
+        // Started at once: the sound is already under way, and what is told
+        // of its start places the next cycle's sound.
+        output->startDelay = std::clamp(voice->began - voice->handed, 0.0, MaxStartDelay);
         if (voice->start)
-            voice->start->started = began + voice->lead;
+            voice->start->started = voice->began + voice->lead;
+        if (askAgain && MonotonicSeconds() - voice->handed < StartSlack)
+            done(pa_stream_update_timing_info(s, &Output::Timed, self));
     }
 
     // The server has not told that a stream of silence started, long after
