@@ -48,7 +48,9 @@ constexpr double HandOver = 3.0;
 // server starts it within this long, or within half the time left when less:
 // the server's own work, not only this thread's, waits on a busy machine, a
 // tenth of a second and more. Only a server that has not told by then is
-// taken to have started, with the rest of the silence still to play.
+// taken to have started, with the rest of the silence still to play. A
+// sound started at once asks the server again of its start for no longer
+// than this after it was handed over.
 constexpr double StartSlack = 1.0;
 // Two starts of one stream the server tells this close agree, in seconds.
 constexpr double Agreed = 0.0005;
